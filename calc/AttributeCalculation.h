@@ -1,0 +1,152 @@
+// The attribute-calculation object: the host's way into the device description.
+#pragma once
+
+#include <cstdint>
+
+#include "build/ItemIds.h"
+#include "calc/Support.h"
+#include "dtm/AttributeCalculation.h"
+#include "dtm/HostInterfaces.h"
+#include "dtm/MethodContext.h"
+
+class CAttributeCalculation : public IAttributeCalculation {
+public:
+    using AttributeCallback = CDDObject* (CAttributeCalculation::*)(int32_t context, CDDObject* object);
+
+    CAttributeCalculation();
+    ~CAttributeCalculation() override;
+    CAttributeCalculation(const CAttributeCalculation&) = delete;
+    CAttributeCalculation& operator=(const CAttributeCalculation&) = delete;
+
+    // IAttributeCalculation
+    void attach(IHostContext* host) override;
+    bool isAvailable() override;
+    void detach() override;
+    void buildDefinitions() override;
+    CDDObject* calculateAttributes5(int32_t context, CDDObject* object) override;
+    CDDObject* calculateAttributes6(int32_t context, CDDObject* object) override;
+    CDDObject* calculateAttributes7(int32_t context, CDDObject* object) override;
+    CDDObject* calculateAttributes8(int32_t context, CDDObject* object) override;
+    CDDObject* calculateAttributes9(int32_t context, CDDObject* object) override;
+    CDDObject* calculateAttributes10(int32_t context, CDDObject* object) override;
+    CDDObject* calculateAttributes11(int32_t context, CDDObject* object) override;
+    CDDObject* calculateAttributes12(int32_t context, CDDObject* object) override;
+    CDDObject* calculateAttributes13(int32_t context, CDDObject* object) override;
+    bool calculateMenuValidity(int32_t context, CDDObject* menu) override;
+    CDDObject* calculateAttributes15(int32_t context, CDDObject* object) override;
+    bool calculateMethodValidity(int32_t context, CDDObject* method) override;
+    int32_t executeMethod(int32_t context, CDDObject* method, int32_t argument, bool noAbort) override;
+    CDDObject* calculateAttributes18(int32_t context, CDDObject* object) override;
+    CDDObject* calculateAttributes19(int32_t context, CDDObject* object) override;
+    CDDObject* calculateAttributes20(int32_t context, CDDObject* object) override;
+    CDDObject* calculateAttributes21(int32_t context, CDDObject* object) override;
+    CDDObject* calculateAttributes22(int32_t context, CDDObject* object) override;
+    bool calculateVariableValidity(int32_t context, CDDObject* variable) override;
+    CDDObject* calculateAttributes24(int32_t context, CDDObject* object) override;
+    CDDObject* calculateAttributes25(int32_t context, CDDObject* object) override;
+    CDDObject* calculateAttributes26(int32_t context, CDDObject* object) override;
+
+    // Read-only views for hosts and tests.
+    AttributeCallback callbackAt(int32_t id) const;
+    const CDDDefinition* definitionAt(int32_t id) const;
+    IHostContext* host() const { return hostInterface; }
+
+    // Support of the generated code.
+    // The current value of variable `id` for this request; the list owns it.
+    // Without a host, a provider or a value, an empty variant (which compares
+    // false with everything) stands in.
+    CDDCommonVariant& valueOf(int32_t context, CTempObjectList& temps, int32_t id);
+    void resetVariableClass(CDDVariableClass* variableClass);
+    void resetMethodClass(CDDMethodClass* methodClass);
+    void resetHandling(CDDVariable* variable);
+    // The definition of item `id` (null outside 1..3083 or before the build).
+    const CDDDefinition* definition(int32_t id) const { return definitionAt(id); }
+    // The host's definition provider, asked anew; null without a host.
+    IDefinitionProvider* provider() const;
+
+    // Definition builders.
+    void buildVariableLists() {}
+    void buildBlocks();
+    void buildConnections() {}
+    void buildItemArrays() {}
+    void buildArrays() {}
+    void buildRecords() {}
+    void buildVariables();
+    void buildCommands();
+    void buildMenus();
+    void buildMethods();
+    void buildCollections();
+    void buildRelations();
+    void buildResponseCodes() {}
+    void buildEditDisplays() {}
+
+    void makeVariable(CStrPP name, int32_t id, enumDDVariableType type, uint32_t classMask);
+    void makeCommand(CStrPP name, int32_t id);
+    void makeMenu(CStrPP name, int32_t id);
+    void makeMethod(CStrPP name, int32_t id);
+    void makeUnit(CStrPP name, int32_t id);
+    void makeCollection(CStrPP name, int32_t id);
+    void makeBlock(CStrPP name, int32_t id);
+    void makeEditDisplay(CStrPP name, int32_t id);
+    void makeRefresh(CStrPP name, int32_t id);
+    void makeWriteAsOne(CStrPP name, int32_t id);
+    void makeArray(CStrPP name, int32_t id);
+    void makeItemArray(CStrPP name, int32_t id);
+    void makeConnection(CStrPP name, int32_t id);
+    void makeRecord(CStrPP name, int32_t id);
+    void makeVariableList(CStrPP name, int32_t id);
+    void makeResponseCodes(CStrPP name, int32_t id);
+
+    // Command transaction sets and variable dependency sets (build/).
+    void buildTransactions();
+    void buildTransactions2();
+    void buildTransactions3();
+    void buildTransactions4();
+    void buildTransactions5();
+    void buildTransactions6();
+    void buildTransactions7();
+    void buildTransactions8();
+    void buildTransactions9();
+    void buildTransactions10();
+    void buildTransactions11();
+    void buildVariableDependencies();
+    // One command's request and reply sets, as item IDs of variables.
+    void registerTransaction(int32_t command, std::initializer_list<int32_t> request,
+                             std::initializer_list<int32_t> reply);
+
+    // Generated functions, declared from the subsystems' lists.
+#define ATTR(name) CDDObject* attr_##name(int32_t context, CDDObject* object);
+#define METHOD(name)                                                                      \
+    CDDObject* attr_##name(int32_t context, CDDObject* object);                           \
+    int32_t exec_##name(int32_t context, CDDObject* method, int32_t runArgument, bool noAbort); \
+    int32_t body_##name(int32_t context, CDDObject* method, int32_t runArgument, bool noAbort, \
+                        IHostContext* host);
+#define METHOD_WITH_PARAMS(name)                                                          \
+    CDDObject* attr_##name(int32_t context, CDDObject* object);                           \
+    int32_t exec_##name(int32_t context, CDDObject* method, int32_t runArgument, bool noAbort); \
+    int32_t body_##name(int32_t first, int32_t second, int32_t context, CDDObject* method,     \
+                        int32_t runArgument, bool noAbort, IHostContext* host);
+#define VALID_VARIABLE(name) bool valid_##name(int32_t context, CDDObject* object);
+#define VALID_METHOD(name) bool valid_##name(int32_t context, CDDObject* object);
+#define VALID_MENU(name) bool valid_##name(int32_t context, CDDObject* object);
+#include "calc/FunctionIndex.inc"
+
+private:
+    CDDObject* calculateAttributes(int32_t context, CDDObject* object);
+    bool variableValidity(int32_t context, CDDObject* object);
+    bool methodValidity(int32_t context, CDDObject* object);
+    bool menuValidity(int32_t context, CDDObject* object);
+    int32_t methodExecution(int32_t context, CDDObject* method, int32_t argument, bool noAbort);
+    // Reports an ID without a function; skipped when no host or report comes.
+    void reportError(const CStrPP& message);
+    void reportIllegalObject(CDDObject* object, const char* text);
+    void registerCallbacks();
+    void onAttached() {}
+    template <typename Object>
+    void handOver(Object& object);
+
+    IHostContext* hostInterface = nullptr;
+    AttributeCallback callbackTable[kTableSize];
+    CDDDefinition* definitionTable[kTableSize];
+    bool definitionsBuilt_ = false;
+};
