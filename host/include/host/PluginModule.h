@@ -1,0 +1,69 @@
+// Loads the plug-in with dlopen, as a host does, and opens a session on it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "dtm/AttributeCalculation.h"
+#include "dtm/DeviceInformation.h"
+#include "dtm/Exports.h"
+#include "host/RecordingHost.h"
+
+namespace host {
+
+class LoadError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class PluginModule {
+public:
+    // Throws LoadError when the file cannot be loaded or an export is missing.
+    explicit PluginModule(const std::string& path);
+    ~PluginModule();
+    PluginModule(const PluginModule&) = delete;
+    PluginModule& operator=(const PluginModule&) = delete;
+
+    // The plug-in built beside the running program (or DTM_PLUGIN, when set).
+    static std::string defaultPath();
+
+    const std::string& path() const { return path_; }
+    DllRegisterServerFn registerServer = nullptr;
+    DllUnregisterServerFn unregisterServer = nullptr;
+    GetAttributeCalcDataCategoryFn dataCategories = nullptr;
+    GetAttributeCalculationFn attributeCalculation = nullptr;
+    GetInformationFn information = nullptr;
+
+private:
+    std::string path_;
+    void* handle_ = nullptr;
+};
+
+// A loaded plug-in with an attached, built attribute-calculation object.
+class Session {
+public:
+    // Loads, creates the object, attaches `host` (owned by the session) and
+    // builds the definitions (unless build is false).
+    explicit Session(const std::string& pluginPath = PluginModule::defaultPath(), bool build = true);
+    ~Session();  // detaches and deletes the object before unloading
+
+    PluginModule& module() { return *module_; }
+    IAttributeCalculation& calc() { return *calc_; }
+    RecordingHost& host() { return *host_; }
+
+    // An attribute request on a fresh copy of item `id`; returns the filled object.
+    std::unique_ptr<CDDObject> attributes(int32_t id, int32_t context = 0);
+    // Validity by kind (variable, method or menu), through the matching operation.
+    bool valid(int32_t id, int32_t context = 0);
+    // Runs a method; the host's script answers its prompts.
+    int32_t run(int32_t methodId, int32_t argument = 0, bool noAbort = false, int32_t context = 0);
+
+private:
+    std::unique_ptr<PluginModule> module_;
+    std::unique_ptr<RecordingHost> host_;
+    IAttributeCalculation* calc_ = nullptr;
+};
+
+}  // namespace host

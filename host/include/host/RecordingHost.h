@@ -1,0 +1,173 @@
+// The reference host: implements the host side of the plug-in boundary as a
+// real host would, keeps copies of everything the plug-in hands it, answers
+// current values from a value store, simulates a device for method runs, and
+// records every call made on its interfaces.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "dtm/HostInterfaces.h"
+#include "dtm/MethodContext.h"
+
+namespace host {
+
+// One call on a host interface, in the order it was made.
+struct HostCall {
+    std::string op;         // operation name, e.g. "getCurrentValue", "addObject", "sendWriteCommand"
+    int32_t context = 0;    // request context where the operation has one, else 0
+    int32_t id = 0;         // item ID the call names (variable, block, command, method...), else 0
+    std::string name;       // item name, or the text/key/message the call carries
+    std::string detail;     // anything else worth showing (value written, result given...)
+    std::string toString() const;  // e.g. "getCurrentValue(7, phys_measid)"
+};
+
+// What the plug-in handed over at build time for one command.
+struct TransactionSets {
+    std::vector<int32_t> request;  // variable IDs in insertion order, repeats kept
+    std::vector<int32_t> reply;
+    int32_t requestCalls = 0;       // how often setRequestSet came for this command
+    int32_t replyCalls = 0;
+};
+
+class RecordingHost;
+
+// The per-run method-execution context the reference host gives a method body.
+class MethodContext : public IMethodContext {
+public:
+    explicit MethodContext(RecordingHost& host, int32_t context);
+    ~MethodContext() override;
+
+    void begin(int32_t context, IHostContext* host, const CDDDefinition* method, int32_t runArgument) override;
+    void setLocals(CVBCollection* locals) override;
+    int32_t getResult() override;
+    void onAbort(int32_t code) override;
+    bool lastCallFailed() override;
+    void abortWithText(const CStrPP& text) override;
+    void abort(int32_t code) override;
+    int32_t displayPrompt(const CStrPP& text, int32_t* ids) override;
+    bool runMethod(const CStrPP& methodName) override;
+    void displayTimedPrompt(int32_t mode, const CStrPP& text, int32_t* ids) override;
+    void displayDictionaryPrompt(const CStrPP& key, int32_t* ids) override;
+    bool putFloatValue(const CStrPP& name, float value) override;
+    float getFloatValue(const CStrPP& name) override;
+    int32_t requestVariableValue(const CStrPP& prompt, int32_t* ids, const CStrPP& name) override;
+    int32_t getOwnStringValue(char* buffer, int32_t size) override;
+    bool putIntValue(const CStrPP& name, int32_t value) override;
+    int32_t getOwnIntValue() override;
+    int32_t putOwnIntValue(int32_t value) override;
+    int32_t getIntValue(const CStrPP& name) override;
+    void abortProcess() override;
+    void displayDictionaryMessage(const CStrPP& key, int32_t* ids) override;
+    void end() override;
+    int32_t getVariableId(const CStrPP& name) override;
+    void sendReadCommand(const CStrPP& commandName) override;
+    void sendWriteCommand(const CStrPP& commandName) override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+class RecordingHost : public IHostContext, public IDefinitionProvider, public IErrorReport {
+public:
+    RecordingHost();
+    virtual ~RecordingHost();
+    RecordingHost(const RecordingHost&) = delete;
+    RecordingHost& operator=(const RecordingHost&) = delete;
+
+    // --- IHostContext
+    IMethodContext* createMethodContext(int32_t context) override;
+    IDefinitionProvider* getDefinitionProvider() override;
+    IErrorReport* createErrorReport(const CStrPP& message) override;
+    // --- IDefinitionProvider
+    int32_t addObject(CDDObject* object) override;
+    int32_t setRequestSet(CDDTransactionRef* transaction, CDDDefinitionSet* set) override;
+    int32_t setReplySet(CDDTransactionRef* transaction, CDDDefinitionSet* set) override;
+    int32_t setDependencySet(const CDDDefinition* variable, CDDDefinitionSet* set) override;
+    CDDBlock* getBlock(int32_t context, const CDDDefinition* block) override;
+    CDDCollection* getCollection(int32_t context, const CDDDefinition* collection) override;
+    CDDObject* getCollectionMemberItem(int32_t context, CDDCollection* collection, CStrPP memberName) override;
+    CDDCommonVariant* getCurrentValue(int32_t context, const CDDDefinition* variable) override;
+    // --- IErrorReport (the host is its own report object; every report's text is kept)
+    int32_t report() override;
+
+    // --- What the plug-in published (copies owned by the host).
+    const CDDObject* object(int32_t id) const;      // null when never added
+    const CDDObject* object(const std::string& name) const;
+    int32_t idOf(const std::string& name) const;    // 0 when unknown
+    std::string nameOf(int32_t id) const;           // "" when unknown
+    const std::vector<int32_t>& addedIds() const;   // addObject order
+    const TransactionSets* transactionSets(int32_t commandId) const;
+    const std::vector<int32_t>* dependencySet(int32_t variableId) const;
+    int32_t dependencySetCalls() const;
+    // A fresh copy of a published object, for a request (caller owns it).
+    std::unique_ptr<CDDObject> newObject(int32_t id) const;
+
+    // --- Current values. An unset variable reads as 0 (an empty string for a
+    // string variable), of its build-time type. A value set for a context
+    // applies to requests with that context; one set for all contexts applies
+    // where the context has none.
+    void setValue(int32_t id, const CDDCommonVariant& value);
+    void setValue(int32_t context, int32_t id, const CDDCommonVariant& value);
+    void clearValues();
+    CDDCommonVariant value(int32_t id, int32_t context = 0) const;
+
+    // --- The simulated device behind the method context.
+    void setDeviceValue(int32_t id, const CDDCommonVariant& value);
+    CDDCommonVariant deviceValue(int32_t id) const;
+    // Prompts and value requests take their answers from this script, in order;
+    // an exhausted script answers 0 (an empty value for requestVariableValue: the variable keeps its value).
+    void addAnswer(const std::string& answer);
+    // Dialogue shown to the user during method runs (prompts, messages, aborts), in order.
+    const std::vector<std::string>& dialogue() const;
+
+    // --- Fault injection.
+    // Make the next `count` calls of `op` answer null (getDefinitionProvider,
+    // getCurrentValue, getBlock, getCollection, getCollectionMemberItem,
+    // createErrorReport, createMethodContext). count < 0: every call.
+    void answerNull(const std::string& op, int32_t count = -1);
+    // Make the next `count` calls of a method-context operation fail
+    // (lastCallFailed() then answers true). With `name`, only calls naming that
+    // item or carrying that text count. count < 0: every call.
+    void failCall(const std::string& op, const std::string& name = "", int32_t count = -1);
+    // Make the next `count` calls of `op` throw std::runtime_error.
+    void throwOn(const std::string& op, int32_t count = -1);
+    void clearFaults();
+    // The result method contexts give from getResult (default 0).
+    void setMethodResult(int32_t result);
+    // The variable whose action runs a method (for getOwn*/putOwn* calls).
+    void setOwnVariable(int32_t id);
+
+    // --- The call log.
+    const std::vector<HostCall>& calls() const;
+    std::vector<std::string> callStrings() const;
+    // Calls of one operation only.
+    std::vector<HostCall> callsOf(const std::string& op) const;
+    void clearCalls();
+    const std::vector<std::string>& reports() const;  // texts of createErrorReport
+    int32_t liveMethodContexts() const;               // created and not yet deleted
+
+    // Used by MethodContext.
+    void record(HostCall call);
+    bool takeNull(const std::string& op);
+    bool takeFailure(const std::string& op, const std::string& name);
+    void maybeThrow(const std::string& op);
+    std::string nextAnswer(bool* had);
+    void say(const std::string& line);
+    void contextGone();
+    int32_t methodResult() const;
+    int32_t ownVariable() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace host
