@@ -67,7 +67,13 @@ CDDDefinition::CDDDefinition() = default;
 CDDDefinition::CDDDefinition(int32_t id, const CStrPP& name, enumDDObjectKind kind) : id_(id), name_(name), kind_(kind) {}
 CDDDefinition::CDDDefinition(const CDDDefinition& other) = default;
 CDDDefinition& CDDDefinition::operator=(const CDDDefinition& other) = default;
-CDDDefinition::~CDDDefinition() = default;
+namespace {
+CDDDefinition::DestructionObserver destructionObserver = nullptr;
+}
+void CDDDefinition::setDestructionObserver(DestructionObserver observer) { destructionObserver = observer; }
+CDDDefinition::~CDDDefinition() {
+    if (destructionObserver != nullptr) destructionObserver(*this);
+}
 
 CDDDefinitionList::CDDDefinitionList() = default;
 CDDDefinitionList::~CDDDefinitionList() = default;

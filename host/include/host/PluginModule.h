@@ -55,9 +55,11 @@ public:
 
     // An attribute request on a fresh copy of item `id`; returns the filled object.
     std::unique_ptr<CDDObject> attributes(int32_t id, int32_t context = 0);
-    // Validity by kind (variable, method or menu), through the matching operation.
+    // Validity by kind (variable, method or menu), through the matching operation;
+    // false without a call for an item of another kind or one never published.
     bool valid(int32_t id, int32_t context = 0);
-    // Runs a method; the host's script answers its prompts.
+    // Runs a method; the host's script answers its prompts. An ID never
+    // published still reaches the plug-in, as a bare method object.
     int32_t run(int32_t methodId, int32_t argument = 0, bool noAbort = false, int32_t context = 0);
 
 private:

@@ -19,6 +19,22 @@
 namespace host {
 
 // One call on a host interface, in the order it was made.
+//
+// toString() forms, empty parts left out:
+//   calls with a request context (getCurrentValue, getBlock, getCollection,
+//   getCollectionMemberItem, createMethodContext, begin):
+//       "op(context, name, detail)"   e.g. "getCurrentValue(7, phys_measid)",
+//                                          "getCollectionMemberItem(0, collection, member)"
+//   addObject:                      "addObject(id, name)"      e.g. "addObject(925, physical_block)"
+//   setRequestSet, setReplySet, setDependencySet:
+//       "op(id, name: members)" with the set's names joined by ", ", possibly none,
+//       e.g. "setRequestSet(2, read__NQZ__phys_device_man_id: )"
+//   every other call:               "op(name, detail)"         e.g. "putIntValue(local_abort, 1)",
+//                                          "getDefinitionProvider()", "onAbort(-2)"
+// The name of a prompt or message is its text as given (before %{n} is
+// replaced); a guarded call that failed carries "failed" in its detail; a
+// call made to throw carries "throws"; the deletion of a method context is
+// logged as "deleteMethodContext()".
 struct HostCall {
     std::string op;         // operation name, e.g. "getCurrentValue", "addObject", "sendWriteCommand"
     int32_t context = 0;    // request context where the operation has one, else 0
@@ -70,6 +86,9 @@ public:
     void sendReadCommand(const CStrPP& commandName) override;
     void sendWriteCommand(const CStrPP& commandName) override;
 
+    // The latest locals collection handed over (null before the first).
+    const CVBCollection* locals() const;
+
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
@@ -117,6 +136,9 @@ public:
     void setValue(int32_t id, const CDDCommonVariant& value);
     void setValue(int32_t context, int32_t id, const CDDCommonVariant& value);
     void clearValues();
+    // A value written during a method run: it replaces the context's own
+    // value where the context has one, else the one for all contexts.
+    void storeValue(int32_t context, int32_t id, const CDDCommonVariant& value);
     CDDCommonVariant value(int32_t id, int32_t context = 0) const;
 
     // --- The simulated device behind the method context.
@@ -136,6 +158,9 @@ public:
     // Make the next `count` calls of a method-context operation fail
     // (lastCallFailed() then answers true). With `name`, only calls naming that
     // item or carrying that text count. count < 0: every call.
+    // A failed call has no effect: nothing is shown, no answer is taken, no
+    // command reaches the device. A command, variable or request naming an
+    // item of the wrong kind or one never published fails the same way.
     void failCall(const std::string& op, const std::string& name = "", int32_t count = -1);
     // Make the next `count` calls of `op` throw std::runtime_error.
     void throwOn(const std::string& op, int32_t count = -1);
@@ -159,8 +184,10 @@ public:
     bool takeNull(const std::string& op);
     bool takeFailure(const std::string& op, const std::string& name);
     void maybeThrow(const std::string& op);
+    bool takeThrow(const std::string& op);  // consumes one armed throw of `op`
     std::string nextAnswer(bool* had);
     void say(const std::string& line);
+    void contextCreated();
     void contextGone();
     int32_t methodResult() const;
     int32_t ownVariable() const;

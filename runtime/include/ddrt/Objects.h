@@ -76,6 +76,11 @@ public:
     CDDNamedVariantList* getNamedParameters() { return &namedParameters_; }
     const CDDNamedVariantList* getNamedParameters() const { return &namedParameters_; }
 
+    // Called as each definition is destroyed (null: nobody is told); lets a
+    // host or a test see when and in which order definitions die.
+    using DestructionObserver = void (*)(const CDDDefinition& dying);
+    static void setDestructionObserver(DestructionObserver observer);
+
 private:
     int32_t id_ = 0;
     CStrPP name_;

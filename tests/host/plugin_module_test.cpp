@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "host/PluginModule.h"
+
+using host::LoadError;
+using host::PluginModule;
+using host::Session;
+
+namespace {
+
+std::string folderOf(const std::string& path) { return path.substr(0, path.rfind('/')); }
+
+std::string loadErrorOf(const std::string& path) {
+    try {
+        PluginModule module(path);
+    } catch (const LoadError& error) {
+        return error.what();
+    }
+    return std::string();
+}
+
+}  // namespace
+
+TEST(PluginModule, LoadFailuresAreLoadErrors) {
+    const std::string missing = folderOf(DTM_PLUGIN_PATH) + "/no_such_plugin.so";
+    EXPECT_NE(loadErrorOf(missing).find("no_such_plugin.so"), std::string::npos);
+    // A real library without the plug-in's exports: the runtime library beside it.
+    const std::string message = loadErrorOf(folderOf(DTM_PLUGIN_PATH) + "/libddrt.so");
+    EXPECT_NE(message.find("missing export DllRegisterServer"), std::string::npos) << message;
+    EXPECT_THROW(Session session(missing), LoadError);
+}
+
+TEST(PluginModule, DefaultPathIsBesideTheProgramUnlessConfigured) {
+    const char* saved = std::getenv("DTM_PLUGIN");
+    const std::string before = saved != nullptr ? saved : "";
+    unsetenv("DTM_PLUGIN");
+    char self[4096] = {};
+    ASSERT_GT(readlink("/proc/self/exe", self, sizeof self - 1), 0);
+    EXPECT_EQ(PluginModule::defaultPath(), folderOf(self) + "/NQZKVPB15300201.so");
+    setenv("DTM_PLUGIN", "/elsewhere/plugin.so", 1);
+    EXPECT_EQ(PluginModule::defaultPath(), "/elsewhere/plugin.so");
+    if (saved != nullptr) {
+        setenv("DTM_PLUGIN", before.c_str(), 1);
+    } else {
+        unsetenv("DTM_PLUGIN");
+    }
+}
+
+TEST(PluginModule, LoadsEveryExportOfThePlugin) {
+    PluginModule module(DTM_PLUGIN_PATH);
+    EXPECT_EQ(module.path(), DTM_PLUGIN_PATH);
+    EXPECT_NE(module.registerServer, nullptr);
+    EXPECT_NE(module.unregisterServer, nullptr);
+    EXPECT_NE(module.dataCategories, nullptr);
+    EXPECT_NE(module.attributeCalculation, nullptr);
+    EXPECT_NE(module.information, nullptr);
+}
+
+TEST(Session, BuildsThroughTheLoadedPluginAndServesRequests) {
+    Session session(DTM_PLUGIN_PATH);
+    host::RecordingHost& h = session.host();
+    EXPECT_TRUE(session.calc().isAvailable());
+    EXPECT_EQ(h.callsOf("addObject").size(), 3083u);
+
+    // Requests work on fresh copies of what was published.
+    std::unique_ptr<CDDObject> block = session.attributes(925);
+    ASSERT_NE(block, nullptr);
+    EXPECT_NE(block.get(), h.object(925));
+    EXPECT_EQ(block->getcDefinition()->getID(), 925);
+    EXPECT_EQ(session.attributes(0), nullptr);
+
+    // IDs the plug-in has no function for reach it and come back as a report.
+    h.clearCalls();
+    EXPECT_FALSE(session.valid(824));  // a collection has no validity
+    EXPECT_FALSE(session.valid(4000));
+    EXPECT_TRUE(h.calls().empty());
+    EXPECT_EQ(session.run(3084, 5, true, 2), -1);
+    EXPECT_EQ(h.reports(), std::vector<std::string>{":   0,  0 : illegal method ID (execute)"});
+    EXPECT_EQ(h.liveMethodContexts(), 0);
+}
+
+TEST(Session, CanStayUnbuilt) {
+    Session session(DTM_PLUGIN_PATH, false);
+    EXPECT_TRUE(session.host().calls().empty());
+    EXPECT_EQ(session.attributes(925), nullptr);
+}
