@@ -110,6 +110,7 @@ public:
     void buildTransactions10();
     void buildTransactions11();
     void buildVariableDependencies();
+    void buildVariableDependencies2();
     // One command's request and reply sets, as item IDs of variables.
     void registerTransaction(int32_t command, std::initializer_list<int32_t> request,
                              std::initializer_list<int32_t> reply);

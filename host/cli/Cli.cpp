@@ -1,0 +1,740 @@
+#include "Cli.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <iomanip>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+
+#include "Describe.h"
+#include "Text.h"
+#include "Value.h"
+#include "host/PluginModule.h"
+#include "platform/Registry.h"
+
+namespace cli {
+
+namespace {
+
+// Bad arguments: reported with a pointer to the usage, exit status 2.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The plug-in or the host failed the operation: exit status 1.
+class Failure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct Options {
+    std::optional<std::string> plugin;
+    std::optional<std::string> registry;
+    std::vector<std::pair<std::string, std::string>> sets;  // NAME, VALUE
+    std::vector<std::string> answers;
+    bool trace = false;
+    bool json = false;
+    bool help = false;
+    std::string subcommand;
+    std::vector<std::string> args;
+};
+
+// ---------------------------------------------------------------------------
+// Arguments
+
+std::string quoted(const std::string& text) { return "'" + text + "'"; }
+
+Options parseArguments(const std::vector<std::string>& args) {
+    Options options;
+    std::vector<std::string> positional;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+            positional.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (arg == "-h" || arg == "--help") {
+            options.help = true;
+            continue;
+        }
+        // "--name VALUE" or "--name=VALUE"
+        const std::size_t equals = arg.find('=');
+        const std::string name = arg.substr(0, equals);
+        std::optional<std::string> inlineValue;
+        if (equals != std::string::npos) inlineValue = arg.substr(equals + 1);
+        auto flag = [&](bool& target) {
+            if (inlineValue) throw UsageError("option " + name + " takes no value");
+            target = true;
+        };
+        auto value = [&]() -> std::string {
+            if (inlineValue) return *inlineValue;
+            if (i + 1 >= args.size()) throw UsageError("option " + name + " needs a value");
+            return args[++i];
+        };
+        if (name == "--plugin") {
+            options.plugin = value();
+        } else if (name == "--registry") {
+            options.registry = value();
+        } else if (name == "--set") {
+            const std::string assignment = value();
+            const std::size_t at = assignment.find('=');
+            if (at == std::string::npos || at == 0) throw UsageError("--set expects NAME=VALUE, got " + quoted(assignment));
+            options.sets.emplace_back(assignment.substr(0, at), assignment.substr(at + 1));
+        } else if (name == "--answer") {
+            options.answers.push_back(value());
+        } else if (name == "--trace") {
+            flag(options.trace);
+        } else if (name == "--json") {
+            flag(options.json);
+        } else {
+            throw UsageError("unknown option " + quoted(arg));
+        }
+    }
+    if (!positional.empty()) {
+        options.subcommand = positional.front();
+        options.args.assign(positional.begin() + 1, positional.end());
+    }
+    return options;
+}
+
+// Sets an environment variable for the tool's run and puts the old state back.
+class EnvironmentOverride {
+public:
+    EnvironmentOverride(const char* name, const std::optional<std::string>& value) : name_(name) {
+        if (!value) return;
+        const char* old = std::getenv(name);
+        if (old != nullptr) old_ = old;
+        active_ = true;
+        setenv(name, value->c_str(), 1);
+    }
+    ~EnvironmentOverride() {
+        if (!active_) return;
+        if (old_) {
+            setenv(name_, old_->c_str(), 1);
+        } else {
+            unsetenv(name_);
+        }
+    }
+    EnvironmentOverride(const EnvironmentOverride&) = delete;
+    EnvironmentOverride& operator=(const EnvironmentOverride&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+    bool active_ = false;
+};
+
+// ---------------------------------------------------------------------------
+// Items and values
+
+struct Context {
+    const Options& options;
+    std::ostream& out;
+    host::PluginModule* module = nullptr;  // subcommands that only ask the module
+    host::Session* session = nullptr;      // subcommands that need the built definitions
+    host::RecordingHost& host() const { return session->host(); }
+};
+
+// An item by name or by ID, among those the plug-in published.
+int32_t resolveItem(const host::RecordingHost& host, const std::string& item) {
+    int32_t id = 0;
+    const char* end = item.data() + item.size();
+    const auto [stop, error] = std::from_chars(item.data(), end, id);
+    if (error == std::errc() && stop == end) {
+        if (host.object(id) != nullptr) return id;
+    } else if ((id = host.idOf(item)) != 0) {
+        return id;
+    }
+    throw UsageError("unknown item " + quoted(item));
+}
+
+enumDDObjectKind kindOf(const host::RecordingHost& host, int32_t id) { return host.object(id)->objectKind(); }
+
+// An item that must be of one of the given kinds for this subcommand.
+int32_t resolveItemOfKind(const host::RecordingHost& host, const std::string& item,
+                          std::initializer_list<enumDDObjectKind> kinds, const char* wanted) {
+    const int32_t id = resolveItem(host, item);
+    const enumDDObjectKind kind = kindOf(host, id);
+    if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) {
+        throw UsageError(quoted(item) + " is a " + objectKindName(kind) + "; " + wanted);
+    }
+    return id;
+}
+
+bool hasValidity(enumDDObjectKind kind) {
+    return kind == DD_KIND_VARIABLE || kind == DD_KIND_METHOD || kind == DD_KIND_MENU;
+}
+
+std::optional<int64_t> parseInteger(const std::string& text) {
+    const bool negative = !text.empty() && text[0] == '-';
+    std::size_t start = (!text.empty() && (text[0] == '-' || text[0] == '+')) ? 1 : 0;
+    int base = 10;
+    if (text.size() > start + 2 && text[start] == '0' && (text[start + 1] == 'x' || text[start + 1] == 'X')) {
+        base = 16;
+        start += 2;
+    }
+    uint64_t magnitude = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data() + start, end, magnitude, base);
+    if (start == text.size() || error != std::errc() || stop != end) return std::nullopt;
+    if (magnitude > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) return std::nullopt;
+    const auto value = static_cast<int64_t>(magnitude);
+    return negative ? -value : value;
+}
+
+// A --set value read according to the variable's build-time type.
+CDDCommonVariant parseValue(const std::string& name, const std::string& text, enumDDVariableType type) {
+    auto bad = [&](const std::string& expected) {
+        return UsageError("bad value " + quoted(text) + " for " + name + ": expected " + expected);
+    };
+    switch (type) {
+    case DD_TYPE_FLOAT: {
+        errno = 0;
+        char* stop = nullptr;
+        const double value = std::strtod(text.c_str(), &stop);
+        if (text.empty() || *stop != '\0' || errno == ERANGE || !std::isfinite(value)) throw bad("a number");
+        return CDDCommonVariant(value);
+    }
+    case DD_TYPE_ASCII: {
+        const std::optional<std::string> converted = utf8ToCp1252(text);
+        if (!converted) throw bad("text in characters of Windows-1252");
+        return CDDCommonVariant(converted->c_str());
+    }
+    case DD_TYPE_INTEGER: {
+        const std::optional<int64_t> value = parseInteger(text);
+        if (!value || *value < std::numeric_limits<int32_t>::min() || *value > std::numeric_limits<int32_t>::max()) {
+            throw bad("a signed 32-bit integer");
+        }
+        return CDDCommonVariant(static_cast<int32_t>(*value));
+    }
+    case DD_TYPE_TIME_VALUE:
+    case DD_TYPE_DATE_AND_TIME: {
+        const std::optional<int64_t> value = parseInteger(text);
+        if (!value) throw bad("an integer");
+        return CDDCommonVariant(static_cast<long long>(*value));
+    }
+    default: {  // unsigned, enumerated and bit-enumerated values
+        const std::optional<int64_t> value = parseInteger(text);
+        if (!value || *value < 0 || *value > std::numeric_limits<uint32_t>::max()) {
+            throw bad("an unsigned 32-bit integer");
+        }
+        if (*value <= std::numeric_limits<int32_t>::max()) return CDDCommonVariant(static_cast<int32_t>(*value));
+        return CDDCommonVariant(static_cast<long long>(*value));
+    }
+    }
+}
+
+void applySets(const Context& context) {
+    host::RecordingHost& host = context.host();
+    for (const auto& [name, text] : context.options.sets) {
+        const int32_t id = resolveItemOfKind(host, name, {DD_KIND_VARIABLE}, "--set takes variables");
+        const auto* variable = dynamic_cast<const CDDVariable*>(host.object(id));
+        const CDDType* type = variable != nullptr ? variable->typeInfo() : nullptr;
+        if (type == nullptr) throw Failure("the plug-in published " + name + " without a type");
+        host.setValue(id, parseValue(name, text, type->getType()));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Output helpers
+
+Value utf8Lines(const std::vector<std::string>& deviceLines) {
+    Value lines = Value::array();
+    for (const std::string& line : deviceLines) lines.push(cp1252ToUtf8(line));
+    return lines;
+}
+
+// The host calls since the last clear, when asked for.
+void addTrace(const Context& context, Value& into) {
+    if (context.options.trace) into.set("trace", utf8Lines(context.host().callStrings()));
+}
+
+// The plug-in's error reports made since `before`.
+void addReports(const Context& context, Value& into, std::size_t before) {
+    const std::vector<std::string>& reports = context.host().reports();
+    if (reports.size() <= before) return;
+    into.set("reports", utf8Lines(std::vector<std::string>(reports.begin() + static_cast<std::ptrdiff_t>(before), reports.end())));
+}
+
+// One answer per item: an object for one item, an array for several.
+void writeJsonAnswers(std::ostream& out, std::vector<Value> answers) {
+    if (answers.size() == 1) {
+        writeJson(out, answers.front());
+        return;
+    }
+    Value all = Value::array();
+    for (Value& answer : answers) all.push(std::move(answer));
+    writeJson(out, all);
+}
+
+// A list of lines (host calls, reports) below its title, one per line.
+void writeTextList(std::ostream& out, const char* title, const Value* lines, int indent = 2) {
+    if (lines == nullptr) return;
+    const std::string pad(static_cast<std::size_t>(indent), ' ');
+    out << pad << title << ":" << (lines->elements().empty() ? " (none)" : "") << "\n";
+    for (const Value& line : lines->elements()) out << pad << "  " << line.asString() << "\n";
+}
+
+// ---------------------------------------------------------------------------
+// Subcommands
+
+int info(Context& context) {
+    host::PluginModule& module = *context.module;
+    std::unique_ptr<IDeviceInformation> information(module.information());
+    if (information == nullptr) throw Failure("the plug-in gave no device-information object");
+    const uint16_t* categories = nullptr;
+    uint32_t count = 0;
+    module.dataCategories(&categories, &count);
+    const Value described = describeInformation(*information, categories, count);
+    if (context.options.json) {
+        writeJson(context.out, described);
+        return kExitOk;
+    }
+    std::ostream& out = context.out;
+    for (const auto& [key, value] : described.members()) {
+        const auto& fields = informationFields();
+        const auto field = std::find_if(fields.begin(), fields.end(), [&](const InformationField& f) { return key == f.key; });
+        const std::string label = (field != fields.end() ? field->label : key) + std::string(":");
+        if (value.isScalar()) {
+            out << std::left << std::setw(24) << label << scalarText(value) << "\n";
+        } else if (key == "dataCategories") {
+            out << std::left << std::setw(24) << label << scalarText(*value.find("entries")) << " entries\n";
+            for (const Value& entry : value.find("itemsByCategory")->elements()) {
+                out << "  category " << scalarText(*entry.find("category")) << ": " << scalarText(*entry.find("items"))
+                    << " items\n";
+            }
+        } else if (key == "options") {
+            out << std::left << std::setw(24) << label << (value.elements().empty() ? "(none)" : "") << "\n";
+            for (const Value& entry : value.elements()) {
+                out << "  " << scalarText(*entry.find("name")) << " = " << scalarText(*entry.find("value")) << "\n";
+            }
+        } else {  // numbered names
+            out << label << "\n";
+            for (const Value& entry : value.elements()) {
+                out << "  " << std::left << std::setw(8) << scalarText(*entry.find("number")) << scalarText(*entry.find("name"))
+                    << "\n";
+            }
+        }
+    }
+    return kExitOk;
+}
+
+int catalogue(Context& context) {
+    const host::RecordingHost& host = context.host();
+    std::vector<int32_t> ids = host.addedIds();
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    Value items = Value::array();
+    for (int32_t id : ids) {
+        const CDDObject& object = *host.object(id);
+        Value& entry = items.push(Value::object());
+        entry.set("id", id);
+        entry.set("kind", objectKindName(object.objectKind()));
+        entry.set("name", text(object.getcDefinition()->name()));
+        const auto* variable = dynamic_cast<const CDDVariable*>(&object);
+        if (variable != nullptr && variable->typeInfo() != nullptr) {
+            entry.set("type", static_cast<int32_t>(variable->typeInfo()->getType()));
+            entry.set("classMask", variable->classFlags().getMask());
+        }
+    }
+    if (context.options.json) {
+        writeJson(context.out, items);
+        return kExitOk;
+    }
+    for (const Value& entry : items.elements()) {
+        context.out << scalarText(*entry.find("id")) << '\t' << scalarText(*entry.find("kind")) << '\t'
+                    << scalarText(*entry.find("name"));
+        if (const Value* type = entry.find("type")) {
+            context.out << std::hex << "\t0x" << type->asInt() << "\t0x" << entry.find("classMask")->asInt() << std::dec;
+        }
+        context.out << '\n';
+    }
+    return kExitOk;
+}
+
+int show(Context& context) {
+    host::RecordingHost& host = context.host();
+    std::vector<int32_t> ids;
+    for (const std::string& item : context.options.args) ids.push_back(resolveItem(host, item));
+    std::vector<Value> answers;
+    for (int32_t id : ids) {
+        host.clearCalls();
+        const std::unique_ptr<CDDObject> object = context.session->attributes(id);
+        Value described = describeObject(*object, host);
+        addTrace(context, described);
+        answers.push_back(std::move(described));
+    }
+    if (context.options.json) {
+        writeJsonAnswers(context.out, std::move(answers));
+        return kExitOk;
+    }
+    bool first = true;
+    for (const Value& described : answers) {
+        if (!first) context.out << "\n";
+        first = false;
+        // Where nothing was filled in, what the item was built with would only mislead.
+        const bool available = described.find("attributesAvailable")->asBool();
+        Value shown = Value::object();
+        for (const auto& [key, value] : described.members()) {
+            if (key == "trace") continue;
+            if (!available && key != "id" && key != "name" && key != "kind") continue;
+            shown.set(key, value);
+        }
+        if (!available) shown.set("attributes", "none (the plug-in filled in nothing for this item)");
+        writeText(context.out, shown);
+        writeTextList(context.out, "trace", described.find("trace"), 0);
+    }
+    return kExitOk;
+}
+
+int valid(Context& context) {
+    host::RecordingHost& host = context.host();
+    std::vector<int32_t> ids;
+    for (const std::string& item : context.options.args) {
+        ids.push_back(resolveItemOfKind(host, item, {DD_KIND_VARIABLE, DD_KIND_METHOD, DD_KIND_MENU},
+                                        "only variables, methods and menus have a validity"));
+    }
+    std::vector<Value> answers;
+    for (int32_t id : ids) {
+        host.clearCalls();
+        const std::size_t reportsBefore = host.reports().size();
+        Value answer = Value::object();
+        answer.set("id", id);
+        answer.set("name", itemName(host, id));
+        answer.set("valid", context.session->valid(id));
+        addReports(context, answer, reportsBefore);
+        addTrace(context, answer);
+        answers.push_back(std::move(answer));
+    }
+    if (context.options.json) {
+        writeJsonAnswers(context.out, std::move(answers));
+        return kExitOk;
+    }
+    for (const Value& answer : answers) {
+        context.out << answer.find("name")->asString() << " (" << answer.find("id")->asInt()
+                    << "): " << (answer.find("valid")->asBool() ? "valid" : "not valid") << "\n";
+        writeTextList(context.out, "reports", answer.find("reports"));
+        writeTextList(context.out, "trace", answer.find("trace"));
+    }
+    return kExitOk;
+}
+
+// One menu entry and, for a sub-menu, its entries; `path` holds the menus
+// above it, so that a menu that contains itself is not followed again.
+Value menuNode(Context& context, int32_t id, std::vector<int32_t>& path) {
+    host::RecordingHost& host = context.host();
+    Value node = Value::object();
+    node.set("id", id);
+    node.set("name", itemName(host, id));
+    const CDDObject* published = host.object(id);
+    const enumDDObjectKind kind = published != nullptr ? published->objectKind() : DD_KIND_VARIABLE;
+    node.set("kind", published != nullptr ? objectKindName(kind) : "unknown");
+    node.set("valid", published != nullptr && hasValidity(kind) ? Value(context.session->valid(id)) : Value());
+    if (published == nullptr || kind != DD_KIND_MENU) return node;
+    if (std::find(path.begin(), path.end(), id) != path.end()) {
+        node.set("cycle", true);
+        return node;
+    }
+    const std::unique_ptr<CDDObject> object = context.session->attributes(id);
+    const auto* menu = dynamic_cast<const CDDMenu*>(object.get());
+    if (menu == nullptr) return node;
+    node.set("attributesAvailable", menu->getAttributesAvailable());
+    node.set("label", text(menu->getLabel()));
+    Value& items = node.set("items", Value::array());
+    const CDDMenuItemList* list = menu->menuItems();
+    path.push_back(id);
+    for (int32_t i = 0; list != nullptr && i < list->size(); ++i) {
+        const CDDMenuItem& item = list->at(i);
+        const CDDDefinition* definition = item.getDefinition();
+        if (definition == nullptr) continue;
+        Value entry = menuNode(context, definition->getID(), path);
+        entry.set("qualifier", [&] {
+            Value indices = Value::array();
+            for (int32_t bit = 0; bit < 32; ++bit) {
+                if (item.getQualification(bit)) indices.push(bit);
+            }
+            return indices;
+        }());
+        if (item.hasDescription()) entry.set("description", text(item.getDescription()));
+        items.push(std::move(entry));
+    }
+    path.pop_back();
+    return node;
+}
+
+void writeMenuText(std::ostream& out, const Value& node, int depth) {
+    out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << node.find("name")->asString() << " ("
+        << node.find("id")->asInt() << ", " << node.find("kind")->asString() << ")";
+    const Value& validity = *node.find("valid");
+    if (validity.type() == Value::Type::Bool) out << (validity.asBool() ? " valid" : " not valid");
+    if (const Value* qualifier = node.find("qualifier"); qualifier != nullptr && !qualifier->elements().empty()) {
+        out << " qualifier";
+        for (const Value& bit : qualifier->elements()) out << " " << bit.asInt();
+    }
+    if (const Value* label = node.find("label"); label != nullptr && !label->asString().empty()) {
+        out << " \"" << label->asString() << "\"";
+    }
+    if (const Value* description = node.find("description")) out << " \"" << description->asString() << "\"";
+    if (const Value* available = node.find("attributesAvailable"); available != nullptr && !available->asBool()) {
+        out << " (no attributes)";
+    }
+    if (node.find("cycle") != nullptr) out << " (contains itself; not followed)";
+    out << "\n";
+    if (const Value* items = node.find("items")) {
+        for (const Value& item : items->elements()) writeMenuText(out, item, depth + 1);
+    }
+}
+
+int menu(Context& context) {
+    host::RecordingHost& host = context.host();
+    const int32_t id = resolveItemOfKind(host, context.options.args.front(), {DD_KIND_MENU}, "menu takes a menu");
+    host.clearCalls();
+    std::vector<int32_t> path;
+    Value tree = menuNode(context, id, path);
+    addTrace(context, tree);
+    if (context.options.json) {
+        writeJson(context.out, tree);
+        return kExitOk;
+    }
+    writeMenuText(context.out, tree, 0);
+    writeTextList(context.out, "trace", tree.find("trace"), 0);
+    return kExitOk;
+}
+
+int run(Context& context) {
+    host::RecordingHost& host = context.host();
+    const int32_t id = resolveItemOfKind(host, context.options.args.front(), {DD_KIND_METHOD}, "run takes a method");
+    for (const std::string& answer : context.options.answers) {
+        const std::optional<std::string> converted = utf8ToCp1252(answer);
+        if (!converted) throw UsageError("bad answer " + quoted(answer) + ": expected text in characters of Windows-1252");
+        host.addAnswer(*converted);
+    }
+    host.clearCalls();
+    const std::size_t reportsBefore = host.reports().size();
+    const std::size_t dialogueBefore = host.dialogue().size();
+    const int32_t result = context.session->run(id);
+    Value answer = Value::object();
+    answer.set("id", id);
+    answer.set("name", itemName(host, id));
+    answer.set("result", result);
+    const std::vector<std::string>& dialogue = host.dialogue();
+    answer.set("dialogue", utf8Lines(std::vector<std::string>(dialogue.begin() + static_cast<std::ptrdiff_t>(dialogueBefore),
+                                                              dialogue.end())));
+    addReports(context, answer, reportsBefore);
+    addTrace(context, answer);
+    if (context.options.json) {
+        writeJson(context.out, answer);
+        return kExitOk;
+    }
+    for (const Value& line : answer.find("dialogue")->elements()) context.out << line.asString() << "\n";
+    context.out << "result: " << result << "\n";
+    writeTextList(context.out, "reports", answer.find("reports"));
+    writeTextList(context.out, "trace", answer.find("trace"));
+    return kExitOk;
+}
+
+Value namesOf(const host::RecordingHost& host, const std::vector<int32_t>* ids) {
+    if (ids == nullptr) return Value();  // never handed over
+    Value names = Value::array();
+    for (int32_t id : *ids) names.push(itemName(host, id));
+    return names;
+}
+
+int sets(Context& context) {
+    const host::RecordingHost& host = context.host();
+    std::vector<int32_t> ids;
+    for (const std::string& item : context.options.args) {
+        ids.push_back(resolveItemOfKind(host, item, {DD_KIND_COMMAND, DD_KIND_VARIABLE},
+                                        "commands have request and reply sets, variables dependency sets"));
+    }
+    std::vector<Value> answers;
+    for (int32_t id : ids) {
+        Value answer = Value::object();
+        answer.set("id", id);
+        answer.set("name", itemName(host, id));
+        if (kindOf(host, id) == DD_KIND_COMMAND) {
+            answer.set("kind", "command");
+            const host::TransactionSets* transaction = host.transactionSets(id);
+            answer.set("request", namesOf(host, transaction != nullptr ? &transaction->request : nullptr));
+            answer.set("reply", namesOf(host, transaction != nullptr ? &transaction->reply : nullptr));
+        } else {
+            answer.set("kind", "variable");
+            answer.set("dependencies", namesOf(host, host.dependencySet(id)));
+        }
+        answers.push_back(std::move(answer));
+    }
+    if (context.options.json) {
+        writeJsonAnswers(context.out, std::move(answers));
+        return kExitOk;
+    }
+    bool first = true;
+    for (const Value& answer : answers) {
+        if (!first) context.out << "\n";
+        first = false;
+        writeText(context.out, answer);
+    }
+    return kExitOk;
+}
+
+// Where hosts look for device plug-ins: one key per device below it.
+constexpr const char* kPluginsKey = "SOFTWARE\\Nequizer\\PB\\DTMs\\E15";
+
+Value registryValueOf(const platform::RegistryValue& value) {
+    if (value.type == REG_SZ) return Value(cp1252ToUtf8(value.text()));
+    if (value.type == REG_DWORD) return Value(value.dword());
+    return Value();
+}
+
+// The device keys a host finds in the store, with their values.
+Value registeredDevices() {
+    Value devices = Value::array();
+    for (const std::string& key : platform::registrySubkeys(HKEY_LOCAL_MACHINE, kPluginsKey)) {
+        const std::string path = std::string(kPluginsKey) + "\\" + key;
+        Value& device = devices.push(Value::object());
+        device.set("key", cp1252ToUtf8(key));
+        Value& values = device.set("values", Value::object());
+        for (const std::string& name : platform::registryValueNames(HKEY_LOCAL_MACHINE, path)) {
+            const std::optional<platform::RegistryValue> value = platform::registryValue(HKEY_LOCAL_MACHINE, path, name);
+            values.set(cp1252ToUtf8(name), value ? registryValueOf(*value) : Value());
+        }
+    }
+    return devices;
+}
+
+// The exports answer 0 whatever happened, so the store is read back afterwards.
+int registration(Context& context, bool add) {
+    host::PluginModule& module = *context.module;
+    const int32_t status = add ? module.registerServer() : module.unregisterServer();
+    Value answer = Value::object();
+    answer.set("operation", add ? "register" : "unregister");
+    answer.set("status", status);
+    answer.set("store", platform::registryStoreRoot());
+    answer.set("devices", registeredDevices());
+    if (context.options.json) {
+        writeJson(context.out, answer);
+        return status == 0 ? kExitOk : kExitFailure;
+    }
+    std::ostream& out = context.out;
+    out << (add ? "DllRegisterServer" : "DllUnregisterServer") << " returned " << status << "\n"
+        << "registry store: " << answer.find("store")->asString() << "\n"
+        << "HKEY_LOCAL_MACHINE\\" << kPluginsKey << ":";
+    const Value& devices = *answer.find("devices");
+    out << (devices.elements().empty() ? " (no device keys)\n" : "\n");
+    for (const Value& device : devices.elements()) {
+        out << "  " << device.find("key")->asString() << "\n";
+        for (const auto& [name, value] : device.find("values")->members()) {
+            out << "    " << name << " = " << scalarText(value) << "\n";
+        }
+    }
+    return status == 0 ? kExitOk : kExitFailure;
+}
+
+int registerServer(Context& context) { return registration(context, true); }
+int unregisterServer(Context& context) { return registration(context, false); }
+
+struct Subcommand {
+    const char* name;
+    const char* arguments;
+    std::size_t minArgs;
+    std::size_t maxArgs;
+    bool needsDefinitions;  // else only the module is loaded
+    int (*run)(Context&);
+    const char* summary;
+};
+
+constexpr std::size_t kMany = static_cast<std::size_t>(-1);
+
+const Subcommand kSubcommands[] = {
+    {"info", "", 0, 0, false, info, "device-information answers and data-category counts"},
+    {"catalogue", "", 0, 0, true, catalogue, "every item: ID, kind, name (variables: type code, class mask)"},
+    {"show", "ITEM...", 1, kMany, true, show, "an item's attributes after an attribute request"},
+    {"valid", "ITEM...", 1, kMany, true, valid, "validity of variables, methods and menus"},
+    {"menu", "ITEM", 1, 1, true, menu, "a menu as a tree, each entry with its validity"},
+    {"run", "METHOD", 1, 1, true, run, "run a method against the simulated device, print its dialogue"},
+    {"sets", "ITEM...", 1, kMany, true, sets, "request and reply sets of commands, dependency sets of variables"},
+    {"register", "", 0, 0, false, registerServer, "self-registration into the registry store"},
+    {"unregister", "", 0, 0, false, unregisterServer, "remove the self-registration"},
+};
+
+void writeUsage(std::ostream& out) {
+    out << "usage: dtmhost [OPTION]... SUBCOMMAND [ARG]...\n\nsubcommands (ITEM is a name or an ID):\n";
+    for (const Subcommand& command : kSubcommands) {
+        const std::string head = std::string(command.name) + (*command.arguments ? " " : "") + command.arguments;
+        out << "  " << std::left << std::setw(18) << head << command.summary << "\n";
+    }
+    out << "\noptions:\n"
+           "  --plugin PATH      the plug-in to open (default: the one beside dtmhost)\n"
+           "  --registry DIR     folder of the registry store (register, unregister)\n"
+           "  --set NAME=VALUE   current value of a variable before the requests (repeatable)\n"
+           "  --answer VALUE     answer to the next prompt of run (repeatable)\n"
+           "  --trace            also list the host calls each request made\n"
+           "  --json             answer in JSON (one object per item; an array for several)\n"
+           "  -h, --help         this text\n";
+}
+
+int dispatch(const Options& options, std::ostream& out) {
+    const auto found = std::find_if(std::begin(kSubcommands), std::end(kSubcommands),
+                                    [&](const Subcommand& command) { return options.subcommand == command.name; });
+    if (found == std::end(kSubcommands)) throw UsageError("unknown subcommand " + quoted(options.subcommand));
+    const Subcommand& command = *found;
+    if (options.args.size() < command.minArgs) throw UsageError(std::string(command.name) + " needs " + command.arguments);
+    if (options.args.size() > command.maxArgs) {
+        throw UsageError(std::string(command.name) + " takes " +
+                         (command.maxArgs == 0 ? std::string("no arguments") : std::string("one ") + command.arguments));
+    }
+    if (!command.needsDefinitions && !options.sets.empty()) {
+        throw UsageError(std::string("--set does not apply to ") + command.name);
+    }
+
+    // The platform's registry store reads its folder from the environment.
+    const EnvironmentOverride registryRoot("DTM_REGISTRY_ROOT", options.registry);
+    const std::string path = options.plugin.value_or(host::PluginModule::defaultPath());
+    Context context{options, out};
+    if (command.needsDefinitions) {
+        host::Session session(path);
+        context.session = &session;
+        applySets(context);
+        return command.run(context);
+    }
+    host::PluginModule module(path);
+    context.module = &module;
+    return command.run(context);
+}
+
+}  // namespace
+
+int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    try {
+        const Options options = parseArguments(args);
+        if (options.help) {
+            writeUsage(out);
+            return kExitOk;
+        }
+        if (options.subcommand.empty()) throw UsageError("no subcommand given");
+        return dispatch(options, out);
+    } catch (const UsageError& error) {
+        err << "dtmhost: " << error.what() << "\n(dtmhost --help lists subcommands and options)\n";
+        return kExitUsage;
+    } catch (const host::LoadError& error) {
+        err << "dtmhost: cannot open the plug-in: " << error.what() << "\n";
+        return kExitFailure;
+    } catch (const std::exception& error) {
+        err << "dtmhost: " << error.what() << "\n";
+        return kExitFailure;
+    }
+}
+
+}  // namespace cli

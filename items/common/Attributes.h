@@ -1,0 +1,209 @@
+// The common shape of variable and command attribute callbacks.
+//
+// Each step makes exactly the library calls of that step, at the moment it is
+// called, so an item states its own steps in its own order (class or handling
+// before the type, the default after the enumerators, and so on). Conditions
+// are plain C++ around the steps: every `value(id)` asks the host anew, and
+// `&&` / `||` stop at the first comparison that decides.
+//
+//   CDDObject* CAttributeCalculation::attr_phys_hmi_language(int32_t context, CDDObject* object) {
+//       CVariableAttributes v(*this, context, object);
+//       v.label("Language  |de|Sprache").help("Language").classFlags({14})
+//           .enumType(1, 0).defaultValue(0)
+//           .enumerator(0, "English");
+//       if (v.value(ID_phys_hmi_language_group) == 1) v.enumerator(1, "Deutsch");
+//       return v.readWrite().done();
+//   }
+//
+//   CDDObject* CAttributeCalculation::attr_read_phys_measid(int32_t context, CDDObject* object) {
+//       return CCommandAttributes(*this, context, object)
+//           .block(ID_physical_block, 43).read({ID_phys_measid}).done();
+//   }
+//
+// Conditional handling: v.resetHandling(); then v.allowWrite().allowRead() or
+// v.allowRead() in each branch. Data items: ID_x (mask 0), {ID_x, kQualityMask},
+// {ID_y, kLimitMask}, constantItem(5).
+//
+// Null safety: an object of another kind, a missing type, a missing definition,
+// or a host that answers null make the affected step do nothing; the object is
+// always returned.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+
+#include "calc/AttributeCalculation.h"
+
+// Highest range number of a number without range and with one range.
+constexpr int32_t kNoRange = -1;
+constexpr int32_t kOneRange = 0;
+
+// Data-item masks on a status byte.
+constexpr DDLong kWholeValue = 0;
+constexpr DDLong kQualityMask = 0xFC;
+constexpr DDLong kLimitMask = 0x03;
+
+enum class ActionKind { PreEdit, PostEdit, PostRead, PostWrite };
+
+// The method list of one kind of action, being filled.
+class CActionList {
+public:
+    CActionList(CAttributeCalculation& calc, CDDDefinitionList& list) : calc_(calc), list_(list) {}
+    // Adds the method's definition with the list arguments -1, -1.
+    CActionList& add(int32_t methodId);
+
+private:
+    CAttributeCalculation& calc_;
+    CDDDefinitionList& list_;
+};
+
+class CVariableAttributes {
+public:
+    CVariableAttributes(CAttributeCalculation& calc, int32_t context, CDDObject* object);
+    CVariableAttributes(const CVariableAttributes&) = delete;
+    CVariableAttributes& operator=(const CVariableAttributes&) = delete;
+
+    // The current value of variable `id`, asked of the host now; it lives
+    // until the callback returns.
+    const CDDCommonVariant& value(int32_t id);
+
+    // Texts: the empty text first, then the item's own.
+    CVariableAttributes& emptyLabel();                 // "" only
+    CVariableAttributes& label(const char* text);      // "" then text
+    CVariableAttributes& help(const char* text);       // "" then text
+    CVariableAttributes& constantUnit(const char* text);  // "" then text
+
+    // Class: the ten-flag reset, then each flag set in the given order.
+    CVariableAttributes& classFlags(std::initializer_list<int32_t> flags);
+
+    // Type steps.
+    CVariableAttributes& type(enumDDVariableType code);  // new CDDType via setTypeInfo
+    CVariableAttributes& size(int32_t bytes);
+    CVariableAttributes& standardFormats();  // scaling 1.0, then "%G" / "%d" / "%u" as display and edit format
+    CVariableAttributes& maxRangeNo(int32_t highest);
+    CVariableAttributes& maxEnumIndex(DDLong highest);
+    CVariableAttributes& maxBitEnumIndex(DDLong highest);
+    // The usual runs of type steps.
+    CVariableAttributes& floatType(int32_t highestRange);                   // type 0, standard formats, range no.
+    CVariableAttributes& signedType(int32_t bytes, int32_t highestRange);    // type 2, size, standard, range no.
+    CVariableAttributes& unsignedType(int32_t bytes, int32_t highestRange);  // type 3, size, standard, range no.
+    CVariableAttributes& enumType(int32_t bytes, DDLong highestEnumIndex);   // type 4, size, max enum index
+    CVariableAttributes& bitEnumType(int32_t bytes, DDLong highestBitIndex); // type 5, size, max bit-enum index
+    CVariableAttributes& stringType(int32_t bytes);                          // type 7, size
+
+    // Default value, as an int, a double or a C-string variant.
+    CVariableAttributes& defaultValue(int32_t value);
+    CVariableAttributes& defaultValue(double value);
+    CVariableAttributes& defaultValue(const char* text);
+    CVariableAttributes& defaultValue(const CDDCommonVariant& value);
+
+    // The item's own formats, replacing the standard ones.
+    CVariableAttributes& displayFormat(const char* format);
+    CVariableAttributes& editFormat(const char* format);
+    // A display format chosen at run time: the working string starts as
+    // `initial`, `choose(CStrPP&)` may assign another text to it
+    // (assignFromText), and the result is put once.
+    template <typename Choose>
+    CVariableAttributes& chosenDisplayFormat(const char* initial, Choose choose) {
+        workingFormat_.assignFromText(initial);
+        choose(workingFormat_);
+        if (CDDType* t = typeInfo()) t->putDisplayFormat(workingFormat_);
+        return *this;
+    }
+
+    // Limits of range 0, as int or double variants.
+    CVariableAttributes& range(int32_t low, int32_t high);
+    CVariableAttributes& range(double low, double high);
+
+    // Value lists; each entry is made, added (a copy) and deleted at once.
+    CVariableAttributes& enumerator(DDLong value, const char* description, const char* help = "");
+    CVariableAttributes& bitEnumerator(DDLong mask, const char* description, const char* help = "");
+    CVariableAttributes& dedicatedValue(int32_t value, const char* description, const char* help = "");
+
+    // Handling.
+    CVariableAttributes& readOnly();   // reset, read
+    CVariableAttributes& readWrite();  // reset, read, write
+    CVariableAttributes& resetHandling();
+    CVariableAttributes& allowRead();
+    CVariableAttributes& allowWrite();
+
+    // Actions: a new list of the given methods, handed to the matching setter.
+    CVariableAttributes& actions(ActionKind kind, std::initializer_list<int32_t> methods);
+    // The list is made first; `fill(CActionList&)` adds what its conditions
+    // allow, and the list is handed over even when it stays empty.
+    template <typename Fill>
+    CVariableAttributes& actions(ActionKind kind, Fill fill) {
+        if (variable_ == nullptr) return *this;
+        auto* list = new CDDDefinitionList();
+        setActions(kind, list);
+        CActionList adder(calc_, *list);
+        fill(adder);
+        return *this;
+    }
+
+    // Marks the attributes available and returns the object.
+    CDDObject* done();
+
+    CAttributeCalculation& calc() { return calc_; }
+    int32_t context() const { return context_; }
+    CTempObjectList& temps() { return temps_; }
+    CDDVariable* variable() { return variable_; }
+    CDDType* typeInfo() { return variable_ != nullptr ? variable_->getTypeInfo() : nullptr; }
+
+private:
+    void setActions(ActionKind kind, CDDDefinitionList* list);
+
+    CAttributeCalculation& calc_;
+    int32_t context_;
+    CDDObject* object_;
+    CDDVariable* variable_;
+    CTempObjectList temps_;
+    CStrPP workingFormat_;
+};
+
+// One data item of a command's transaction: a variable reference with its
+// mask, or an integer constant.
+struct CDataItem {
+    CDataItem(ItemId variable, DDLong mask = kWholeValue)
+        : kind(DD_DATA_REFERENCE), id(variable), mask(mask) {}
+    enumDDDataItemType kind;
+    int32_t id = 0;
+    DDLong mask = kWholeValue;
+    int32_t constant = 0;
+};
+
+inline CDataItem constantItem(int32_t value) {
+    CDataItem item(static_cast<ItemId>(0));
+    item.kind = DD_DATA_CONSTANT;
+    item.constant = value;
+    return item;
+}
+
+class CCommandAttributes {
+public:
+    CCommandAttributes(CAttributeCalculation& calc, int32_t context, CDDObject* object);
+    CCommandAttributes(const CCommandAttributes&) = delete;
+    CCommandAttributes& operator=(const CCommandAttributes&) = delete;
+
+    // Addressing: the block from the host (skipped when it answers null) and the relative index ...
+    CCommandAttributes& block(int32_t blockId, DDLong index);
+    // ... or a slot and the index within it, with no block.
+    CCommandAttributes& slot(DDLong slotNumber, DDLong index);
+
+    // Operation and the one transaction 0: a read fills the reply, a write the request.
+    CCommandAttributes& read(std::initializer_list<CDataItem> reply);
+    CCommandAttributes& write(std::initializer_list<CDataItem> request);
+
+    // Marks the attributes available and returns the object.
+    CDDObject* done();
+
+private:
+    CCommandAttributes& transaction(enumDDCommandOperationType operation, std::initializer_list<CDataItem> items);
+    void addItems(CDDDataItemList* list, std::initializer_list<CDataItem> items);
+
+    CAttributeCalculation& calc_;
+    int32_t context_;
+    CDDObject* object_;
+    CDDCommand* command_;
+    CTempObjectList temps_;
+};

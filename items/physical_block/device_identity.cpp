@@ -1,0 +1,186 @@
+// Device name, write locking, bus address and the sensor's identity strings.
+#include "items/common/Attributes.h"
+
+namespace {
+
+// The two write-locking copies differ only in their class flag.
+CDDObject* writeLockingCopy(CVariableAttributes& v, int32_t classFlag) {
+    return v.label("Write Locking  |de|Schreibverriegelung  |fr|Verrouillage de sécurité  |it|Chiusura di sicurezza"
+                   "  |es|Cierre de seguridad")
+        .help("Storage location for a password used by the host software to check   if the device parameters are"
+              " accessible.  |de|Speicherstelle für ein Paßwort zur Verwendung für den Host, dient   zur Überprüfung"
+              " der Zugriffsrechte.  |fr|Emplacement de mémoire pour le mot de passe utilisé par le logiciel   hôte"
+              " pour vérifier les droits d'accès.  |it|Luogo di memoria per una parola d'ordine per l'uso in un host,"
+              " serve   per il controllo dei diritti di accesso.  |es|Posición de memoria para una contraseña"
+              " destinada al host; sirve   para verificar los derechos de acceso. ")
+        .classFlags({classFlag})
+        .enumType(2, 0)
+        .defaultValue(2457)
+        .enumerator(2457, "Off  |de|Aus  |fr|Désactiver  |it|Disattivato  |es|Off")
+        .enumerator(0, "On  |de|Ein  |fr|Activé  |it|Attivato")
+        .readWrite()
+        .done();
+}
+
+// A sensor identity string: 16 characters, one blank by default.
+CVariableAttributes& sensorString(CVariableAttributes& v, const char* label, const char* help) {
+    return v.label(label).help(help).classFlags({14}).stringType(16).defaultValue(" ");
+}
+
+}  // namespace
+
+CDDObject* CAttributeCalculation::attr_id_phys_software_rev(int32_t context, CDDObject* object) {
+    return CVariableAttributes(*this, context, object)
+        .emptyLabel().classFlags({14}).signedType(1, kNoRange)
+        .done();
+}
+
+CDDObject* CAttributeCalculation::attr_phys_write_locking_BACKUP(int32_t context, CDDObject* object) {
+    CVariableAttributes v(*this, context, object);
+    return writeLockingCopy(v, 12);
+}
+
+CDDObject* CAttributeCalculation::attr_phys_write_locking_DIAGNOSTIC(int32_t context, CDDObject* object) {
+    CVariableAttributes v(*this, context, object);
+    return writeLockingCopy(v, 10);
+}
+
+CDDObject* CAttributeCalculation::attr_phys_measid(int32_t context, CDDObject* object) {
+    return CVariableAttributes(*this, context, object)
+        .label("Device name  |de|Gerätename").help("")
+        .classFlags({14})
+        .enumType(1, 0)
+        .defaultValue(32)
+        .enumerator(16, "Tarvix 44")
+        .enumerator(32, "Tarvix 47")
+        .readOnly()
+        .done();
+}
+
+CDDObject* CAttributeCalculation::attr_phys_dev_bus_addr(int32_t context, CDDObject* object) {
+    return CVariableAttributes(*this, context, object)
+        .label("Instrument Addresse  |de|Geräteadresse").help("Instrument Addresse")
+        .classFlags({14})
+        .unsignedType(1, kOneRange)
+        .defaultValue(126)
+        .range(0, 126)
+        .readOnly()
+        .done();
+}
+
+CDDObject* CAttributeCalculation::attr_phys_set_unit_to_bus(int32_t context, CDDObject* object) {
+    return CVariableAttributes(*this, context, object)
+        .label("Set Unit to Bus  |de|Setze Einheit").help("")
+        .classFlags({14})
+        .enumType(1, 0)
+        .defaultValue(0)
+        .enumerator(0, "Cancel")
+        .enumerator(1, "Yes")
+        .readWrite()
+        .done();
+}
+
+CDDObject* CAttributeCalculation::attr_phys_serial_num(int32_t context, CDDObject* object) {
+    CVariableAttributes v(*this, context, object);
+    return sensorString(v, "Serial number  |de|Seriennummer", "Series number").readWrite().done();
+}
+
+CDDObject* CAttributeCalculation::attr_phys_sensor_type(int32_t context, CDDObject* object) {
+    CVariableAttributes v(*this, context, object);
+    return sensorString(v, "Sensor type  |de|Sensor Type  |fr|Type de capteur  |it|Tipo sensore", "Sensor type")
+        .readWrite().done();
+}
+
+CDDObject* CAttributeCalculation::attr_phys_hw_rev_sensor(int32_t context, CDDObject* object) {
+    CVariableAttributes v(*this, context, object);
+    return sensorString(v, "HW-Revision sensor  |de|HW-Revision Aufnehmer", "HW-Revision sensor").readWrite().done();
+}
+
+CDDObject* CAttributeCalculation::attr_phys_hw_ident_sensor(int32_t context, CDDObject* object) {
+    CVariableAttributes v(*this, context, object);
+    return sensorString(v, "HW-Ident. sensor  |de|HW-Ident. Sensor", "HW-Ident. sensor").readOnly().done();
+}
+
+CDDObject* CAttributeCalculation::attr_phys_prod_num_sensor(int32_t context, CDDObject* object) {
+    CVariableAttributes v(*this, context, object);
+    return sensorString(v, "Prod-No. sensor  |de|Prod-Nr.Aufnehmr  |fr|No. prod. capteur  |it|No. prod. sensore",
+                        "Prod-No. sensor")
+        .readOnly().done();
+}
+
+// --- Commands on the physical block.
+
+CDDObject* CAttributeCalculation::attr_read_phys_write_locking_DIAGNOSTIC(int32_t context, CDDObject* object) {
+    return CCommandAttributes(*this, context, object)
+        .block(ID_physical_block, 18).read({ID_phys_write_locking_DIAGNOSTIC}).done();
+}
+
+CDDObject* CAttributeCalculation::attr_read_phys_dev_bus_addr(int32_t context, CDDObject* object) {
+    return CCommandAttributes(*this, context, object)
+        .block(ID_physical_block, 38).read({ID_phys_dev_bus_addr}).done();
+}
+
+CDDObject* CAttributeCalculation::attr_read_phys_set_unit_to_bus(int32_t context, CDDObject* object) {
+    return CCommandAttributes(*this, context, object)
+        .block(ID_physical_block, 40).read({ID_phys_set_unit_to_bus}).done();
+}
+
+CDDObject* CAttributeCalculation::attr_write_phys_set_unit_to_bus(int32_t context, CDDObject* object) {
+    return CCommandAttributes(*this, context, object)
+        .block(ID_physical_block, 40).write({ID_phys_set_unit_to_bus}).done();
+}
+
+CDDObject* CAttributeCalculation::attr_read_phys_measid(int32_t context, CDDObject* object) {
+    return CCommandAttributes(*this, context, object)
+        .block(ID_physical_block, 43).read({ID_phys_measid}).done();
+}
+
+CDDObject* CAttributeCalculation::attr_read_phys_serial_num(int32_t context, CDDObject* object) {
+    return CCommandAttributes(*this, context, object)
+        .block(ID_physical_block, 44).read({ID_phys_serial_num}).done();
+}
+
+CDDObject* CAttributeCalculation::attr_write_phys_serial_num(int32_t context, CDDObject* object) {
+    return CCommandAttributes(*this, context, object)
+        .block(ID_physical_block, 44).write({ID_phys_serial_num}).done();
+}
+
+CDDObject* CAttributeCalculation::attr_read_phys_sensor_type(int32_t context, CDDObject* object) {
+    return CCommandAttributes(*this, context, object)
+        .block(ID_physical_block, 45).read({ID_phys_sensor_type}).done();
+}
+
+CDDObject* CAttributeCalculation::attr_write_phys_sensor_type(int32_t context, CDDObject* object) {
+    return CCommandAttributes(*this, context, object)
+        .block(ID_physical_block, 45).write({ID_phys_sensor_type}).done();
+}
+
+CDDObject* CAttributeCalculation::attr_read_phys_hw_rev_sensor(int32_t context, CDDObject* object) {
+    return CCommandAttributes(*this, context, object)
+        .block(ID_physical_block, 46).read({ID_phys_hw_rev_sensor}).done();
+}
+
+CDDObject* CAttributeCalculation::attr_write_phys_hw_rev_sensor(int32_t context, CDDObject* object) {
+    return CCommandAttributes(*this, context, object)
+        .block(ID_physical_block, 46).write({ID_phys_hw_rev_sensor}).done();
+}
+
+CDDObject* CAttributeCalculation::attr_read_phys_hw_ident_sensor(int32_t context, CDDObject* object) {
+    return CCommandAttributes(*this, context, object)
+        .block(ID_physical_block, 47).read({ID_phys_hw_ident_sensor}).done();
+}
+
+CDDObject* CAttributeCalculation::attr_write_phys_hw_ident_sensor(int32_t context, CDDObject* object) {
+    return CCommandAttributes(*this, context, object)
+        .block(ID_physical_block, 47).write({ID_phys_hw_ident_sensor}).done();
+}
+
+CDDObject* CAttributeCalculation::attr_read_phys_prod_num_sensor(int32_t context, CDDObject* object) {
+    return CCommandAttributes(*this, context, object)
+        .block(ID_physical_block, 48).read({ID_phys_prod_num_sensor}).done();
+}
+
+CDDObject* CAttributeCalculation::attr_write_phys_prod_num_sensor(int32_t context, CDDObject* object) {
+    return CCommandAttributes(*this, context, object)
+        .block(ID_physical_block, 48).write({ID_phys_prod_num_sensor}).done();
+}

@@ -1,0 +1,91 @@
+// Local display settings: language, damping and contrast.
+#include "items/common/Attributes.h"
+
+CDDObject* CAttributeCalculation::attr_phys_hmi_language(int32_t context, CDDObject* object) {
+    // English always; every other language only within the display's language group.
+    CVariableAttributes v(*this, context, object);
+    v.label("Language  |de|Sprache").help("Language")
+        .classFlags({14})
+        .enumType(1, 0)
+        .defaultValue(0)
+        .enumerator(0, "English");
+    if (v.value(ID_phys_hmi_language_group) == 1) {
+        v.enumerator(1, "Deutsch")
+            .enumerator(2, "Français")
+            .enumerator(3, "Español")
+            .enumerator(4, "Italiano")
+            .enumerator(5, "Nederlands")
+            .enumerator(12, "Portuguese");
+    }
+    if (v.value(ID_phys_hmi_language_group) == 2) {
+        v.enumerator(7, "Norsk")
+            .enumerator(8, "Svenska")
+            .enumerator(9, "Suomi")
+            .enumerator(13, "Polish")
+            .enumerator(14, "Russian")
+            .enumerator(15, "Czech");
+    }
+    if (v.value(ID_phys_hmi_language_group) == 3) {
+        v.enumerator(10, "Bahasa  Indonesia")
+            .enumerator(11, "Japanese");
+    }
+    return v.readWrite().done();
+}
+
+CDDObject* CAttributeCalculation::attr_phys_hmi_damping(int32_t context, CDDObject* object) {
+    return CVariableAttributes(*this, context, object)
+        .label("Display damping  |de|Dämpfung Anzeige").help("Display damping")
+        .classFlags({14})
+        .floatType(kOneRange)
+        .defaultValue(1.0)
+        .displayFormat("3.0f")
+        .range(0.0, 100.0)
+        .constantUnit("s")
+        .readWrite()
+        .done();
+}
+
+CDDObject* CAttributeCalculation::attr_phys_hmi_lcd_contrast(int32_t context, CDDObject* object) {
+    return CVariableAttributes(*this, context, object)
+        .label("Contrast LCD  |de|Kontrast LCD").help("Contrast LCD")
+        .classFlags({14})
+        .floatType(kOneRange)
+        .defaultValue(50.0)
+        .displayFormat("3.0f")
+        .range(10.0, 100.0)
+        .constantUnit("%")
+        .readWrite()
+        .done();
+}
+
+// --- Commands on the physical block.
+
+CDDObject* CAttributeCalculation::attr_read_phys_hmi_language(int32_t context, CDDObject* object) {
+    return CCommandAttributes(*this, context, object)
+        .block(ID_physical_block, 62).read({ID_phys_hmi_language}).done();
+}
+
+CDDObject* CAttributeCalculation::attr_write_phys_hmi_language(int32_t context, CDDObject* object) {
+    return CCommandAttributes(*this, context, object)
+        .block(ID_physical_block, 62).write({ID_phys_hmi_language}).done();
+}
+
+CDDObject* CAttributeCalculation::attr_read_phys_hmi_damping(int32_t context, CDDObject* object) {
+    return CCommandAttributes(*this, context, object)
+        .block(ID_physical_block, 63).read({ID_phys_hmi_damping}).done();
+}
+
+CDDObject* CAttributeCalculation::attr_write_phys_hmi_damping(int32_t context, CDDObject* object) {
+    return CCommandAttributes(*this, context, object)
+        .block(ID_physical_block, 63).write({ID_phys_hmi_damping}).done();
+}
+
+CDDObject* CAttributeCalculation::attr_read_phys_hmi_lcd_contrast(int32_t context, CDDObject* object) {
+    return CCommandAttributes(*this, context, object)
+        .block(ID_physical_block, 64).read({ID_phys_hmi_lcd_contrast}).done();
+}
+
+CDDObject* CAttributeCalculation::attr_write_phys_hmi_lcd_contrast(int32_t context, CDDObject* object) {
+    return CCommandAttributes(*this, context, object)
+        .block(ID_physical_block, 64).write({ID_phys_hmi_lcd_contrast}).done();
+}

@@ -1,0 +1,127 @@
+// The converter's identification set: what the device reports about its maker,
+// model, software and profile, beside what this description expects of it.
+#include "items/common/Attributes.h"
+
+namespace {
+
+// Read from the device: no label text, no help, read only.
+constexpr int32_t kDeviceSide = 14;
+// Expected by this description: constants only, no handling.
+constexpr int32_t kExpected = 12;
+
+}  // namespace
+
+CDDObject* CAttributeCalculation::attr___NQZ__phys_device_man_id(int32_t context, CDDObject* object) {
+    return CVariableAttributes(*this, context, object)
+        .emptyLabel().classFlags({kDeviceSide}).signedType(2, kNoRange)
+        .readOnly().done();
+}
+
+CDDObject* CAttributeCalculation::attr___NQZ__device_man_id(int32_t context, CDDObject* object) {
+    return CVariableAttributes(*this, context, object)
+        .emptyLabel().classFlags({kExpected}).signedType(2, kNoRange)
+        .defaultValue(17)
+        .done();
+}
+
+CDDObject* CAttributeCalculation::attr___NQZ__phys_device_id(int32_t context, CDDObject* object) {
+    return CVariableAttributes(*this, context, object)
+        .emptyLabel().classFlags({kDeviceSide}).stringType(16)
+        .readOnly().done();
+}
+
+CDDObject* CAttributeCalculation::attr___NQZ__DD_device_id(int32_t context, CDDObject* object) {
+    return CVariableAttributes(*this, context, object)
+        .emptyLabel().classFlags({kExpected}).enumType(1, 0)
+        .enumerator(0, "TARVIX 47 PBUS")
+        .done();
+}
+
+CDDObject* CAttributeCalculation::attr___NQZ__phys_software_rev(int32_t context, CDDObject* object) {
+    return CVariableAttributes(*this, context, object)
+        .emptyLabel().classFlags({kDeviceSide}).stringType(16)
+        .readOnly().done();
+}
+
+CDDObject* CAttributeCalculation::attr___NQZ__software_rev(int32_t context, CDDObject* object) {
+    // The device's revision string is 16 characters wide: six trailing blanks.
+    return CVariableAttributes(*this, context, object)
+        .emptyLabel().classFlags({kExpected}).enumType(1, 1)
+        .enumerator(0, "20300 PBUS      ")
+        .enumerator(1, "20301 PBUS      ")
+        .done();
+}
+
+CDDObject* CAttributeCalculation::attr___NQZ__dummy__8bit(int32_t context, CDDObject* object) {
+    return CVariableAttributes(*this, context, object)
+        .emptyLabel().classFlags({kDeviceSide}).unsignedType(1, kNoRange)
+        .done();
+}
+
+CDDObject* CAttributeCalculation::attr___NQZ__dummy__16bit(int32_t context, CDDObject* object) {
+    return CVariableAttributes(*this, context, object)
+        .emptyLabel().classFlags({kDeviceSide}).unsignedType(2, kNoRange)
+        .done();
+}
+
+CDDObject* CAttributeCalculation::attr___NQZ__dummy__32bit(int32_t context, CDDObject* object) {
+    return CVariableAttributes(*this, context, object)
+        .emptyLabel().classFlags({kDeviceSide}).unsignedType(4, kNoRange)
+        .done();
+}
+
+CDDObject* CAttributeCalculation::attr___NQZ__phys_profile_rev(int32_t context, CDDObject* object) {
+    return CVariableAttributes(*this, context, object)
+        .emptyLabel().classFlags({kDeviceSide}).signedType(2, kNoRange)
+        .readOnly().done();
+}
+
+CDDObject* CAttributeCalculation::attr___NQZ__profile_rev(int32_t context, CDDObject* object) {
+    return CVariableAttributes(*this, context, object)
+        .emptyLabel().classFlags({kExpected}).enumType(2, 768)
+        .enumerator(768, "3.0")
+        .done();
+}
+
+CDDObject* CAttributeCalculation::attr___NQZ__ident_number(int32_t context, CDDObject* object) {
+    return CVariableAttributes(*this, context, object)
+        .emptyLabel().classFlags({kExpected}).enumType(2, 5424)
+        .enumerator(5424, "Tarvix Flow / 47 / PA / V2.03.00")
+        .done();
+}
+
+// --- Commands on the physical block.
+
+CDDObject* CAttributeCalculation::attr_read__NQZ__phys_device_man_id(int32_t context, CDDObject* object) {
+    return CCommandAttributes(*this, context, object)
+        .block(ID_physical_block, 10).read({ID___NQZ__phys_device_man_id}).done();
+}
+
+CDDObject* CAttributeCalculation::attr_read__NQZ__phys_device_id(int32_t context, CDDObject* object) {
+    return CCommandAttributes(*this, context, object)
+        .block(ID_physical_block, 11).read({ID___NQZ__phys_device_id}).done();
+}
+
+CDDObject* CAttributeCalculation::attr_read__NQZ__software_rev(int32_t context, CDDObject* object) {
+    return CCommandAttributes(*this, context, object)
+        .block(ID_physical_block, 8).read({ID___NQZ__phys_software_rev}).done();
+}
+
+CDDObject* CAttributeCalculation::attr_read__NQZ__profile_rev(int32_t context, CDDObject* object) {
+    // The 20-byte block header record; only the profile revision is kept.
+    return CCommandAttributes(*this, context, object)
+        .block(ID_physical_block, 0)
+        .read({ID___NQZ__dummy__8bit,      // reserved
+               ID___NQZ__dummy__8bit,      // block object
+               ID___NQZ__dummy__8bit,      // parent class
+               ID___NQZ__dummy__8bit,      // class
+               ID___NQZ__dummy__32bit,     // DD reference
+               ID___NQZ__dummy__16bit,     // DD revision
+               ID___NQZ__dummy__16bit,     // profile
+               ID___NQZ__phys_profile_rev, // profile revision
+               ID___NQZ__dummy__8bit,      // execution time
+               ID___NQZ__dummy__16bit,     // number of parameters
+               ID___NQZ__dummy__16bit,     // address of view 1
+               ID___NQZ__dummy__8bit})     // number of views
+        .done();
+}

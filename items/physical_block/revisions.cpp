@@ -1,0 +1,196 @@
+// Module revisions and identities of the memory modules, amplifier and I/O module.
+#include "items/common/Attributes.h"
+
+namespace {
+
+// A module identity string: 16 characters, class 14, a one-language help.
+CVariableAttributes& moduleString(CVariableAttributes& v, const char* label, const char* help,
+                                  const char* defaultText) {
+    return v.label(label).help(help).classFlags({14}).stringType(16).defaultValue(defaultText);
+}
+
+}  // namespace
+
+CDDObject* CAttributeCalculation::attr_phys_sw_rev_io(int32_t context, CDDObject* object) {
+    // After a read the host turns the string into phys_sw_rev_io_integer.
+    CVariableAttributes v(*this, context, object);
+    return moduleString(v, "SW-Rev. I/O  |de|SW-Rev. A/E", "SW-Rev. I/O", "V2.03.00")
+        .readOnly()
+        .actions(ActionKind::PostRead, {ID_convertphys_sw_rev_io2integer})
+        .done();
+}
+
+CDDObject* CAttributeCalculation::attr_phys_sw_rev_io_integer(int32_t context, CDDObject* object) {
+    return CVariableAttributes(*this, context, object)
+        .emptyLabel().classFlags({12}).signedType(4, kNoRange)
+        .readOnly().done();
+}
+
+CDDObject* CAttributeCalculation::attr_phys_sw_rev_holmem(int32_t context, CDDObject* object) {
+    CVariableAttributes v(*this, context, object);
+    return moduleString(v, "SW-Rev. HOLMEM  |de|SW-Rev. HOLMEM", "SW-Revision HOLMEM", " ").readWrite().done();
+}
+
+CDDObject* CAttributeCalculation::attr_phys_hw_rev_amp(int32_t context, CDDObject* object) {
+    CVariableAttributes v(*this, context, object);
+    return moduleString(v, "HW-Rev. amplifier  |de|HW-Rev. Verstärker", "HW-Rev. amplifier", " ").readWrite().done();
+}
+
+CDDObject* CAttributeCalculation::attr_phys_hw_ident_amp(int32_t context, CDDObject* object) {
+    CVariableAttributes v(*this, context, object);
+    return moduleString(v, "HW-Ident. amplifier  |de|HW-Ident. Verstärker", "HW-Ident. amplifier", " ")
+        .readWrite().done();
+}
+
+CDDObject* CAttributeCalculation::attr_phys_sw_rev_amp(int32_t context, CDDObject* object) {
+    CVariableAttributes v(*this, context, object);
+    return moduleString(v, "SW-Rev. amplifier  |de|SW-Rev. Verstärker", "SW-Revision amplifier", "V1.01.00")
+        .readWrite().done();
+}
+
+CDDObject* CAttributeCalculation::attr_phys_sw_ident_amp(int32_t context, CDDObject* object) {
+    CVariableAttributes v(*this, context, object);
+    return moduleString(v, "SW-Ident. amplifier  |de|SW-Ident. Verstärker", "SW-Ident. amplifier", " ")
+        .readWrite().done();
+}
+
+CDDObject* CAttributeCalculation::attr_phys_prod_num_amp(int32_t context, CDDObject* object) {
+    CVariableAttributes v(*this, context, object);
+    return moduleString(v, "Prod-No. amplifier  |de|Prod-Nr. Verstärker", "Prod-No. amplifier", " ")
+        .readWrite().done();
+}
+
+CDDObject* CAttributeCalculation::attr_phys_io_type(int32_t context, CDDObject* object) {
+    return CVariableAttributes(*this, context, object)
+        .label("I/O Type  |de|A/E Typ").help("I/O Type")
+        .classFlags({14})
+        .enumType(1, 0)
+        .defaultValue(0)
+        .enumerator(0, "unknown  |de|unbekannt")
+        .enumerator(1, "PROFIBUS DP")
+        .enumerator(2, "PROFIBUS PA")
+        .readOnly()
+        .done();
+}
+
+CDDObject* CAttributeCalculation::attr_phys_hw_rev_io(int32_t context, CDDObject* object) {
+    CVariableAttributes v(*this, context, object);
+    return moduleString(v, "HW-Rev. I/O  |de|HW-Rev. A/E", "HW-Revision I/O", " ").readWrite().done();
+}
+
+CDDObject* CAttributeCalculation::attr_phys_hw_ident_io(int32_t context, CDDObject* object) {
+    CVariableAttributes v(*this, context, object);
+    return moduleString(v, "HW-Ident. I/O  |de|HW-Ident. A/E", "HW-Ident. I/O", " ").readOnly().done();
+}
+
+CDDObject* CAttributeCalculation::attr_phys_sw_ident_io(int32_t context, CDDObject* object) {
+    CVariableAttributes v(*this, context, object);
+    return moduleString(v, "SW-Ident. I/O  |de|SW-Ident. A/E", "SW-Ident. I/O", " ").readOnly().done();
+}
+
+CDDObject* CAttributeCalculation::attr_phys_prod_num_io(int32_t context, CDDObject* object) {
+    CVariableAttributes v(*this, context, object);
+    return moduleString(v, "Prod-No. I/O  |de|Prod-Nr. A/E", "Prod-No. I/O", " ").readOnly().done();
+}
+
+CDDObject* CAttributeCalculation::attr_phys_sw_rev_varmem(int32_t context, CDDObject* object) {
+    CVariableAttributes v(*this, context, object);
+    return moduleString(v, "SW-Rev. VARMEM  |de|SW-Rev. VARMEM", "SW-Rev. VARMEM", " ").readOnly().done();
+}
+
+// --- Commands on the physical block, one index per module value (49 to 61).
+
+CDDObject* CAttributeCalculation::attr_read_phys_sw_rev_holmem(int32_t context, CDDObject* object) {
+    return CCommandAttributes(*this, context, object)
+        .block(ID_physical_block, 49).read({ID_phys_sw_rev_holmem}).done();
+}
+
+CDDObject* CAttributeCalculation::attr_write_phys_sw_rev_holmem(int32_t context, CDDObject* object) {
+    return CCommandAttributes(*this, context, object)
+        .block(ID_physical_block, 49).write({ID_phys_sw_rev_holmem}).done();
+}
+
+CDDObject* CAttributeCalculation::attr_read_phys_hw_rev_amp(int32_t context, CDDObject* object) {
+    return CCommandAttributes(*this, context, object)
+        .block(ID_physical_block, 50).read({ID_phys_hw_rev_amp}).done();
+}
+
+CDDObject* CAttributeCalculation::attr_write_phys_hw_rev_amp(int32_t context, CDDObject* object) {
+    return CCommandAttributes(*this, context, object)
+        .block(ID_physical_block, 50).write({ID_phys_hw_rev_amp}).done();
+}
+
+CDDObject* CAttributeCalculation::attr_read_phys_hw_ident_amp(int32_t context, CDDObject* object) {
+    return CCommandAttributes(*this, context, object)
+        .block(ID_physical_block, 51).read({ID_phys_hw_ident_amp}).done();
+}
+
+CDDObject* CAttributeCalculation::attr_write_phys_hw_ident_amp(int32_t context, CDDObject* object) {
+    return CCommandAttributes(*this, context, object)
+        .block(ID_physical_block, 51).write({ID_phys_hw_ident_amp}).done();
+}
+
+CDDObject* CAttributeCalculation::attr_read_phys_sw_rev_amp(int32_t context, CDDObject* object) {
+    return CCommandAttributes(*this, context, object)
+        .block(ID_physical_block, 52).read({ID_phys_sw_rev_amp}).done();
+}
+
+CDDObject* CAttributeCalculation::attr_write_phys_sw_rev_amp(int32_t context, CDDObject* object) {
+    return CCommandAttributes(*this, context, object)
+        .block(ID_physical_block, 52).write({ID_phys_sw_rev_amp}).done();
+}
+
+CDDObject* CAttributeCalculation::attr_read_phys_sw_ident_amp(int32_t context, CDDObject* object) {
+    return CCommandAttributes(*this, context, object)
+        .block(ID_physical_block, 53).read({ID_phys_sw_ident_amp}).done();
+}
+
+CDDObject* CAttributeCalculation::attr_write_phys_sw_ident_amp(int32_t context, CDDObject* object) {
+    return CCommandAttributes(*this, context, object)
+        .block(ID_physical_block, 53).write({ID_phys_sw_ident_amp}).done();
+}
+
+CDDObject* CAttributeCalculation::attr_read_phys_prod_num_amp(int32_t context, CDDObject* object) {
+    return CCommandAttributes(*this, context, object)
+        .block(ID_physical_block, 54).read({ID_phys_prod_num_amp}).done();
+}
+
+CDDObject* CAttributeCalculation::attr_write_phys_prod_num_amp(int32_t context, CDDObject* object) {
+    return CCommandAttributes(*this, context, object)
+        .block(ID_physical_block, 54).write({ID_phys_prod_num_amp}).done();
+}
+
+CDDObject* CAttributeCalculation::attr_read_phys_io_type(int32_t context, CDDObject* object) {
+    return CCommandAttributes(*this, context, object)
+        .block(ID_physical_block, 55).read({ID_phys_io_type}).done();
+}
+
+CDDObject* CAttributeCalculation::attr_read_phys_hw_rev_io(int32_t context, CDDObject* object) {
+    return CCommandAttributes(*this, context, object)
+        .block(ID_physical_block, 56).read({ID_phys_hw_rev_io}).done();
+}
+
+CDDObject* CAttributeCalculation::attr_read_phys_hw_ident_io(int32_t context, CDDObject* object) {
+    return CCommandAttributes(*this, context, object)
+        .block(ID_physical_block, 57).read({ID_phys_hw_ident_io}).done();
+}
+
+CDDObject* CAttributeCalculation::attr_read_phys_sw_rev_io(int32_t context, CDDObject* object) {
+    return CCommandAttributes(*this, context, object)
+        .block(ID_physical_block, 58).read({ID_phys_sw_rev_io}).done();
+}
+
+CDDObject* CAttributeCalculation::attr_read_phys_sw_ident_io(int32_t context, CDDObject* object) {
+    return CCommandAttributes(*this, context, object)
+        .block(ID_physical_block, 59).read({ID_phys_sw_ident_io}).done();
+}
+
+CDDObject* CAttributeCalculation::attr_read_phys_prod_num_io(int32_t context, CDDObject* object) {
+    return CCommandAttributes(*this, context, object)
+        .block(ID_physical_block, 60).read({ID_phys_prod_num_io}).done();
+}
+
+CDDObject* CAttributeCalculation::attr_read_phys_sw_rev_varmem(int32_t context, CDDObject* object) {
+    return CCommandAttributes(*this, context, object)
+        .block(ID_physical_block, 61).read({ID_phys_sw_rev_varmem}).done();
+}

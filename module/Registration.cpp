@@ -1,0 +1,91 @@
+#include <algorithm>
+#include <initializer_list>
+
+#include "dtm/Exports.h"
+#include "module/Module.h"
+
+namespace {
+
+// The device's key is the parent followed by the device's ident text.
+constexpr const char* kDeviceKeyParent = "SOFTWARE\\Nequizer\\PB\\DTMs\\E15";
+constexpr const char* kDeviceKeyPrefix = "SOFTWARE\\Nequizer\\PB\\DTMs\\E15\\";
+
+// A registry key closed when it goes out of scope.
+class ScopedKey {
+public:
+    ScopedKey() = default;
+    ~ScopedKey() {
+        if (key_ != nullptr) RegCloseKey(key_);
+    }
+    ScopedKey(const ScopedKey&) = delete;
+    ScopedKey& operator=(const ScopedKey&) = delete;
+    PHKEY out() { return &key_; }
+    HKEY get() const { return key_; }
+
+private:
+    HKEY key_ = nullptr;
+};
+
+bool connectLocalMachine(ScopedKey& root) {
+    return RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, root.out()) == ERROR_SUCCESS;
+}
+
+// A string value with its terminating zero.
+bool writeString(HKEY key, const char* name, const CStrPP& text) {
+    return RegSetValueExA(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.ptr()),
+                          static_cast<DWORD>(text.Length() + 1)) == ERROR_SUCCESS;
+}
+
+bool writeDword(HKEY key, const char* name, DWORD value) {
+    const BYTE data[4] = {static_cast<BYTE>(value), static_cast<BYTE>(value >> 8), static_cast<BYTE>(value >> 16),
+                          static_cast<BYTE>(value >> 24)};
+    return RegSetValueExA(key, name, 0, REG_DWORD, data, sizeof data) == ERROR_SUCCESS;
+}
+
+bool allSucceeded(std::initializer_list<bool> results) {
+    return std::all_of(results.begin(), results.end(), [](bool ok) { return ok; });
+}
+
+}  // namespace
+
+// A refusal of the registry is reported; the installer must not take a
+// missing key for a registration.
+extern "C" __attribute__((visibility("default"))) int32_t DllRegisterServer() {
+    try {
+        ScopedKey root;
+        if (!connectLocalMachine(root)) return kSelfRegErrorClass;
+        const CStrPP path = addTextString(kDeviceKeyPrefix, deviceIdentText);
+        ScopedKey device;
+        if (RegCreateKeyExA(root.get(), path.ptr(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr,
+                            device.out(), nullptr) != ERROR_SUCCESS) {
+            return kSelfRegErrorClass;
+        }
+        // Every value is written, in this order, even after a refused one.
+        const bool written = allSucceeded({
+            writeString(device.get(), "DLLPATH", modulePath),
+            writeString(device.get(), "Description", deviceDescription),
+            writeString(device.get(), "TechnicalDescription", technicalDescription),
+            writeDword(device.get(), "BottomBarStyle", 1),
+            writeDword(device.get(), "WriteNotAvailableVariablesToDevice", 1),
+        });
+        return written ? kSelfRegOk : kSelfRegErrorClass;
+    } catch (...) {
+        return kSelfRegErrorClass;
+    }
+}
+
+// Removes only the device's own key; what is not registered counts as removed.
+extern "C" __attribute__((visibility("default"))) int32_t DllUnregisterServer() {
+    try {
+        ScopedKey root;
+        if (!connectLocalMachine(root)) return kSelfRegErrorClass;
+        ScopedKey parent;
+        const LONG opened = RegOpenKeyExA(root.get(), kDeviceKeyParent, 0, KEY_WRITE, parent.out());
+        if (opened == ERROR_FILE_NOT_FOUND) return kSelfRegOk;
+        if (opened != ERROR_SUCCESS) return kSelfRegErrorClass;
+        const LONG deleted = RegDeleteKeyA(parent.get(), deviceIdentText.ptr());
+        return deleted == ERROR_SUCCESS || deleted == ERROR_FILE_NOT_FOUND ? kSelfRegOk : kSelfRegErrorClass;
+    } catch (...) {
+        return kSelfRegErrorClass;
+    }
+}

@@ -1,0 +1,61 @@
+// The registry store behind the Reg* calls, and what hosts and tests may do
+// with it beyond them.
+//
+// The store is a folder: DTM_REGISTRY_ROOT when set, else
+// $XDG_DATA_HOME/dtm-registry, else $HOME/.local/share/dtm-registry; read
+// anew on every call. Each predefined root (HKEY_LOCAL_MACHINE...) is a
+// subfolder, each key a folder below it, each value a file in its key's
+// folder. Key and value names may hold any bytes: every name is encoded into
+// one file name that is never "." or ".." and never holds "/", so no name can
+// reach outside its key. Names match without regard to ASCII case, as on
+// Windows. A value is written to a temporary file and renamed into place, and
+// a key is deleted by renaming it away first, so a crash leaves either the old
+// or the new state, never a half-written one; leftovers of a crash are
+// ignored.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Win32.h"
+
+#pragma GCC visibility push(hidden)
+
+namespace platform {
+
+struct RegistryValue {
+    DWORD type = REG_NONE;
+    std::vector<BYTE> data;
+    // The text of a REG_SZ value, up to its terminating zero.
+    std::string text() const;
+    // A REG_DWORD value (0 when the data is not 4 bytes).
+    DWORD dword() const;
+};
+
+// The store's folder as the environment gives it now ("" when none can be found).
+std::string registryStoreRoot();
+
+// Reading. `root` is a predefined key; `path` names a key below it with "\"
+// between the names ("" for the root itself).
+bool registryKeyExists(HKEY root, const std::string& path);
+std::vector<std::string> registrySubkeys(HKEY root, const std::string& path);      // sorted
+std::vector<std::string> registryValueNames(HKEY root, const std::string& path);   // sorted
+std::optional<RegistryValue> registryValue(HKEY root, const std::string& path, const std::string& name);
+
+// Fault injection. `function` is the name of a Reg* call. count < 0: every call.
+// The next `count` calls of `function` do nothing and answer `error`.
+void registryFailNext(const std::string& function, int32_t count = 1, LONG error = ERROR_ACCESS_DENIED);
+// The next `count` calls of RegSetValueExA or RegDeleteKeyA stop as a crash
+// would between their two steps (value: after the temporary file is written,
+// before it is renamed into place; key: after it is renamed away, before its
+// folder is removed) and answer ERROR_WRITE_FAULT.
+void registryCrashNext(const std::string& function, int32_t count = 1);
+void registryClearFaults();
+// Keys opened and not yet closed (predefined roots do not count).
+int32_t registryOpenHandles();
+
+}  // namespace platform
+
+#pragma GCC visibility pop

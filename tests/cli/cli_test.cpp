@@ -1,0 +1,377 @@
+// The dtmhost tool, run in-process on the built plug-in (and once as its own
+// program): argument errors and one example of each subcommand.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "build/ItemIds.h"
+#include "cli/JsonReader.h"
+#include "host/cli/Cli.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+struct ToolRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+ToolRun tool(std::vector<std::string> args) {
+    args.insert(args.begin(), {"--plugin", DTM_PLUGIN_PATH});
+    std::ostringstream out, err;
+    const int status = cli::runTool(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+cli::Value json(const ToolRun& run) {
+    EXPECT_EQ(run.status, cli::kExitOk) << run.err;
+    return clitest::parseJson(run.out);
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+}
+
+std::vector<std::string> strings(const cli::Value& array) {
+    std::vector<std::string> out;
+    for (const cli::Value& element : array.elements()) out.push_back(element.asString());
+    return out;
+}
+
+// A registry store of the test's own, removed afterwards.
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "dtmhost-test-XXXXXX").string();
+        path_ = mkdtemp(pattern.data());
+    }
+    ~TempFolder() { std::filesystem::remove_all(path_); }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+// ---------------------------------------------------------------------------
+// Argument errors: exit status 2, nothing on the answer stream, a clear message.
+
+TEST(CliArguments, ErrorsAreReportedWithUsageStatus) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{}, "no subcommand given"},
+        {{"bogus"}, "unknown subcommand 'bogus'"},
+        {{"--frob", "info"}, "unknown option '--frob'"},
+        {{"info", "-x"}, "unknown option '-x'"},
+        {{"--json=yes", "info"}, "option --json takes no value"},
+        {{"info", "--answer"}, "option --answer needs a value"},
+        {{"show"}, "show needs ITEM..."},
+        {{"menu", "DTM_online_root_menu", "DTM_offline_root_menu"}, "menu takes one ITEM"},
+        {{"info", "extra"}, "info takes no arguments"},
+        {{"show", "no_such_item"}, "unknown item 'no_such_item'"},
+        {{"show", "0"}, "unknown item '0'"},
+        {{"show", "3084"}, "unknown item '3084'"},
+        {{"show", "phys_tag_desc", "12abc"}, "unknown item '12abc'"},
+        {{"valid", "read_phys_tag_desc"}, "'read_phys_tag_desc' is a command; only variables, methods and menus"},
+        {{"run", "phys_tag_desc"}, "'phys_tag_desc' is a variable; run takes a method"},
+        {{"menu", "meth_abort"}, "'meth_abort' is a method; menu takes a menu"},
+        {{"sets", "DTM_online_root_menu"}, "'DTM_online_root_menu' is a menu"},
+        {{"--set", "phys_ident_number", "show", "phys_tag_desc"}, "--set expects NAME=VALUE, got 'phys_ident_number'"},
+        {{"--set", "=1", "show", "phys_tag_desc"}, "--set expects NAME=VALUE"},
+        {{"--set", "no_such_variable=1", "show", "phys_tag_desc"}, "unknown item 'no_such_variable'"},
+        {{"--set", "meth_abort=1", "show", "phys_tag_desc"}, "'meth_abort' is a method; --set takes variables"},
+        {{"--set", "phys_ident_number=1", "info"}, "--set does not apply to info"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = tool(c.args);
+        EXPECT_EQ(run.status, cli::kExitUsage) << c.message;
+        EXPECT_EQ(run.out, "") << c.message;
+        EXPECT_THAT(run.err, StartsWith("dtmhost: ")) << c.message;
+        EXPECT_THAT(run.err, HasSubstr(c.message));
+    }
+}
+
+// Each value is read as the variable's build-time type says.
+TEST(CliArguments, SetValuesFollowTheBuildTimeType) {
+    struct Case {
+        const char* assignment;
+        bool accepted;
+    };
+    const Case cases[] = {
+        // enumerated
+        {"phys_ident_number=1", true},
+        {"phys_ident_number=0x10", true},
+        {"phys_ident_number=4294967295", true},
+        {"phys_ident_number=4294967296", false},
+        {"phys_ident_number=-1", false},
+        {"phys_ident_number=1.5", false},
+        {"phys_ident_number=", false},
+        {"phys_ident_number=one", false},
+        // signed integer
+        {"__NQZ__phys_device_man_id=-2147483648", true},
+        {"__NQZ__phys_device_man_id=2147483648", false},
+        // float
+        {"trans1_sensor_zero_point=-1.25e3", true},
+        {"trans1_sensor_zero_point=7", true},
+        {"trans1_sensor_zero_point=1,5", false},
+        {"trans1_sensor_zero_point=nan", false},
+        {"trans1_sensor_zero_point=1e999", false},
+        // text: anything the device's code page can carry
+        {u8"phys_tag_desc=Größe 5 €", true},
+        {"phys_tag_desc=", true},
+        {u8"phys_tag_desc=中", false},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = tool({"--set", c.assignment, "valid", "phys_tag_desc"});
+        if (c.accepted) {
+            EXPECT_EQ(run.status, cli::kExitOk) << c.assignment << ": " << run.err;
+        } else {
+            EXPECT_EQ(run.status, cli::kExitUsage) << c.assignment;
+            EXPECT_THAT(run.err, HasSubstr("bad value")) << c.assignment;
+        }
+    }
+}
+
+TEST(CliArguments, PluginThatCannotBeOpenedFails) {
+    std::ostringstream out, err;
+    const int status = cli::runTool({"--plugin", "/nonexistent/plugin.so", "info"}, out, err);
+    EXPECT_EQ(status, cli::kExitFailure);
+    EXPECT_THAT(err.str(), HasSubstr("cannot open the plug-in"));
+    EXPECT_EQ(out.str(), "");
+}
+
+TEST(CliArguments, HelpListsEverySubcommand) {
+    const ToolRun run = tool({"--help"});
+    EXPECT_EQ(run.status, cli::kExitOk);
+    for (const char* name : {"info", "catalogue", "show", "valid", "menu", "run", "sets", "register", "unregister"}) {
+        EXPECT_THAT(run.out, HasSubstr("\n  " + std::string(name))) << name;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Subcommands
+
+TEST(CliInfo, ShowsIdentityMenusAndCategories) {
+    const ToolRun run = tool({"info"});
+    ASSERT_EQ(run.status, cli::kExitOk) << run.err;
+    EXPECT_THAT(run.out, HasSubstr("device ident text:      Tarvix Flow / 47 / PA / V2.03.00\n"));
+    EXPECT_THAT(run.out, HasSubstr("ident number:           5424\n"));
+    EXPECT_THAT(run.out, HasSubstr("  10007   DTM_trend_menu\n"));
+    EXPECT_THAT(run.out, HasSubstr("  2       phys_tag_desc\n"));
+    EXPECT_THAT(run.out, HasSubstr("data categories:        3084 entries\n"
+                                   "  category 0: 3031 items\n"
+                                   "  category 1: 3 items\n"
+                                   "  category 3: 49 items\n"));
+
+    const cli::Value info = json(tool({"--json", "info"}));
+    EXPECT_EQ(info.find("manufacturerName")->asString(), "Korvath");
+    EXPECT_EQ(info.find("technicalDescription")->asString(), "1:17;5424,2,1");
+    EXPECT_TRUE(info.find("options")->elements().empty());
+    std::vector<int64_t> menuNumbers;
+    for (const cli::Value& entry : info.find("standardMenus")->elements()) menuNumbers.push_back(entry.find("number")->asInt());
+    EXPECT_EQ(menuNumbers, (std::vector<int64_t>{0, 1, 2, 4, 6, 8, 9, 14, 15, 10003, 10004, 10007}));
+    EXPECT_EQ(info.find("specialItems")->elements().size(), 3u);
+    EXPECT_EQ(info.find("dataCategories")->find("entries")->asInt(), 3084);
+}
+
+TEST(CliCatalogue, ListsEveryItemInIdOrder) {
+    const ToolRun run = tool({"catalogue"});
+    ASSERT_EQ(run.status, cli::kExitOk) << run.err;
+    const std::vector<std::string> rows = lines(run.out);
+    ASSERT_EQ(rows.size(), 3083u);
+    EXPECT_EQ(rows.front(), "1\tvariable\t__NQZ__phys_device_man_id\t0x2\t0x4000");
+    EXPECT_EQ(rows[1], "2\tcommand\tread__NQZ__phys_device_man_id");
+    EXPECT_EQ(rows[ID_phys_tag_desc - 1], "939\tvariable\tphys_tag_desc\t0x7\t0x4000");
+    EXPECT_EQ(rows[ID_trans1_sensor_zero_point - 1], "214\tvariable\ttrans1_sensor_zero_point\t0x0\t0x4000");
+    EXPECT_THAT(rows.back(), StartsWith("3083\tmenu\t_NQZGSD_channel_module_setup"));
+
+    const cli::Value items = json(tool({"--json", "catalogue"}));
+    ASSERT_EQ(items.elements().size(), 3083u);
+    const cli::Value& first = items.elements().front();
+    EXPECT_EQ(first.find("type")->asInt(), 2);
+    EXPECT_EQ(first.find("classMask")->asInt(), 0x4000);
+    EXPECT_EQ(items.elements()[1].find("type"), nullptr);  // commands have no type
+}
+
+TEST(CliShow, VariableTextsArriveAsUtf8) {
+    const cli::Value shown = json(tool({"--json", "show", "phys_tag_desc"}));
+    EXPECT_EQ(shown.find("id")->asInt(), ID_phys_tag_desc);
+    EXPECT_EQ(shown.find("kind")->asString(), "variable");
+    EXPECT_TRUE(shown.find("attributesAvailable")->asBool());
+    EXPECT_EQ(shown.find("label")->asString(), u8"TAG  |fr|Repère de l'appareil  |it|TAG  |es|TAG");
+    EXPECT_THAT(shown.find("help")->asString(), StartsWith("Text; can be used in any way."));
+    const cli::Value& type = *shown.find("type");
+    EXPECT_EQ(type.find("code")->asInt(), 7);
+    EXPECT_EQ(type.find("size")->asInt(), 32);
+    EXPECT_EQ(type.find("default")->find("kind")->asString(), "empty");
+    EXPECT_TRUE(shown.find("handling")->find("write")->asBool());
+    for (const char* key : {"class", "ranges", "enumerators", "bitEnumerators", "actions"}) {
+        EXPECT_TRUE(shown.find(key) != nullptr || type.find(key) != nullptr) << key;
+    }
+    EXPECT_EQ(shown.find("trace"), nullptr);  // only with --trace
+
+    const ToolRun text = tool({"show", "phys_tag_desc"});
+    EXPECT_THAT(text.out, HasSubstr(u8"label: TAG  |fr|Repère de l'appareil"));
+}
+
+// Whatever the plug-in fills in, for items of every kind, comes out as well-formed JSON.
+TEST(CliShow, EveryItemGivesWellFormedJson) {
+    std::vector<std::string> args{"--json", "show"};
+    for (int32_t id = 1; id <= 3083; ++id) args.push_back(std::to_string(id));
+    const cli::Value shown = json(tool(args));
+    ASSERT_EQ(shown.elements().size(), 3083u);
+    for (std::size_t i = 0; i < shown.elements().size(); ++i) {
+        const cli::Value& item = shown.elements()[i];
+        ASSERT_EQ(item.find("id")->asInt(), static_cast<int64_t>(i + 1));
+        EXPECT_EQ(item.find("label")->type(), cli::Value::Type::String) << i + 1;
+        EXPECT_EQ(item.find("attributesAvailable")->type(), cli::Value::Type::Bool) << i + 1;
+    }
+    args.erase(args.begin());
+    EXPECT_EQ(tool(args).status, cli::kExitOk);  // and as text
+}
+
+TEST(CliShow, CommandWithTraceAndSeveralItems) {
+    const cli::Value shown = json(tool({"--json", "--trace", "show", "read_phys_tag_desc", "939"}));
+    ASSERT_EQ(shown.elements().size(), 2u);  // several items: an array
+    const cli::Value& command = shown.elements()[0];
+    EXPECT_EQ(command.find("kind")->asString(), "command");
+    EXPECT_EQ(command.find("command")->find("block")->asString(), "physical_block");
+    EXPECT_EQ(command.find("command")->find("operation")->asInt(), 2);
+    const cli::Value& reply = command.find("command")->find("transactions")->elements().at(0).find("reply")->elements().at(0);
+    EXPECT_EQ(reply.find("item")->asString(), "phys_tag_desc");
+    EXPECT_THAT(strings(*command.find("trace")), ::testing::Contains("getBlock(0, physical_block)"));
+    EXPECT_EQ(shown.elements()[1].find("name")->asString(), "phys_tag_desc");
+}
+
+TEST(CliValid, AnswersAndSetChangesTheAnswer) {
+    const cli::Value before = json(tool({"--json", "--trace", "valid", "Tab_s_KV_Std_View_Online"}));
+    EXPECT_EQ(before.find("id")->asInt(), ID_Tab_s_KV_Std_View_Online);
+    EXPECT_EQ(before.find("name")->asString(), "Tab_s_KV_Std_View_Online");
+    EXPECT_FALSE(before.find("valid")->asBool());
+    EXPECT_THAT(strings(*before.find("trace")), ::testing::Contains("getCurrentValue(0, phys_ident_number)"));
+
+    const ToolRun after = tool({"--set", "phys_ident_number=1", "valid", "Tab_s_KV_Std_View_Online", "phys_tag_desc"});
+    ASSERT_EQ(after.status, cli::kExitOk) << after.err;
+    EXPECT_EQ(after.out, "Tab_s_KV_Std_View_Online (23): valid\nphys_tag_desc (939): valid\n");
+}
+
+TEST(CliMenu, PrintsTheTreeWithValidity) {
+    const ToolRun run = tool({"menu", "DTM_online_root_menu"});
+    ASSERT_EQ(run.status, cli::kExitOk) << run.err;
+    EXPECT_THAT(run.out, StartsWith("DTM_online_root_menu (22, menu) valid"));
+
+    const cli::Value tree = json(tool({"--json", "menu", "DTM_online_root_menu"}));
+    EXPECT_EQ(tree.find("kind")->asString(), "menu");
+    EXPECT_TRUE(tree.find("valid")->asBool());
+    ASSERT_NE(tree.find("items"), nullptr);
+    // Every entry below carries its kind and, where the kind has one, its validity.
+    std::vector<const cli::Value*> pending{&tree};
+    while (!pending.empty()) {
+        const cli::Value* node = pending.back();
+        pending.pop_back();
+        const std::string kind = node->find("kind")->asString();
+        const bool hasValidity = kind == "variable" || kind == "method" || kind == "menu";
+        EXPECT_EQ(node->find("valid")->type() == cli::Value::Type::Bool, hasValidity) << node->find("name")->asString();
+        if (const cli::Value* items = node->find("items")) {
+            for (const cli::Value& item : items->elements()) pending.push_back(&item);
+        }
+    }
+}
+
+TEST(CliRun, PrintsTheDialogueAndTheResult) {
+    const ToolRun run = tool({"--answer", "1", "run", "meth_abort"});
+    ASSERT_EQ(run.status, cli::kExitOk) << run.err;
+    EXPECT_THAT(run.out, HasSubstr("\nresult: "));
+
+    const cli::Value answer = json(tool({"--json", "--trace", "run", "meth_abort"}));
+    EXPECT_EQ(answer.find("name")->asString(), "meth_abort");
+    EXPECT_EQ(answer.find("result")->type(), cli::Value::Type::Int);
+    EXPECT_EQ(answer.find("dialogue")->type(), cli::Value::Type::Array);
+    EXPECT_THAT(strings(*answer.find("trace")), ::testing::Contains(StartsWith("createMethodContext(0")));
+}
+
+TEST(CliSets, CommandAndVariableSets) {
+    const cli::Value answers = json(tool({"--json", "sets", "read_phys_tag_desc", "write_phys_tag_desc", "phys_tag_desc"}));
+    ASSERT_EQ(answers.elements().size(), 3u);
+    const cli::Value& read = answers.elements()[0];
+    EXPECT_EQ(read.find("kind")->asString(), "command");
+    EXPECT_TRUE(read.find("request")->elements().empty());
+    EXPECT_EQ(strings(*read.find("reply")), std::vector<std::string>{"phys_tag_desc"});
+    EXPECT_EQ(strings(*answers.elements()[1].find("request")), std::vector<std::string>{"phys_tag_desc"});
+    EXPECT_EQ(answers.elements()[2].find("kind")->asString(), "variable");
+    EXPECT_EQ(answers.elements()[2].find("dependencies")->type(), cli::Value::Type::Array);
+
+    const ToolRun text = tool({"sets", "read_phys_tag_desc"});
+    EXPECT_EQ(text.out, "id: 969\nname: read_phys_tag_desc\nkind: command\nrequest: (none)\nreply: phys_tag_desc\n");
+}
+
+TEST(CliRegistration, RegistersIntoTheGivenStoreAndRemovesAgain) {
+    TempFolder store;
+    const char* before = std::getenv("DTM_REGISTRY_ROOT");
+    const std::string previous = before != nullptr ? before : "";
+
+    const cli::Value added = json(tool({"--json", "--registry", store.path(), "register"}));
+    EXPECT_EQ(added.find("status")->asInt(), 0);
+    EXPECT_EQ(added.find("store")->asString(), store.path());
+    ASSERT_EQ(added.find("devices")->elements().size(), 1u);
+    const cli::Value& device = added.find("devices")->elements()[0];
+    EXPECT_EQ(device.find("key")->asString(), "Tarvix Flow / 47 / PA / V2.03.00");
+    EXPECT_EQ(device.find("values")->find("Description")->asString(), "Flow (Ultrasonic)");
+    EXPECT_EQ(device.find("values")->find("BottomBarStyle")->asInt(), 1);
+
+    const ToolRun removed = tool({"--registry", store.path(), "unregister"});
+    ASSERT_EQ(removed.status, cli::kExitOk) << removed.err;
+    EXPECT_THAT(removed.out, HasSubstr("DllUnregisterServer returned 0\n"));
+    EXPECT_THAT(removed.out, HasSubstr("(no device keys)"));
+
+    // The store folder was the tool's setting for its run only.
+    const char* after = std::getenv("DTM_REGISTRY_ROOT");
+    EXPECT_EQ(after != nullptr ? after : "", previous);
+}
+
+// ---------------------------------------------------------------------------
+// The built program itself: exit status and streams.
+
+struct ProcessRun {
+    int status;
+    std::string output;  // both streams
+};
+
+ProcessRun runProgram(const std::string& arguments) {
+    const std::string command = std::string("'") + DTM_HOST_TOOL_PATH + "' --plugin '" + DTM_PLUGIN_PATH + "' " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return {-1, ""};
+    std::string output;
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+TEST(CliProgram, ExitStatusReachesTheShell) {
+    const ProcessRun info = runProgram("info");
+    EXPECT_EQ(info.status, 0);
+    EXPECT_THAT(info.output, HasSubstr("Tarvix Flow / 47 / PA / V2.03.00"));
+
+    const ProcessRun bad = runProgram("bogus");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_THAT(bad.output, HasSubstr("unknown subcommand 'bogus'"));
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+// The tool's text conversions and its JSON and text writers.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/JsonReader.h"
+#include "host/cli/Text.h"
+#include "host/cli/Value.h"
+
+namespace {
+
+std::string bytes(std::initializer_list<int> values) {
+    std::string out;
+    for (int value : values) out += static_cast<char>(value);
+    return out;
+}
+
+TEST(Cp1252, MapsBytesToUnicode) {
+    struct Case {
+        int byte;
+        const char* utf8;
+    };
+    const Case cases[] = {
+        {0x41, "A"},       {0x7F, u8"\u007F"}, {0x80, u8"€"},       {0x82, u8"‚"},  {0x8A, u8"Š"},
+        {0x8E, u8"Ž"},     {0x91, u8"‘"},      {0x99, u8"™"},       {0x9C, u8"œ"},  {0x9F, u8"Ÿ"},
+        {0xA0, u8"\u00A0"}, {0xE4, u8"ä"},     {0xE8, u8"è"},       {0xFF, u8"ÿ"},
+        // the five bytes the code page leaves undefined
+        {0x81, u8"\uFFFD"}, {0x8D, u8"\uFFFD"}, {0x8F, u8"\uFFFD"}, {0x90, u8"\uFFFD"}, {0x9D, u8"\uFFFD"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(cli::cp1252ToUtf8(bytes({c.byte})), c.utf8) << "byte " << c.byte;
+    }
+    // Device texts are written in the code page the plug-in is compiled with.
+    EXPECT_EQ(cli::cp1252ToUtf8("Repère de l'appareil, Größe"), u8"Repère de l'appareil, Größe");
+}
+
+TEST(Cp1252, EveryDefinedByteComesBackFromUtf8) {
+    for (int byte = 0; byte < 256; ++byte) {
+        const std::string original = bytes({byte});
+        const std::optional<std::string> back = cli::utf8ToCp1252(cli::cp1252ToUtf8(original));
+        const bool undefined = byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D;
+        if (undefined) {
+            EXPECT_FALSE(back.has_value()) << "byte " << byte;
+        } else {
+            ASSERT_TRUE(back.has_value()) << "byte " << byte;
+            EXPECT_EQ(*back, original) << "byte " << byte;
+        }
+    }
+}
+
+TEST(Cp1252, RefusesWhatItCannotCarry) {
+    const std::string refused[] = {
+        bytes({0xC0, 0xAF}),        // overlong form of "/"
+        bytes({0x80}),              // continuation byte without a lead
+        bytes({0xE2, 0x82}),        // truncated
+        bytes({0xED, 0xA0, 0x80}),  // surrogate
+        bytes({0xF8, 0x88, 0x80, 0x80, 0x80}),
+        u8"中",                      // no byte of the code page
+        u8"\u0081",                 // C1 control where the code page has no character
+    };
+    for (const std::string& text : refused) EXPECT_FALSE(cli::utf8ToCp1252(text).has_value()) << text;
+    EXPECT_EQ(cli::utf8ToCp1252(u8"€ 5, Ÿ").value(), "€ 5, Ÿ");
+}
+
+TEST(Json, QuotesEscapes) {
+    EXPECT_EQ(cli::jsonQuote("plain"), "\"plain\"");
+    EXPECT_EQ(cli::jsonQuote("a\"b\\c"), "\"a\\\"b\\\\c\"");
+    EXPECT_EQ(cli::jsonQuote("line\nnext\ttab\r"), "\"line\\nnext\\ttab\\r\"");
+    EXPECT_EQ(cli::jsonQuote(bytes({0x01, 0x1F, 0x7F})), "\"\\u0001\\u001f" + bytes({0x7F}) + "\"");
+    EXPECT_EQ(cli::jsonQuote(u8"Größe"), std::string("\"") + u8"Größe" + "\"");
+}
+
+TEST(Json, DoublesAreShortestAndExact) {
+    EXPECT_EQ(cli::formatDouble(0.1), "0.1");
+    EXPECT_EQ(cli::formatDouble(1.0), "1");
+    EXPECT_EQ(cli::formatDouble(-2.5), "-2.5");
+    for (double value : {double(FLT_MAX), 1.0 / 3.0, 1e-300, -123456.789, double(3.4f)}) {
+        EXPECT_EQ(std::strtod(cli::formatDouble(value).c_str(), nullptr), value);
+    }
+}
+
+TEST(Json, WriterOutputReadsBack) {
+    cli::Value document = cli::Value::object();
+    document.set("text", u8"quote \" backslash \\ newline \n é");
+    document.set("int", int64_t{-9007199254740993});
+    document.set("double", 2.5);
+    document.set("notFinite", std::nan(""));
+    document.set("empty", cli::Value::array());
+    cli::Value& list = document.set("list", cli::Value::array());
+    list.push(cli::Value::object()).set("x", true);
+    list.push(cli::Value());
+    std::ostringstream out;
+    cli::writeJson(out, document);
+
+    const cli::Value back = clitest::parseJson(out.str());
+    ASSERT_EQ(back.members().size(), 6u);
+    EXPECT_EQ(back.members()[0].first, "text");  // order kept
+    EXPECT_EQ(back.find("text")->asString(), document.find("text")->asString());
+    EXPECT_EQ(back.find("int")->asInt(), -9007199254740993);
+    EXPECT_EQ(back.find("double")->asDouble(), 2.5);
+    EXPECT_EQ(back.find("notFinite")->type(), cli::Value::Type::Null);
+    EXPECT_TRUE(back.find("empty")->elements().empty());
+    ASSERT_EQ(back.find("list")->elements().size(), 2u);
+    EXPECT_TRUE(back.find("list")->elements()[0].find("x")->asBool());
+}
+
+TEST(TextWriter, NestsAndJoins) {
+    cli::Value document = cli::Value::object();
+    document.set("name", "x");
+    cli::Value& inner = document.set("handling", cli::Value::object());
+    inner.set("read", true);
+    cli::Value& flags = document.set("class", cli::Value::array());
+    flags.push(9);
+    flags.push(15);
+    document.set("none", cli::Value::array());
+    cli::Value& items = document.set("items", cli::Value::array());
+    cli::Value& first = items.push(cli::Value::object());
+    first.set("item", "a");
+    first.set("mask", cli::Value());
+    std::ostringstream out;
+    cli::writeText(out, document);
+    EXPECT_EQ(out.str(),
+              "name: x\n"
+              "handling:\n"
+              "  read: true\n"
+              "class: 9, 15\n"
+              "none: (none)\n"
+              "items:\n"
+              "  - item: a\n"
+              "    mask: -\n");
+}
+
+}  // namespace

@@ -1,0 +1,59 @@
+// A registry store of its own for one test: a fresh folder named by
+// DTM_REGISTRY_ROOT while the object lives; faults cleared and the folder
+// removed afterwards.
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/Registry.h"
+
+class TempRegistry {
+public:
+    TempRegistry() {
+        const char* previous = std::getenv("DTM_REGISTRY_ROOT");
+        if (previous != nullptr) previous_ = previous;
+        std::filesystem::path base = std::filesystem::temp_directory_path();
+        std::string pattern = (base / "dtm-registry-test-XXXXXX").string();
+        std::vector<char> name(pattern.begin(), pattern.end());
+        name.push_back('\0');
+        if (mkdtemp(name.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+        folder_ = std::filesystem::canonical(name.data());
+        // The store lies one level down, so that an escape into its parent shows.
+        root_ = folder_ / "store";
+        setenv("DTM_REGISTRY_ROOT", root_.c_str(), 1);
+        platform::registryClearFaults();
+    }
+    ~TempRegistry() {
+        platform::registryClearFaults();
+        if (previous_) {
+            setenv("DTM_REGISTRY_ROOT", previous_->c_str(), 1);
+        } else {
+            unsetenv("DTM_REGISTRY_ROOT");
+        }
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    TempRegistry(const TempRegistry&) = delete;
+    TempRegistry& operator=(const TempRegistry&) = delete;
+
+    // The store's folder, and the folder that holds it (and nothing else).
+    const std::filesystem::path& root() const { return root_; }
+    const std::filesystem::path& outside() const { return folder_; }
+
+    // Every path below the folder that holds the store, store included.
+    std::vector<std::filesystem::path> everything() const {
+        std::vector<std::filesystem::path> paths;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_)) paths.push_back(entry.path());
+        return paths;
+    }
+
+private:
+    std::optional<std::string> previous_;
+    std::filesystem::path folder_;
+    std::filesystem::path root_;
+};
