@@ -79,38 +79,79 @@ DD_DEFINE_MAKER(makeVariableList, CDDVariableList, DD_KIND_VARIABLE_LIST)
 DD_DEFINE_MAKER(makeResponseCodes, CDDResponseCodes, DD_KIND_RESPONSE_CODES)
 #undef DD_DEFINE_MAKER
 
-// One maker call per catalogue entry of the kind, in ascending ID.
-void CAttributeCalculation::buildBlocks() {
-#define DD_BLOCK(id, name) makeBlock(CStrPP(#name), id);
+// One maker call per catalogue entry of the kind, in ascending ID. The entries
+// are constant data expanded from the catalogue, so that the builders stay
+// small functions (a call written out per item makes a function of thousands
+// of statements, which compiles very slowly, above all with sanitizers).
+namespace {
+
+struct NamedItem {
+    int32_t id;
+    const char* name;
+};
+
+struct VariableItem {
+    int32_t id;
+    const char* name;
+    enumDDVariableType type;
+    uint32_t mask;
+};
+
+constexpr NamedItem kBlocks[] = {
+#define DD_BLOCK(id, name) {id, #name},
 #include "build/catalogue.def"
+};
+constexpr VariableItem kVariables[] = {
+#define DD_VARIABLE(id, name, type, mask) {id, #name, type, mask},
+#include "build/catalogue.def"
+};
+constexpr NamedItem kCommands[] = {
+#define DD_COMMAND(id, name) {id, #name},
+#include "build/catalogue.def"
+};
+constexpr NamedItem kMenus[] = {
+#define DD_MENU(id, name) {id, #name},
+#include "build/catalogue.def"
+};
+constexpr NamedItem kMethods[] = {
+#define DD_METHOD(id, name) {id, #name},
+#include "build/catalogue.def"
+};
+constexpr NamedItem kCollections[] = {
+#define DD_COLLECTION(id, name) {id, #name},
+#include "build/catalogue.def"
+};
+constexpr NamedItem kRelations[] = {
+#define DD_UNIT(id, name) {id, #name},
+#include "build/catalogue.def"
+};
+
+}  // namespace
+
+void CAttributeCalculation::buildBlocks() {
+    for (const NamedItem& item : kBlocks) makeBlock(CStrPP(item.name), item.id);
 }
 
 void CAttributeCalculation::buildVariables() {
-#define DD_VARIABLE(id, name, type, mask) makeVariable(CStrPP(#name), id, type, mask);
-#include "build/catalogue.def"
+    for (const VariableItem& item : kVariables) makeVariable(CStrPP(item.name), item.id, item.type, item.mask);
 }
 
 void CAttributeCalculation::buildCommands() {
-#define DD_COMMAND(id, name) makeCommand(CStrPP(#name), id);
-#include "build/catalogue.def"
+    for (const NamedItem& item : kCommands) makeCommand(CStrPP(item.name), item.id);
 }
 
 void CAttributeCalculation::buildMenus() {
-#define DD_MENU(id, name) makeMenu(CStrPP(#name), id);
-#include "build/catalogue.def"
+    for (const NamedItem& item : kMenus) makeMenu(CStrPP(item.name), item.id);
 }
 
 void CAttributeCalculation::buildMethods() {
-#define DD_METHOD(id, name) makeMethod(CStrPP(#name), id);
-#include "build/catalogue.def"
+    for (const NamedItem& item : kMethods) makeMethod(CStrPP(item.name), item.id);
 }
 
 void CAttributeCalculation::buildCollections() {
-#define DD_COLLECTION(id, name) makeCollection(CStrPP(#name), id);
-#include "build/catalogue.def"
+    for (const NamedItem& item : kCollections) makeCollection(CStrPP(item.name), item.id);
 }
 
 void CAttributeCalculation::buildRelations() {
-#define DD_UNIT(id, name) makeUnit(CStrPP(#name), id);
-#include "build/catalogue.def"
+    for (const NamedItem& item : kRelations) makeUnit(CStrPP(item.name), item.id);
 }

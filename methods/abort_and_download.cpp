@@ -49,10 +49,6 @@ CDDObject* CAttributeCalculation::attr_meth_abort(int32_t context, CDDObject* ob
     return describeMethod(*this, context, object, SetterOrder::A, DD_ACCESS_1, 14, "Cancel");
 }
 
-int32_t CAttributeCalculation::exec_meth_abort(int32_t context, CDDObject* method, int32_t runArgument, bool noAbort) {
-    return body_meth_abort(context, method, runArgument, noAbort, hostInterface);
-}
-
 int32_t CAttributeCalculation::body_meth_abort(int32_t context, CDDObject* method, int32_t runArgument, bool noAbort,
                                                IHostContext* host) {
     return MethodRun::execute({*this, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
@@ -68,11 +64,6 @@ int32_t CAttributeCalculation::body_meth_abort(int32_t context, CDDObject* metho
 
 CDDObject* CAttributeCalculation::attr_meth_pre_write_lock(int32_t context, CDDObject* object) {
     return describeMethod(*this, context, object, SetterOrder::B, DD_ACCESS_0, 14, "");
-}
-
-int32_t CAttributeCalculation::exec_meth_pre_write_lock(int32_t context, CDDObject* method, int32_t runArgument,
-                                                        bool noAbort) {
-    return body_meth_pre_write_lock(context, method, runArgument, noAbort, hostInterface);
 }
 
 int32_t CAttributeCalculation::body_meth_pre_write_lock(int32_t context, CDDObject* method, int32_t runArgument,
@@ -93,11 +84,6 @@ CDDObject* CAttributeCalculation::attr_meth_post_write_lock(int32_t context, CDD
     return describeMethod(*this, context, object, SetterOrder::B, DD_ACCESS_0, 14, "");
 }
 
-int32_t CAttributeCalculation::exec_meth_post_write_lock(int32_t context, CDDObject* method, int32_t runArgument,
-                                                         bool noAbort) {
-    return body_meth_post_write_lock(context, method, runArgument, noAbort, hostInterface);
-}
-
 int32_t CAttributeCalculation::body_meth_post_write_lock(int32_t context, CDDObject* method, int32_t runArgument,
                                                          bool noAbort, IHostContext* host) {
     return MethodRun::execute({*this, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
@@ -112,11 +98,6 @@ int32_t CAttributeCalculation::body_meth_post_write_lock(int32_t context, CDDObj
 
 CDDObject* CAttributeCalculation::attr_pre_read_download_variables(int32_t context, CDDObject* object) {
     return describeMethod(*this, context, object, SetterOrder::C, DD_ACCESS_0, 2, "");
-}
-
-int32_t CAttributeCalculation::exec_pre_read_download_variables(int32_t context, CDDObject* method, int32_t runArgument,
-                                                                bool noAbort) {
-    return body_pre_read_download_variables(context, method, runArgument, noAbort, hostInterface);
 }
 
 int32_t CAttributeCalculation::body_pre_read_download_variables(int32_t context, CDDObject* method, int32_t runArgument,
@@ -136,11 +117,6 @@ CDDObject* CAttributeCalculation::attr_post_read_download_variables(int32_t cont
     return describeMethod(*this, context, object, SetterOrder::C, DD_ACCESS_0, 2, "");
 }
 
-int32_t CAttributeCalculation::exec_post_read_download_variables(int32_t context, CDDObject* method,
-                                                                 int32_t runArgument, bool noAbort) {
-    return body_post_read_download_variables(context, method, runArgument, noAbort, hostInterface);
-}
-
 int32_t CAttributeCalculation::body_post_read_download_variables(int32_t context, CDDObject* method,
                                                                  int32_t runArgument, bool noAbort,
                                                                  IHostContext* host) {
@@ -156,11 +132,6 @@ int32_t CAttributeCalculation::body_post_read_download_variables(int32_t context
 
 CDDObject* CAttributeCalculation::attr_method_phys_ident_number_remember(int32_t context, CDDObject* object) {
     return describeMethod(*this, context, object, SetterOrder::C, DD_ACCESS_1, 14, "");
-}
-
-int32_t CAttributeCalculation::exec_method_phys_ident_number_remember(int32_t context, CDDObject* method,
-                                                                      int32_t runArgument, bool noAbort) {
-    return body_method_phys_ident_number_remember(context, method, runArgument, noAbort, hostInterface);
 }
 
 int32_t CAttributeCalculation::body_method_phys_ident_number_remember(int32_t context, CDDObject* method,
@@ -180,11 +151,6 @@ CDDObject* CAttributeCalculation::attr_method_write_phys_ident_number(int32_t co
     return describeMethod(*this, context, object, SetterOrder::B, DD_ACCESS_0, 14, "");
 }
 
-int32_t CAttributeCalculation::exec_method_write_phys_ident_number(int32_t context, CDDObject* method,
-                                                                   int32_t runArgument, bool noAbort) {
-    return body_method_write_phys_ident_number(context, method, runArgument, noAbort, hostInterface);
-}
-
 int32_t CAttributeCalculation::body_method_write_phys_ident_number(int32_t context, CDDObject* method,
                                                                    int32_t runArgument, bool noAbort,
                                                                    IHostContext* host) {
@@ -200,11 +166,6 @@ int32_t CAttributeCalculation::body_method_write_phys_ident_number(int32_t conte
 
 CDDObject* CAttributeCalculation::attr_method_WriteToDevice_PRE_WRITE(int32_t context, CDDObject* object) {
     return describeMethod(*this, context, object, SetterOrder::B, DD_ACCESS_0, 14, "");
-}
-
-int32_t CAttributeCalculation::exec_method_WriteToDevice_PRE_WRITE(int32_t context, CDDObject* method,
-                                                                   int32_t runArgument, bool noAbort) {
-    return body_method_WriteToDevice_PRE_WRITE(context, method, runArgument, noAbort, hostInterface);
 }
 
 int32_t CAttributeCalculation::body_method_WriteToDevice_PRE_WRITE(int32_t context, CDDObject* method,
@@ -228,11 +189,6 @@ CDDObject* CAttributeCalculation::attr_std_NodeAddress(int32_t context, CDDObjec
                           "...  |es|&Asignar dirección...");
 }
 
-int32_t CAttributeCalculation::exec_std_NodeAddress(int32_t context, CDDObject* method, int32_t runArgument,
-                                                    bool noAbort) {
-    return body_std_NodeAddress(context, method, runArgument, noAbort, hostInterface);
-}
-
 int32_t CAttributeCalculation::body_std_NodeAddress(int32_t context, CDDObject* method, int32_t runArgument,
                                                     bool noAbort, IHostContext* host) {
     return runWithoutStatements({*this, context, method, runArgument, noAbort, host});
@@ -242,11 +198,6 @@ CDDObject* CAttributeCalculation::attr_std_LoadinDevice(int32_t context, CDDObje
     return describeMethod(*this, context, object, SetterOrder::A, DD_ACCESS_1, 14,
                           "Load to &Device  |de|Laden in &Gerät  |fr|Charger dans l'&appareil  |it|&Carica nel "
                           "dispositivo  |es|Cargar en &aparato");
-}
-
-int32_t CAttributeCalculation::exec_std_LoadinDevice(int32_t context, CDDObject* method, int32_t runArgument,
-                                                     bool noAbort) {
-    return body_std_LoadinDevice(context, method, runArgument, noAbort, hostInterface);
 }
 
 int32_t CAttributeCalculation::body_std_LoadinDevice(int32_t context, CDDObject* method, int32_t runArgument,
@@ -260,11 +211,6 @@ CDDObject* CAttributeCalculation::attr_std_LoadinPC(int32_t context, CDDObject* 
                           "|es|Cargar en &PG/PC");
 }
 
-int32_t CAttributeCalculation::exec_std_LoadinPC(int32_t context, CDDObject* method, int32_t runArgument,
-                                                 bool noAbort) {
-    return body_std_LoadinPC(context, method, runArgument, noAbort, hostInterface);
-}
-
 int32_t CAttributeCalculation::body_std_LoadinPC(int32_t context, CDDObject* method, int32_t runArgument, bool noAbort,
                                                  IHostContext* host) {
     return runWithoutStatements({*this, context, method, runArgument, noAbort, host});
@@ -274,11 +220,6 @@ CDDObject* CAttributeCalculation::attr_std_Funktionsleiste(int32_t context, CDDO
     return describeMethod(*this, context, object, SetterOrder::A, DD_ACCESS_1, 14,
                           "&Toolbar  |de|&Funktionsleiste  |fr|Barre d'o&utils  |it|&Barra degli strumenti  "
                           "|es|Barra de &herramientas");
-}
-
-int32_t CAttributeCalculation::exec_std_Funktionsleiste(int32_t context, CDDObject* method, int32_t runArgument,
-                                                        bool noAbort) {
-    return body_std_Funktionsleiste(context, method, runArgument, noAbort, hostInterface);
 }
 
 int32_t CAttributeCalculation::body_std_Funktionsleiste(int32_t context, CDDObject* method, int32_t runArgument,
@@ -292,11 +233,6 @@ CDDObject* CAttributeCalculation::attr_std_Statuszeile(int32_t context, CDDObjec
                           "&estado");
 }
 
-int32_t CAttributeCalculation::exec_std_Statuszeile(int32_t context, CDDObject* method, int32_t runArgument,
-                                                    bool noAbort) {
-    return body_std_Statuszeile(context, method, runArgument, noAbort, hostInterface);
-}
-
 int32_t CAttributeCalculation::body_std_Statuszeile(int32_t context, CDDObject* method, int32_t runArgument,
                                                     bool noAbort, IHostContext* host) {
     return runWithoutStatements({*this, context, method, runArgument, noAbort, host});
@@ -308,10 +244,6 @@ CDDObject* CAttributeCalculation::attr_std_Update(int32_t context, CDDObject* ob
                           "|es|A&ctualizar\tF5");
 }
 
-int32_t CAttributeCalculation::exec_std_Update(int32_t context, CDDObject* method, int32_t runArgument, bool noAbort) {
-    return body_std_Update(context, method, runArgument, noAbort, hostInterface);
-}
-
 int32_t CAttributeCalculation::body_std_Update(int32_t context, CDDObject* method, int32_t runArgument, bool noAbort,
                                                IHostContext* host) {
     return runWithoutStatements({*this, context, method, runArgument, noAbort, host});
@@ -319,10 +251,6 @@ int32_t CAttributeCalculation::body_std_Update(int32_t context, CDDObject* metho
 
 CDDObject* CAttributeCalculation::attr_SEPARATOR(int32_t context, CDDObject* object) {
     return describeMethod(*this, context, object, SetterOrder::A, DD_ACCESS_1, 14, " ");
-}
-
-int32_t CAttributeCalculation::exec_SEPARATOR(int32_t context, CDDObject* method, int32_t runArgument, bool noAbort) {
-    return body_SEPARATOR(context, method, runArgument, noAbort, hostInterface);
 }
 
 int32_t CAttributeCalculation::body_SEPARATOR(int32_t context, CDDObject* method, int32_t runArgument, bool noAbort,
@@ -337,10 +265,6 @@ CDDObject* CAttributeCalculation::attr_method_set(int32_t context, CDDObject* ob
                           "zum Feldgerät.  |fr|Transférer : transfère les entrées à l'appareil de terrain.  "
                           "|it|Trasferisci: Trasferisce dati all'apparecchio di campo.  |es|Transferir: transfiere "
                           "entradas al aparato de campo.");
-}
-
-int32_t CAttributeCalculation::exec_method_set(int32_t context, CDDObject* method, int32_t runArgument, bool noAbort) {
-    return body_method_set(context, method, runArgument, noAbort, hostInterface);
 }
 
 int32_t CAttributeCalculation::body_method_set(int32_t context, CDDObject* method, int32_t runArgument, bool noAbort,

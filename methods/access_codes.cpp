@@ -54,11 +54,6 @@ CDDObject* CAttributeCalculation::attr_enter_access_code(int32_t context, CDDObj
     return describeMethod(*this, context, object, SetterOrder::D, DD_ACCESS_0, 14, "Set");
 }
 
-int32_t CAttributeCalculation::exec_enter_access_code(int32_t context, CDDObject* method, int32_t runArgument,
-                                                      bool noAbort) {
-    return body_enter_access_code(context, method, runArgument, noAbort, hostInterface);
-}
-
 int32_t CAttributeCalculation::body_enter_access_code(int32_t context, CDDObject* method, int32_t runArgument,
                                                       bool noAbort, IHostContext* host) {
     return MethodRun::execute({*this, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
@@ -77,11 +72,6 @@ int32_t CAttributeCalculation::body_enter_access_code(int32_t context, CDDObject
 
 CDDObject* CAttributeCalculation::attr_enter_access_code_PEA(int32_t context, CDDObject* object) {
     return describeMethod(*this, context, object, SetterOrder::A, DD_ACCESS_1, 14, "Set");
-}
-
-int32_t CAttributeCalculation::exec_enter_access_code_PEA(int32_t context, CDDObject* method, int32_t runArgument,
-                                                          bool noAbort) {
-    return body_enter_access_code_PEA(context, method, runArgument, noAbort, hostInterface);
 }
 
 int32_t CAttributeCalculation::body_enter_access_code_PEA(int32_t context, CDDObject* method, int32_t runArgument,
@@ -105,11 +95,6 @@ CDDObject* CAttributeCalculation::attr_enter_private_code(int32_t context, CDDOb
     return describeMethod(*this, context, object, SetterOrder::D, DD_ACCESS_0, 14, "Set");
 }
 
-int32_t CAttributeCalculation::exec_enter_private_code(int32_t context, CDDObject* method, int32_t runArgument,
-                                                       bool noAbort) {
-    return body_enter_private_code(context, method, runArgument, noAbort, hostInterface);
-}
-
 int32_t CAttributeCalculation::body_enter_private_code(int32_t context, CDDObject* method, int32_t runArgument,
                                                        bool noAbort, IHostContext* host) {
     return MethodRun::execute({*this, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
@@ -128,11 +113,6 @@ int32_t CAttributeCalculation::body_enter_private_code(int32_t context, CDDObjec
 
 CDDObject* CAttributeCalculation::attr_enter_private_code_PEA(int32_t context, CDDObject* object) {
     return describeMethod(*this, context, object, SetterOrder::A, DD_ACCESS_1, 14, "Set");
-}
-
-int32_t CAttributeCalculation::exec_enter_private_code_PEA(int32_t context, CDDObject* method, int32_t runArgument,
-                                                           bool noAbort) {
-    return body_enter_private_code_PEA(context, method, runArgument, noAbort, hostInterface);
 }
 
 int32_t CAttributeCalculation::body_enter_private_code_PEA(int32_t context, CDDObject* method, int32_t runArgument,

@@ -58,11 +58,6 @@ CDDObject* CAttributeCalculation::attr_method_check_func1_AI_alarm_hys(int32_t c
     return describeMethod(*this, context, object, SetterOrder::C, DD_ACCESS_1, 2, "");
 }
 
-int32_t CAttributeCalculation::exec_method_check_func1_AI_alarm_hys(int32_t context, CDDObject* method,
-                                                                    int32_t runArgument, bool noAbort) {
-    return body_method_check_func1_AI_alarm_hys(context, method, runArgument, noAbort, hostInterface);
-}
-
 int32_t CAttributeCalculation::body_method_check_func1_AI_alarm_hys(int32_t context, CDDObject* method,
                                                                     int32_t runArgument, bool noAbort,
                                                                     IHostContext* host) {
@@ -77,11 +72,6 @@ int32_t CAttributeCalculation::body_method_check_func1_AI_alarm_hys(int32_t cont
 
 CDDObject* CAttributeCalculation::attr_method_check_func2_AI_alarm_hys(int32_t context, CDDObject* object) {
     return describeMethod(*this, context, object, SetterOrder::C, DD_ACCESS_1, 2, "");
-}
-
-int32_t CAttributeCalculation::exec_method_check_func2_AI_alarm_hys(int32_t context, CDDObject* method,
-                                                                    int32_t runArgument, bool noAbort) {
-    return body_method_check_func2_AI_alarm_hys(context, method, runArgument, noAbort, hostInterface);
 }
 
 int32_t CAttributeCalculation::body_method_check_func2_AI_alarm_hys(int32_t context, CDDObject* method,
@@ -100,11 +90,6 @@ CDDObject* CAttributeCalculation::attr_method_check_func3_AI_alarm_hys(int32_t c
     return describeMethod(*this, context, object, SetterOrder::C, DD_ACCESS_1, 2, "");
 }
 
-int32_t CAttributeCalculation::exec_method_check_func3_AI_alarm_hys(int32_t context, CDDObject* method,
-                                                                    int32_t runArgument, bool noAbort) {
-    return body_method_check_func3_AI_alarm_hys(context, method, runArgument, noAbort, hostInterface);
-}
-
 int32_t CAttributeCalculation::body_method_check_func3_AI_alarm_hys(int32_t context, CDDObject* method,
                                                                     int32_t runArgument, bool noAbort,
                                                                     IHostContext* host) {
@@ -119,11 +104,6 @@ int32_t CAttributeCalculation::body_method_check_func3_AI_alarm_hys(int32_t cont
 
 CDDObject* CAttributeCalculation::attr_method_check_func4_AI_alarm_hys(int32_t context, CDDObject* object) {
     return describeMethod(*this, context, object, SetterOrder::C, DD_ACCESS_1, 2, "");
-}
-
-int32_t CAttributeCalculation::exec_method_check_func4_AI_alarm_hys(int32_t context, CDDObject* method,
-                                                                    int32_t runArgument, bool noAbort) {
-    return body_method_check_func4_AI_alarm_hys(context, method, runArgument, noAbort, hostInterface);
 }
 
 int32_t CAttributeCalculation::body_method_check_func4_AI_alarm_hys(int32_t context, CDDObject* method,
@@ -142,11 +122,6 @@ CDDObject* CAttributeCalculation::attr_method_check_func5_AI_alarm_hys(int32_t c
     return describeMethod(*this, context, object, SetterOrder::C, DD_ACCESS_1, 2, "");
 }
 
-int32_t CAttributeCalculation::exec_method_check_func5_AI_alarm_hys(int32_t context, CDDObject* method,
-                                                                    int32_t runArgument, bool noAbort) {
-    return body_method_check_func5_AI_alarm_hys(context, method, runArgument, noAbort, hostInterface);
-}
-
 int32_t CAttributeCalculation::body_method_check_func5_AI_alarm_hys(int32_t context, CDDObject* method,
                                                                     int32_t runArgument, bool noAbort,
                                                                     IHostContext* host) {
@@ -161,11 +136,6 @@ int32_t CAttributeCalculation::body_method_check_func5_AI_alarm_hys(int32_t cont
 
 CDDObject* CAttributeCalculation::attr_method_check_func6_AI_alarm_hys(int32_t context, CDDObject* object) {
     return describeMethod(*this, context, object, SetterOrder::C, DD_ACCESS_1, 2, "");
-}
-
-int32_t CAttributeCalculation::exec_method_check_func6_AI_alarm_hys(int32_t context, CDDObject* method,
-                                                                    int32_t runArgument, bool noAbort) {
-    return body_method_check_func6_AI_alarm_hys(context, method, runArgument, noAbort, hostInterface);
 }
 
 int32_t CAttributeCalculation::body_method_check_func6_AI_alarm_hys(int32_t context, CDDObject* method,
@@ -184,11 +154,6 @@ CDDObject* CAttributeCalculation::attr_method_check_func7_AI_alarm_hys(int32_t c
     return describeMethod(*this, context, object, SetterOrder::C, DD_ACCESS_1, 2, "");
 }
 
-int32_t CAttributeCalculation::exec_method_check_func7_AI_alarm_hys(int32_t context, CDDObject* method,
-                                                                    int32_t runArgument, bool noAbort) {
-    return body_method_check_func7_AI_alarm_hys(context, method, runArgument, noAbort, hostInterface);
-}
-
 int32_t CAttributeCalculation::body_method_check_func7_AI_alarm_hys(int32_t context, CDDObject* method,
                                                                     int32_t runArgument, bool noAbort,
                                                                     IHostContext* host) {
@@ -203,11 +168,6 @@ int32_t CAttributeCalculation::body_method_check_func7_AI_alarm_hys(int32_t cont
 
 CDDObject* CAttributeCalculation::attr_method_check_func8_AI_alarm_hys(int32_t context, CDDObject* object) {
     return describeMethod(*this, context, object, SetterOrder::C, DD_ACCESS_1, 2, "");
-}
-
-int32_t CAttributeCalculation::exec_method_check_func8_AI_alarm_hys(int32_t context, CDDObject* method,
-                                                                    int32_t runArgument, bool noAbort) {
-    return body_method_check_func8_AI_alarm_hys(context, method, runArgument, noAbort, hostInterface);
 }
 
 int32_t CAttributeCalculation::body_method_check_func8_AI_alarm_hys(int32_t context, CDDObject* method,

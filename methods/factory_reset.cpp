@@ -30,11 +30,6 @@ CDDObject* CAttributeCalculation::attr_method_phys_factory_reset_params(int32_t 
     return describeMethod(*this, context, object, SetterOrder::D, DD_ACCESS_0, 14, kFactoryResetText);
 }
 
-int32_t CAttributeCalculation::exec_method_phys_factory_reset_params(int32_t context, CDDObject* method,
-                                                                     int32_t runArgument, bool noAbort) {
-    return body_method_phys_factory_reset_params(context, method, runArgument, noAbort, hostInterface);
-}
-
 int32_t CAttributeCalculation::body_method_phys_factory_reset_params(int32_t context, CDDObject* method,
                                                                      int32_t runArgument, bool noAbort,
                                                                      IHostContext* host) {
@@ -53,11 +48,6 @@ CDDObject* CAttributeCalculation::attr_method_phys_factory_reset_warm(int32_t co
     return describeMethod(*this, context, object, SetterOrder::D, DD_ACCESS_0, 14,
                           "Warm start  |de|Warmstart  |fr|Démarrage à chaud  |it|Avvio a caldo  |es|Arranque en "
                           "caliente");
-}
-
-int32_t CAttributeCalculation::exec_method_phys_factory_reset_warm(int32_t context, CDDObject* method,
-                                                                   int32_t runArgument, bool noAbort) {
-    return body_method_phys_factory_reset_warm(context, method, runArgument, noAbort, hostInterface);
 }
 
 int32_t CAttributeCalculation::body_method_phys_factory_reset_warm(int32_t context, CDDObject* method,
@@ -83,11 +73,6 @@ CDDObject* CAttributeCalculation::attr_method_phys_factory_reset_address(int32_t
                           "'126'  |it|Riportare l'indirizzo su '126'  |es|Reponer dirección a '126'");
 }
 
-int32_t CAttributeCalculation::exec_method_phys_factory_reset_address(int32_t context, CDDObject* method,
-                                                                      int32_t runArgument, bool noAbort) {
-    return body_method_phys_factory_reset_address(context, method, runArgument, noAbort, hostInterface);
-}
-
 int32_t CAttributeCalculation::body_method_phys_factory_reset_address(int32_t context, CDDObject* method,
                                                                       int32_t runArgument, bool noAbort,
                                                                       IHostContext* host) {
@@ -105,11 +90,6 @@ CDDObject* CAttributeCalculation::attr_method_phys_factory_reset_device_specific
                           "Reset (device specific)  |de|Rücksetzen (Gerätespezifisch)  |fr|Remise à zéro (spécifique "
                           "à l'appareil)  |it|Reset (specifico per il tipo di dispositivo)  |es|Reset (específ. "
                           "aparato)");
-}
-
-int32_t CAttributeCalculation::exec_method_phys_factory_reset_device_specific(int32_t context, CDDObject* method,
-                                                                              int32_t runArgument, bool noAbort) {
-    return body_method_phys_factory_reset_device_specific(context, method, runArgument, noAbort, hostInterface);
 }
 
 int32_t CAttributeCalculation::body_method_phys_factory_reset_device_specific(int32_t context, CDDObject* method,

@@ -179,11 +179,6 @@ CDDObject* CAttributeCalculation::attr_meth_changed_trans1_sensor_measurement(in
     return describeMethod(*this, context, object, SetterOrder::C, DD_ACCESS_1, 14, "");
 }
 
-int32_t CAttributeCalculation::exec_meth_changed_trans1_sensor_measurement(int32_t context, CDDObject* method,
-                                                                           int32_t runArgument, bool noAbort) {
-    return body_meth_changed_trans1_sensor_measurement(context, method, runArgument, noAbort, hostInterface);
-}
-
 int32_t CAttributeCalculation::body_meth_changed_trans1_sensor_measurement(int32_t context, CDDObject* method,
                                                                            int32_t runArgument, bool noAbort,
                                                                            IHostContext* host) {
@@ -204,11 +199,6 @@ int32_t CAttributeCalculation::body_meth_changed_trans1_sensor_measurement(int32
 
 CDDObject* CAttributeCalculation::attr_meth_changed_trans2_sensor_measurement(int32_t context, CDDObject* object) {
     return describeMethod(*this, context, object, SetterOrder::B, DD_ACCESS_0, 14, "");
-}
-
-int32_t CAttributeCalculation::exec_meth_changed_trans2_sensor_measurement(int32_t context, CDDObject* method,
-                                                                           int32_t runArgument, bool noAbort) {
-    return body_meth_changed_trans2_sensor_measurement(context, method, runArgument, noAbort, hostInterface);
 }
 
 int32_t CAttributeCalculation::body_meth_changed_trans2_sensor_measurement(int32_t context, CDDObject* method,

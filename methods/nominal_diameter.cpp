@@ -57,11 +57,6 @@ CDDObject* CAttributeCalculation::attr_meth_set_trans1_nominal_diameter(int32_t 
     return describeMethod(*this, context, object, SetterOrder::C, DD_ACCESS_1, 14, "");
 }
 
-int32_t CAttributeCalculation::exec_meth_set_trans1_nominal_diameter(int32_t context, CDDObject* method,
-                                                                     int32_t runArgument, bool noAbort) {
-    return body_meth_set_trans1_nominal_diameter(context, method, runArgument, noAbort, hostInterface);
-}
-
 int32_t CAttributeCalculation::body_meth_set_trans1_nominal_diameter(int32_t context, CDDObject* method,
                                                                      int32_t runArgument, bool noAbort,
                                                                      IHostContext* host) {
@@ -75,11 +70,6 @@ int32_t CAttributeCalculation::body_meth_set_trans1_nominal_diameter(int32_t con
 
 CDDObject* CAttributeCalculation::attr_meth_set_trans2_nominal_diameter(int32_t context, CDDObject* object) {
     return describeMethod(*this, context, object, SetterOrder::C, DD_ACCESS_1, 14, "");
-}
-
-int32_t CAttributeCalculation::exec_meth_set_trans2_nominal_diameter(int32_t context, CDDObject* method,
-                                                                     int32_t runArgument, bool noAbort) {
-    return body_meth_set_trans2_nominal_diameter(context, method, runArgument, noAbort, hostInterface);
 }
 
 int32_t CAttributeCalculation::body_meth_set_trans2_nominal_diameter(int32_t context, CDDObject* method,

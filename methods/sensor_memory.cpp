@@ -56,11 +56,6 @@ CDDObject* CAttributeCalculation::attr_meth_changed_sensor_type(int32_t context,
     return describeMethod(*this, context, object, SetterOrder::C, DD_ACCESS_1, 14, "");
 }
 
-int32_t CAttributeCalculation::exec_meth_changed_sensor_type(int32_t context, CDDObject* method, int32_t runArgument,
-                                                             bool noAbort) {
-    return body_meth_changed_sensor_type(context, method, runArgument, noAbort, hostInterface);
-}
-
 int32_t CAttributeCalculation::body_meth_changed_sensor_type(int32_t context, CDDObject* method, int32_t runArgument,
                                                              bool noAbort, IHostContext* host) {
     return MethodRun::execute({*this, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
@@ -74,11 +69,6 @@ int32_t CAttributeCalculation::body_meth_changed_sensor_type(int32_t context, CD
 
 CDDObject* CAttributeCalculation::attr_meth_changed_sensor_type_t2(int32_t context, CDDObject* object) {
     return describeMethod(*this, context, object, SetterOrder::B, DD_ACCESS_0, 14, "");
-}
-
-int32_t CAttributeCalculation::exec_meth_changed_sensor_type_t2(int32_t context, CDDObject* method, int32_t runArgument,
-                                                                bool noAbort) {
-    return body_meth_changed_sensor_type_t2(context, method, runArgument, noAbort, hostInterface);
 }
 
 int32_t CAttributeCalculation::body_meth_changed_sensor_type_t2(int32_t context, CDDObject* method, int32_t runArgument,
@@ -95,11 +85,6 @@ int32_t CAttributeCalculation::body_meth_changed_sensor_type_t2(int32_t context,
 
 CDDObject* CAttributeCalculation::attr_meth_changed_sensor_config(int32_t context, CDDObject* object) {
     return describeMethod(*this, context, object, SetterOrder::B, DD_ACCESS_0, 14, "");
-}
-
-int32_t CAttributeCalculation::exec_meth_changed_sensor_config(int32_t context, CDDObject* method, int32_t runArgument,
-                                                               bool noAbort) {
-    return body_meth_changed_sensor_config(context, method, runArgument, noAbort, hostInterface);
 }
 
 int32_t CAttributeCalculation::body_meth_changed_sensor_config(int32_t context, CDDObject* method, int32_t runArgument,

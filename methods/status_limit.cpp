@@ -25,11 +25,6 @@ CDDObject* CAttributeCalculation::attr_method_set_status_limit_1(int32_t context
     return describeMethod(*this, context, object, SetterOrder::C, DD_ACCESS_1, 2, "");
 }
 
-int32_t CAttributeCalculation::exec_method_set_status_limit_1(int32_t context, CDDObject* method, int32_t runArgument,
-                                                              bool noAbort) {
-    return body_method_set_status_limit_1(context, method, runArgument, noAbort, hostInterface);
-}
-
 int32_t CAttributeCalculation::body_method_set_status_limit_1(int32_t context, CDDObject* method, int32_t runArgument,
                                                               bool noAbort, IHostContext* host) {
     return MethodRun::execute({*this, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
@@ -49,11 +44,6 @@ CDDObject* CAttributeCalculation::attr_method_set_status_limit_func11_TOT(int32_
     return describeMethod(*this, context, object, SetterOrder::C, DD_ACCESS_1, 2, "");
 }
 
-int32_t CAttributeCalculation::exec_method_set_status_limit_func11_TOT(int32_t context, CDDObject* method,
-                                                                       int32_t runArgument, bool noAbort) {
-    return body_method_set_status_limit_func11_TOT(context, method, runArgument, noAbort, hostInterface);
-}
-
 int32_t CAttributeCalculation::body_method_set_status_limit_func11_TOT(int32_t context, CDDObject* method,
                                                                        int32_t runArgument, bool noAbort,
                                                                        IHostContext* host) {
@@ -70,11 +60,6 @@ CDDObject* CAttributeCalculation::attr_method_set_status_limit_func12_TOT(int32_
     return describeMethod(*this, context, object, SetterOrder::C, DD_ACCESS_1, 2, "");
 }
 
-int32_t CAttributeCalculation::exec_method_set_status_limit_func12_TOT(int32_t context, CDDObject* method,
-                                                                       int32_t runArgument, bool noAbort) {
-    return body_method_set_status_limit_func12_TOT(context, method, runArgument, noAbort, hostInterface);
-}
-
 int32_t CAttributeCalculation::body_method_set_status_limit_func12_TOT(int32_t context, CDDObject* method,
                                                                        int32_t runArgument, bool noAbort,
                                                                        IHostContext* host) {
@@ -89,11 +74,6 @@ int32_t CAttributeCalculation::body_method_set_status_limit_func12_TOT(int32_t c
 
 CDDObject* CAttributeCalculation::attr_method_set_status_limit_func13_TOT(int32_t context, CDDObject* object) {
     return describeMethod(*this, context, object, SetterOrder::C, DD_ACCESS_1, 2, "");
-}
-
-int32_t CAttributeCalculation::exec_method_set_status_limit_func13_TOT(int32_t context, CDDObject* method,
-                                                                       int32_t runArgument, bool noAbort) {
-    return body_method_set_status_limit_func13_TOT(context, method, runArgument, noAbort, hostInterface);
 }
 
 int32_t CAttributeCalculation::body_method_set_status_limit_func13_TOT(int32_t context, CDDObject* method,

@@ -120,11 +120,6 @@ CDDObject* CAttributeCalculation::attr_meth_trans1_store_sound_velo_pipe(int32_t
     return describeMethod(*this, context, object, SetterOrder::A, DD_ACCESS_1, 14, kStoreLabelPipe);
 }
 
-int32_t CAttributeCalculation::exec_meth_trans1_store_sound_velo_pipe(int32_t context, CDDObject* method,
-                                                                      int32_t runArgument, bool noAbort) {
-    return body_meth_trans1_store_sound_velo_pipe(context, method, runArgument, noAbort, hostInterface);
-}
-
 int32_t CAttributeCalculation::body_meth_trans1_store_sound_velo_pipe(int32_t context, CDDObject* method,
                                                                       int32_t runArgument, bool noAbort,
                                                                       IHostContext* host) {
@@ -144,11 +139,6 @@ int32_t CAttributeCalculation::body_meth_trans1_store_sound_velo_pipe(int32_t co
 
 CDDObject* CAttributeCalculation::attr_meth_trans1_store_sound_velo_liquid(int32_t context, CDDObject* object) {
     return describeMethod(*this, context, object, SetterOrder::A, DD_ACCESS_1, 14, kStoreLabelLiquid);
-}
-
-int32_t CAttributeCalculation::exec_meth_trans1_store_sound_velo_liquid(int32_t context, CDDObject* method,
-                                                                        int32_t runArgument, bool noAbort) {
-    return body_meth_trans1_store_sound_velo_liquid(context, method, runArgument, noAbort, hostInterface);
 }
 
 int32_t CAttributeCalculation::body_meth_trans1_store_sound_velo_liquid(int32_t context, CDDObject* method,
@@ -171,11 +161,6 @@ CDDObject* CAttributeCalculation::attr_meth_trans1_store_wall_thickness(int32_t 
     return describeMethod(*this, context, object, SetterOrder::A, DD_ACCESS_1, 14, kStoreLabelWallThickness);
 }
 
-int32_t CAttributeCalculation::exec_meth_trans1_store_wall_thickness(int32_t context, CDDObject* method,
-                                                                     int32_t runArgument, bool noAbort) {
-    return body_meth_trans1_store_wall_thickness(context, method, runArgument, noAbort, hostInterface);
-}
-
 int32_t CAttributeCalculation::body_meth_trans1_store_wall_thickness(int32_t context, CDDObject* method,
                                                                      int32_t runArgument, bool noAbort,
                                                                      IHostContext* host) {
@@ -194,11 +179,6 @@ int32_t CAttributeCalculation::body_meth_trans1_store_wall_thickness(int32_t con
 
 CDDObject* CAttributeCalculation::attr_meth_trans2_store_sound_velo_pipe(int32_t context, CDDObject* object) {
     return describeMethod(*this, context, object, SetterOrder::D, DD_ACCESS_0, 14, kStoreLabelPipe);
-}
-
-int32_t CAttributeCalculation::exec_meth_trans2_store_sound_velo_pipe(int32_t context, CDDObject* method,
-                                                                      int32_t runArgument, bool noAbort) {
-    return body_meth_trans2_store_sound_velo_pipe(context, method, runArgument, noAbort, hostInterface);
 }
 
 int32_t CAttributeCalculation::body_meth_trans2_store_sound_velo_pipe(int32_t context, CDDObject* method,
@@ -223,11 +203,6 @@ CDDObject* CAttributeCalculation::attr_meth_trans2_store_sound_velo_liquid(int32
     return describeMethod(*this, context, object, SetterOrder::D, DD_ACCESS_0, 14, kStoreLabelLiquid);
 }
 
-int32_t CAttributeCalculation::exec_meth_trans2_store_sound_velo_liquid(int32_t context, CDDObject* method,
-                                                                        int32_t runArgument, bool noAbort) {
-    return body_meth_trans2_store_sound_velo_liquid(context, method, runArgument, noAbort, hostInterface);
-}
-
 int32_t CAttributeCalculation::body_meth_trans2_store_sound_velo_liquid(int32_t context, CDDObject* method,
                                                                         int32_t runArgument, bool noAbort,
                                                                         IHostContext* host) {
@@ -246,11 +221,6 @@ int32_t CAttributeCalculation::body_meth_trans2_store_sound_velo_liquid(int32_t 
 
 CDDObject* CAttributeCalculation::attr_meth_trans2_store_wall_thickness(int32_t context, CDDObject* object) {
     return describeMethod(*this, context, object, SetterOrder::D, DD_ACCESS_0, 14, kStoreLabelWallThickness);
-}
-
-int32_t CAttributeCalculation::exec_meth_trans2_store_wall_thickness(int32_t context, CDDObject* method,
-                                                                     int32_t runArgument, bool noAbort) {
-    return body_meth_trans2_store_wall_thickness(context, method, runArgument, noAbort, hostInterface);
 }
 
 int32_t CAttributeCalculation::body_meth_trans2_store_wall_thickness(int32_t context, CDDObject* method,

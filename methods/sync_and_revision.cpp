@@ -82,14 +82,6 @@ CDDObject* CAttributeCalculation::attr_method_float_sync_trans1_sensor_zero_poin
     return describeMethod(*this, context, object, SetterOrder::C, DD_ACCESS_1, 14, "");
 }
 
-int32_t CAttributeCalculation::exec_method_float_sync_trans1_sensor_zero_point_trans1_zero_point(int32_t context,
-                                                                                                 CDDObject* method,
-                                                                                                 int32_t runArgument,
-                                                                                                 bool noAbort) {
-    return body_method_float_sync_trans1_sensor_zero_point_trans1_zero_point(context, method, runArgument, noAbort,
-                                                                             hostInterface);
-}
-
 int32_t CAttributeCalculation::body_method_float_sync_trans1_sensor_zero_point_trans1_zero_point(
     int32_t context, CDDObject* method, int32_t runArgument, bool noAbort, IHostContext* host) {
     return MethodRun::execute({*this, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
@@ -100,14 +92,6 @@ int32_t CAttributeCalculation::body_method_float_sync_trans1_sensor_zero_point_t
 CDDObject* CAttributeCalculation::attr_method_float_sync_trans1_zero_point_trans1_sensor_zero_point(int32_t context,
                                                                                                     CDDObject* object) {
     return describeMethod(*this, context, object, SetterOrder::C, DD_ACCESS_1, 14, "");
-}
-
-int32_t CAttributeCalculation::exec_method_float_sync_trans1_zero_point_trans1_sensor_zero_point(int32_t context,
-                                                                                                 CDDObject* method,
-                                                                                                 int32_t runArgument,
-                                                                                                 bool noAbort) {
-    return body_method_float_sync_trans1_zero_point_trans1_sensor_zero_point(context, method, runArgument, noAbort,
-                                                                             hostInterface);
 }
 
 int32_t CAttributeCalculation::body_method_float_sync_trans1_zero_point_trans1_sensor_zero_point(
@@ -122,14 +106,6 @@ CDDObject* CAttributeCalculation::attr_method_float_sync_trans2_sensor_zero_poin
     return describeMethod(*this, context, object, SetterOrder::C, DD_ACCESS_1, 14, "");
 }
 
-int32_t CAttributeCalculation::exec_method_float_sync_trans2_sensor_zero_point_trans2_zero_point(int32_t context,
-                                                                                                 CDDObject* method,
-                                                                                                 int32_t runArgument,
-                                                                                                 bool noAbort) {
-    return body_method_float_sync_trans2_sensor_zero_point_trans2_zero_point(context, method, runArgument, noAbort,
-                                                                             hostInterface);
-}
-
 int32_t CAttributeCalculation::body_method_float_sync_trans2_sensor_zero_point_trans2_zero_point(
     int32_t context, CDDObject* method, int32_t runArgument, bool noAbort, IHostContext* host) {
     return MethodRun::execute({*this, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
@@ -140,14 +116,6 @@ int32_t CAttributeCalculation::body_method_float_sync_trans2_sensor_zero_point_t
 CDDObject* CAttributeCalculation::attr_method_float_sync_trans2_zero_point_trans2_sensor_zero_point(int32_t context,
                                                                                                     CDDObject* object) {
     return describeMethod(*this, context, object, SetterOrder::C, DD_ACCESS_1, 14, "");
-}
-
-int32_t CAttributeCalculation::exec_method_float_sync_trans2_zero_point_trans2_sensor_zero_point(int32_t context,
-                                                                                                 CDDObject* method,
-                                                                                                 int32_t runArgument,
-                                                                                                 bool noAbort) {
-    return body_method_float_sync_trans2_zero_point_trans2_sensor_zero_point(context, method, runArgument, noAbort,
-                                                                             hostInterface);
 }
 
 int32_t CAttributeCalculation::body_method_float_sync_trans2_zero_point_trans2_sensor_zero_point(
@@ -185,11 +153,6 @@ CDDObject* CAttributeCalculation::attr_method_zero_trim_trans1(int32_t context, 
                           "Start  |de|Starten  |fr|Démarrer  |it|Avvio/ START  |es|Inicio");
 }
 
-int32_t CAttributeCalculation::exec_method_zero_trim_trans1(int32_t context, CDDObject* method, int32_t runArgument,
-                                                            bool noAbort) {
-    return body_method_zero_trim_trans1(context, method, runArgument, noAbort, hostInterface);
-}
-
 int32_t CAttributeCalculation::body_method_zero_trim_trans1(int32_t context, CDDObject* method, int32_t runArgument,
                                                             bool noAbort, IHostContext* host) {
     return MethodRun::execute({*this, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
@@ -200,11 +163,6 @@ int32_t CAttributeCalculation::body_method_zero_trim_trans1(int32_t context, CDD
 CDDObject* CAttributeCalculation::attr_method_zero_trim_trans2(int32_t context, CDDObject* object) {
     return describeMethod(*this, context, object, SetterOrder::E, DD_ACCESS_1, 2,
                           "Start  |de|Starten  |fr|Démarrer  |it|Avvio/ START  |es|Inicio");
-}
-
-int32_t CAttributeCalculation::exec_method_zero_trim_trans2(int32_t context, CDDObject* method, int32_t runArgument,
-                                                            bool noAbort) {
-    return body_method_zero_trim_trans2(context, method, runArgument, noAbort, hostInterface);
 }
 
 int32_t CAttributeCalculation::body_method_zero_trim_trans2(int32_t context, CDDObject* method, int32_t runArgument,
@@ -221,11 +179,6 @@ CDDObject* CAttributeCalculation::attr_convertphys_sw_rev_io2integer(int32_t con
     return describeMethod(*this, context, object, SetterOrder::B, DD_ACCESS_0, 14, "");
 }
 
-int32_t CAttributeCalculation::exec_convertphys_sw_rev_io2integer(int32_t context, CDDObject* method,
-                                                                  int32_t runArgument, bool noAbort) {
-    return body_convertphys_sw_rev_io2integer(context, method, runArgument, noAbort, hostInterface);
-}
-
 int32_t CAttributeCalculation::body_convertphys_sw_rev_io2integer(int32_t context, CDDObject* method,
                                                                   int32_t runArgument, bool noAbort,
                                                                   IHostContext* host) {
@@ -237,11 +190,6 @@ CDDObject* CAttributeCalculation::attr_convertphys_software_rev2integer(int32_t 
     return describeMethod(*this, context, object, SetterOrder::B, DD_ACCESS_0, 14, "");
 }
 
-int32_t CAttributeCalculation::exec_convertphys_software_rev2integer(int32_t context, CDDObject* method,
-                                                                     int32_t runArgument, bool noAbort) {
-    return body_convertphys_software_rev2integer(context, method, runArgument, noAbort, hostInterface);
-}
-
 int32_t CAttributeCalculation::body_convertphys_software_rev2integer(int32_t context, CDDObject* method,
                                                                      int32_t runArgument, bool noAbort,
                                                                      IHostContext* host) {
@@ -251,11 +199,6 @@ int32_t CAttributeCalculation::body_convertphys_software_rev2integer(int32_t con
 
 CDDObject* CAttributeCalculation::attr_GetNumericSoftwareRevision(int32_t context, CDDObject* object) {
     return describeMethod(*this, context, object, SetterOrder::A, DD_ACCESS_1, 14, "GetNumericSoftwareRevision");
-}
-
-int32_t CAttributeCalculation::exec_GetNumericSoftwareRevision(int32_t context, CDDObject* method, int32_t runArgument,
-                                                               bool noAbort) {
-    return body_GetNumericSoftwareRevision(context, method, runArgument, noAbort, hostInterface);
 }
 
 int32_t CAttributeCalculation::body_GetNumericSoftwareRevision(int32_t context, CDDObject* method, int32_t runArgument,

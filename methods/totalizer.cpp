@@ -38,11 +38,6 @@ CDDObject* CAttributeCalculation::attr_func11_reset_totalizer(int32_t context, C
     return describeMethod(*this, context, object, SetterOrder::A, DD_ACCESS_1, 14, kResetLabel);
 }
 
-int32_t CAttributeCalculation::exec_func11_reset_totalizer(int32_t context, CDDObject* method, int32_t runArgument,
-                                                           bool noAbort) {
-    return body_func11_reset_totalizer(context, method, runArgument, noAbort, hostInterface);
-}
-
 int32_t CAttributeCalculation::body_func11_reset_totalizer(int32_t context, CDDObject* method, int32_t runArgument,
                                                            bool noAbort, IHostContext* host) {
     return MethodRun::execute({*this, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
@@ -55,11 +50,6 @@ int32_t CAttributeCalculation::body_func11_reset_totalizer(int32_t context, CDDO
 
 CDDObject* CAttributeCalculation::attr_func11_preset_totalizer(int32_t context, CDDObject* object) {
     return describeMethod(*this, context, object, SetterOrder::A, DD_ACCESS_1, 14, kPresetLabel);
-}
-
-int32_t CAttributeCalculation::exec_func11_preset_totalizer(int32_t context, CDDObject* method, int32_t runArgument,
-                                                            bool noAbort) {
-    return body_func11_preset_totalizer(context, method, runArgument, noAbort, hostInterface);
 }
 
 int32_t CAttributeCalculation::body_func11_preset_totalizer(int32_t context, CDDObject* method, int32_t runArgument,
@@ -76,11 +66,6 @@ CDDObject* CAttributeCalculation::attr_func12_reset_totalizer(int32_t context, C
     return describeMethod(*this, context, object, SetterOrder::A, DD_ACCESS_1, 14, kResetLabel);
 }
 
-int32_t CAttributeCalculation::exec_func12_reset_totalizer(int32_t context, CDDObject* method, int32_t runArgument,
-                                                           bool noAbort) {
-    return body_func12_reset_totalizer(context, method, runArgument, noAbort, hostInterface);
-}
-
 int32_t CAttributeCalculation::body_func12_reset_totalizer(int32_t context, CDDObject* method, int32_t runArgument,
                                                            bool noAbort, IHostContext* host) {
     return MethodRun::execute({*this, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
@@ -93,11 +78,6 @@ int32_t CAttributeCalculation::body_func12_reset_totalizer(int32_t context, CDDO
 
 CDDObject* CAttributeCalculation::attr_func12_preset_totalizer(int32_t context, CDDObject* object) {
     return describeMethod(*this, context, object, SetterOrder::A, DD_ACCESS_1, 14, kPresetLabel);
-}
-
-int32_t CAttributeCalculation::exec_func12_preset_totalizer(int32_t context, CDDObject* method, int32_t runArgument,
-                                                            bool noAbort) {
-    return body_func12_preset_totalizer(context, method, runArgument, noAbort, hostInterface);
 }
 
 int32_t CAttributeCalculation::body_func12_preset_totalizer(int32_t context, CDDObject* method, int32_t runArgument,
@@ -114,11 +94,6 @@ CDDObject* CAttributeCalculation::attr_func13_reset_totalizer(int32_t context, C
     return describeMethod(*this, context, object, SetterOrder::A, DD_ACCESS_1, 14, kResetLabel);
 }
 
-int32_t CAttributeCalculation::exec_func13_reset_totalizer(int32_t context, CDDObject* method, int32_t runArgument,
-                                                           bool noAbort) {
-    return body_func13_reset_totalizer(context, method, runArgument, noAbort, hostInterface);
-}
-
 int32_t CAttributeCalculation::body_func13_reset_totalizer(int32_t context, CDDObject* method, int32_t runArgument,
                                                            bool noAbort, IHostContext* host) {
     return MethodRun::execute({*this, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
@@ -131,11 +106,6 @@ int32_t CAttributeCalculation::body_func13_reset_totalizer(int32_t context, CDDO
 
 CDDObject* CAttributeCalculation::attr_func13_preset_totalizer(int32_t context, CDDObject* object) {
     return describeMethod(*this, context, object, SetterOrder::A, DD_ACCESS_1, 14, kPresetLabel);
-}
-
-int32_t CAttributeCalculation::exec_func13_preset_totalizer(int32_t context, CDDObject* method, int32_t runArgument,
-                                                            bool noAbort) {
-    return body_func13_preset_totalizer(context, method, runArgument, noAbort, hostInterface);
 }
 
 int32_t CAttributeCalculation::body_func13_preset_totalizer(int32_t context, CDDObject* method, int32_t runArgument,

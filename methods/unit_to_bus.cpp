@@ -74,11 +74,6 @@ CDDObject* CAttributeCalculation::attr_SetUnitToBusOfflineMeth(int32_t context, 
     return describeMethod(*this, context, object, SetterOrder::A, DD_ACCESS_1, 14, "SetUnitToBusOfflineMeth");
 }
 
-int32_t CAttributeCalculation::exec_SetUnitToBusOfflineMeth(int32_t context, CDDObject* method, int32_t runArgument,
-                                                            bool noAbort) {
-    return body_SetUnitToBusOfflineMeth(context, method, runArgument, noAbort, hostInterface);
-}
-
 int32_t CAttributeCalculation::body_SetUnitToBusOfflineMeth(int32_t context, CDDObject* method, int32_t runArgument,
                                                             bool noAbort, IHostContext* host) {
     return MethodRun::execute({*this, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
@@ -98,11 +93,6 @@ CDDObject* CAttributeCalculation::attr_set_unit_to_bus_offline_post_edit(int32_t
                           "Set unit to bus  |de|Setze Einheit");
 }
 
-int32_t CAttributeCalculation::exec_set_unit_to_bus_offline_post_edit(int32_t context, CDDObject* method,
-                                                                      int32_t runArgument, bool noAbort) {
-    return body_set_unit_to_bus_offline_post_edit(context, method, runArgument, noAbort, hostInterface);
-}
-
 int32_t CAttributeCalculation::body_set_unit_to_bus_offline_post_edit(int32_t context, CDDObject* method,
                                                                       int32_t runArgument, bool noAbort,
                                                                       IHostContext* host) {
@@ -120,11 +110,6 @@ int32_t CAttributeCalculation::body_set_unit_to_bus_offline_post_edit(int32_t co
 CDDObject* CAttributeCalculation::attr_set_unit_to_bus_online_post_edit(int32_t context, CDDObject* object) {
     return describeMethod(*this, context, object, SetterOrder::G, DD_ACCESS_0, 14,
                           "Set unit to bus  |de|Setze Einheit");
-}
-
-int32_t CAttributeCalculation::exec_set_unit_to_bus_online_post_edit(int32_t context, CDDObject* method,
-                                                                     int32_t runArgument, bool noAbort) {
-    return body_set_unit_to_bus_online_post_edit(context, method, runArgument, noAbort, hostInterface);
 }
 
 int32_t CAttributeCalculation::body_set_unit_to_bus_online_post_edit(int32_t context, CDDObject* method,

@@ -205,3 +205,35 @@ TEST(IllegalIds, AHostThatThrowsDoesNotReachTheCaller) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AttributeRequests, TableHoldsTheItemCallbacksFromTheFirstItem) {
+    host::RecordingHost host;
+    CAttributeCalculation calc;
+    EXPECT_EQ(calc.callbackAt(1), nullptr);  // empty until attach
+    calc.attach(&host);
+    EXPECT_TRUE(calc.callbackAt(1) == &CAttributeCalculation::attr___NQZ__phys_device_man_id);
+    EXPECT_EQ(calc.callbackAt(0), nullptr);
+}
+
+TEST(AttributeRequests, AHostThatThrowsDuringARequestDoesNotReachTheCaller) {
+    host::RecordingHost host;
+    CAttributeCalculation calc;
+    calc.attach(&host);
+    calc.buildDefinitions();
+    host.throwOn("getCurrentValue");
+    std::unique_ptr<CDDObject> language = host.newObject(ID_phys_hmi_language);
+    ASSERT_NE(language, nullptr);
+    EXPECT_EQ(calc.calculateAttributes5(0, language.get()), language.get());
+
+    std::unique_ptr<CDDObject> method = host.newObject(ID_meth_abort);
+    host.clearFaults();
+    host.throwOn("createMethodContext");
+    EXPECT_EQ(calc.executeMethod(0, method.get(), 0, false), -1);
+    host.clearFaults();
+    host.answerNull("createMethodContext");
+    EXPECT_EQ(calc.executeMethod(0, method.get(), 0, false), -1);
+}
+
+}  // namespace
