@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <new>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -26,7 +27,10 @@ struct State {
 
 // Never destroyed: lookups may still be closed while other globals go away.
 State& state() {
-    static State* instance = new State;
+    // Built in static storage and never destroyed, so that nothing is
+    // reported as lost when the module is unloaded.
+    alignas(State) static unsigned char storage[sizeof(State)];
+    static State* instance = new (storage) State;
     return *instance;
 }
 

@@ -44,7 +44,10 @@ struct State {
 
 // Never destroyed: keys may still be closed while other globals go away.
 State& state() {
-    static State* instance = new State;
+    // Built in static storage and never destroyed, so that nothing is
+    // reported as lost when the module is unloaded.
+    alignas(State) static unsigned char storage[sizeof(State)];
+    static State* instance = new (storage) State;
     return *instance;
 }
 
