@@ -54,6 +54,8 @@ TEST_F(ChannelOne, ModeRangesAskLowerBoundFirst) {
         {"trans1_reference_value", {{kMode1, 4}}, true, {kMode1}},
         {"trans1_liquid_sound_velocity", {{kMode1, 7}}, true, {kMode1}},
         {"trans1_sensor_path_length", {{kMode1, 2}}, true, {kMode1}},
+        {"trans1_circumference", {{kMode1, 3}}, true, {kMode1, kMode1}},
+        {"trans1_circumference", {{kMode1, 4}}, false, {kMode1, kMode1}},
     });
 }
 
@@ -126,6 +128,10 @@ TEST_F(LocalDisplay, DisplayModeOfTheInformationLineDiffers) {
          {"phys_hmi_mult_assign_line_add"}},
         {"phys_hmi_100pc_value_add", {{add, 38}}, true, {add, add, add, add}},
         {"phys_hmi_100pc_value_info", {{info, 1}}, false, {info, info}},
+        {"phys_hmi_mult_100pc_value_add", {{"phys_hmi_mult_assign_line_add", 4}}, true,
+         {"phys_hmi_mult_assign_line_add", "phys_hmi_mult_assign_line_add"}},
+        {"phys_hmi_mult_100pc_value_info", {{multInfo, 36}}, true, {multInfo, multInfo, multInfo, multInfo}},
+        {"phys_hmi_mult_100pc_value_info", {{multInfo, 39}}, false, {multInfo, multInfo, multInfo, multInfo}},
     });
 }
 
