@@ -217,13 +217,18 @@ CDDCommonVariant& CAttributeCalculation::valueOf(int32_t context, CTempObjectLis
     return *temps.add(value);
 }
 
-void CAttributeCalculation::resetVariableClass(CDDVariableClass* variableClass) {
-    for (int32_t flag : {2, 15, 14, 9, 10, 11, 16, 13, 18, 12}) variableClass->putClassInfo(flag, false);
+namespace {
+
+// The ten class flags a callback clears before it sets its own, in this order.
+void clearOwnClassFlags(CDDClassFlags* flags) {
+    for (int32_t flag : {2, 15, 14, 9, 10, 11, 16, 13, 18, 12}) flags->putClassInfo(flag, false);
 }
 
-void CAttributeCalculation::resetMethodClass(CDDMethodClass* methodClass) {
-    for (int32_t flag : {2, 15, 14, 9, 10, 11, 16, 13, 18, 12}) methodClass->putClassInfo(flag, false);
-}
+}  // namespace
+
+void CAttributeCalculation::resetVariableClass(CDDVariableClass* variableClass) { clearOwnClassFlags(variableClass); }
+
+void CAttributeCalculation::resetMethodClass(CDDMethodClass* methodClass) { clearOwnClassFlags(methodClass); }
 
 void CAttributeCalculation::resetHandling(CDDVariable* variable) {
     variable->putHandling(DD_HANDLING_WRITE, false);
