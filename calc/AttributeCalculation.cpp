@@ -21,6 +21,7 @@ CAttributeCalculation::CAttributeCalculation() {
         definitionTable[i] = nullptr;
     }
     hostInterface = nullptr;
+    registerPluginFunctions(functions_);
 }
 
 CAttributeCalculation::~CAttributeCalculation() {
@@ -41,10 +42,7 @@ bool CAttributeCalculation::isAvailable() { return true; }
 void CAttributeCalculation::detach() { hostInterface = nullptr; }
 
 void CAttributeCalculation::registerCallbacks() {
-#define ATTR(name) callbackTable[ID_##name] = &CAttributeCalculation::attr_##name;
-#define METHOD(name) ATTR(name)
-#define METHOD_WITH_PARAMS(name) ATTR(name)
-#include "calc/FunctionIndex.inc"
+    for (int32_t id = 0; id < kTableSize; ++id) callbackTable[id] = functions_.attributes(id);
 }
 
 CAttributeCalculation::AttributeCallback CAttributeCalculation::callbackAt(int32_t id) const {
@@ -67,7 +65,7 @@ CDDObject* CAttributeCalculation::calculateAttributes(int32_t context, CDDObject
     // Outside the table, or an item whose callback does not exist yet: the object comes back as it was.
     if (id < 0 || id >= kTableSize || callbackTable[id] == nullptr) return object;
     try {
-        return (this->*callbackTable[id])(context, object);
+        return callbackTable[id](*this, context, object);
     } catch (...) {
         return object;
     }
@@ -113,41 +111,20 @@ void CAttributeCalculation::reportIllegalObject(CDDObject* object, const char* t
 // ---------------------------------------------------------------------------
 // Validity.
 
-bool CAttributeCalculation::variableValidity([[maybe_unused]] int32_t context, CDDObject* object) {
-    switch (idOf(object)) {
-#define VALID_VARIABLE(name) \
-    case ID_##name:          \
-        return valid_##name(context, object);
-#include "calc/FunctionIndex.inc"
-    default:
-        break;
-    }
+bool CAttributeCalculation::variableValidity(int32_t context, CDDObject* object) {
+    if (ValidityFunction function = functions_.variableValidity(idOf(object))) return function(*this, context, object);
     reportIllegalObject(object, "illegal object ID (calculate Variable validity) for object ");
     return false;
 }
 
-bool CAttributeCalculation::methodValidity([[maybe_unused]] int32_t context, CDDObject* object) {
-    switch (idOf(object)) {
-#define VALID_METHOD(name) \
-    case ID_##name:        \
-        return valid_##name(context, object);
-#include "calc/FunctionIndex.inc"
-    default:
-        break;
-    }
+bool CAttributeCalculation::methodValidity(int32_t context, CDDObject* object) {
+    if (ValidityFunction function = functions_.methodValidity(idOf(object))) return function(*this, context, object);
     reportIllegalObject(object, "illegal object ID (calculate Method validity) for object ");
     return false;
 }
 
-bool CAttributeCalculation::menuValidity([[maybe_unused]] int32_t context, CDDObject* object) {
-    switch (idOf(object)) {
-#define VALID_MENU(name) \
-    case ID_##name:      \
-        return valid_##name(context, object);
-#include "calc/FunctionIndex.inc"
-    default:
-        break;
-    }
+bool CAttributeCalculation::menuValidity(int32_t context, CDDObject* object) {
+    if (ValidityFunction function = functions_.menuValidity(idOf(object))) return function(*this, context, object);
     reportIllegalObject(object, "illegal object ID (calculate Menu validity) for object ");
     return false;
 }
@@ -182,17 +159,8 @@ bool CAttributeCalculation::calculateMenuValidity(int32_t context, CDDObject* ob
 // ---------------------------------------------------------------------------
 // Method execution.
 
-int32_t CAttributeCalculation::methodExecution([[maybe_unused]] int32_t context, CDDObject* method,
-                                               [[maybe_unused]] int32_t argument, [[maybe_unused]] bool noAbort) {
-    switch (idOf(method)) {
-#define METHOD(name) \
-    case ID_##name:  \
-        return exec_##name(context, method, argument, noAbort);
-#define METHOD_WITH_PARAMS(name) METHOD(name)
-#include "calc/FunctionIndex.inc"
-    default:
-        break;
-    }
+int32_t CAttributeCalculation::methodExecution(int32_t context, CDDObject* method, int32_t argument, bool noAbort) {
+    if (MethodEntry entry = functions_.method(idOf(method))) return entry(*this, context, method, argument, noAbort);
     reportError(CStrPP(":   0,  0 : illegal method ID (execute)"));
     return -1;
 }

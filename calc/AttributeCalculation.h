@@ -3,15 +3,16 @@
 
 #include <cstdint>
 
-#include "build/ItemIds.h"
+#include "calc/Functions.h"
 #include "calc/Support.h"
+#include "catalogue/ItemIds.h"
 #include "dtm/AttributeCalculation.h"
 #include "dtm/HostInterfaces.h"
 #include "dtm/MethodContext.h"
 
 class CAttributeCalculation : public IAttributeCalculation {
 public:
-    using AttributeCallback = CDDObject* (CAttributeCalculation::*)(int32_t context, CDDObject* object);
+    using AttributeCallback = AttributeFunction;
 
     CAttributeCalculation();
     ~CAttributeCalculation() override;
@@ -48,6 +49,11 @@ public:
 
     // Read-only views for hosts and tests.
     AttributeCallback callbackAt(int32_t id) const;
+    // Every function the item folders registered (validity and method entries are
+    // looked up here; attribute callbacks are copied into the callback table at attach).
+    const CFunctionTables& functions() const { return functions_; }
+    // The table row the callback of item `id` reads, for table-driven items.
+    const void* tableRow(int32_t id) const { return functions_.tableRow(id); }
     const CDDDefinition* definitionAt(int32_t id) const;
     IHostContext* host() const { return hostInterface; }
 
@@ -97,7 +103,7 @@ public:
     void makeVariableList(CStrPP name, int32_t id);
     void makeResponseCodes(CStrPP name, int32_t id);
 
-    // Command transaction sets and variable dependency sets (build/).
+    // Command transaction sets and variable dependency sets (catalogue/).
     void buildTransactions();
     void buildTransactions2();
     void buildTransactions3();
@@ -115,23 +121,6 @@ public:
     void registerTransaction(int32_t command, std::initializer_list<int32_t> request,
                              std::initializer_list<int32_t> reply);
 
-    // Generated functions, declared from the subsystems' lists.
-#define ATTR(name) CDDObject* attr_##name(int32_t context, CDDObject* object);
-#define METHOD(name)                                                                      \
-    CDDObject* attr_##name(int32_t context, CDDObject* object);                           \
-    int32_t exec_##name(int32_t context, CDDObject* method, int32_t runArgument, bool noAbort); \
-    int32_t body_##name(int32_t context, CDDObject* method, int32_t runArgument, bool noAbort, \
-                        IHostContext* host);
-#define METHOD_WITH_PARAMS(name)                                                          \
-    CDDObject* attr_##name(int32_t context, CDDObject* object);                           \
-    int32_t exec_##name(int32_t context, CDDObject* method, int32_t runArgument, bool noAbort); \
-    int32_t body_##name(int32_t first, int32_t second, int32_t context, CDDObject* method,     \
-                        int32_t runArgument, bool noAbort, IHostContext* host);
-#define VALID_VARIABLE(name) bool valid_##name(int32_t context, CDDObject* object);
-#define VALID_METHOD(name) bool valid_##name(int32_t context, CDDObject* object);
-#define VALID_MENU(name) bool valid_##name(int32_t context, CDDObject* object);
-#include "calc/FunctionIndex.inc"
-
 private:
     CDDObject* calculateAttributes(int32_t context, CDDObject* object);
     bool variableValidity(int32_t context, CDDObject* object);
@@ -147,6 +136,7 @@ private:
     void handOver(Object& object);
 
     IHostContext* hostInterface = nullptr;
+    CFunctionTables functions_;
     AttributeCallback callbackTable[kTableSize];
     CDDDefinition* definitionTable[kTableSize];
     bool definitionsBuilt_ = false;

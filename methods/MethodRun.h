@@ -32,6 +32,7 @@
 #include <memory>
 
 #include "calc/AttributeCalculation.h"
+#include "methods/Functions.h"
 
 // The abort signal that leaves a method's statements.
 constexpr int CMethodAbort = 0;

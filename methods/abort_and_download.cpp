@@ -33,8 +33,8 @@ int32_t runWithoutStatements(const MethodFrame& frame) {
 // ---------------------------------------------------------------------------
 // local_abort: marked by the abort message; nothing in the plug-in reads it.
 
-CDDObject* CAttributeCalculation::attr_local_abort(int32_t context, CDDObject* object) {
-    return CVariableAttributes(*this, context, object)
+CDDObject* attr_local_abort(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CVariableAttributes(calc, context, object)
         .classFlags({12})
         .label("ABORT")
         .signedType(1, kNoRange)
@@ -45,13 +45,13 @@ CDDObject* CAttributeCalculation::attr_local_abort(int32_t context, CDDObject* o
 // ---------------------------------------------------------------------------
 // meth_abort
 
-CDDObject* CAttributeCalculation::attr_meth_abort(int32_t context, CDDObject* object) {
-    return describeMethod(*this, context, object, SetterOrder::A, DD_ACCESS_1, 14, "Cancel");
+CDDObject* attr_meth_abort(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return describeMethod(calc, context, object, SetterOrder::A, DD_ACCESS_1, 14, "Cancel");
 }
 
-int32_t CAttributeCalculation::body_meth_abort(int32_t context, CDDObject* method, int32_t runArgument, bool noAbort,
+int32_t body_meth_abort(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument, bool noAbort,
                                                IHostContext* host) {
-    return MethodRun::execute({*this, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
+    return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         run.putInt(ID_local_abort, 1);
         run.setLocals({});
         run.prompt(kAbortText);
@@ -62,13 +62,13 @@ int32_t CAttributeCalculation::body_meth_abort(int32_t context, CDDObject* metho
 // ---------------------------------------------------------------------------
 // meth_pre_write_lock
 
-CDDObject* CAttributeCalculation::attr_meth_pre_write_lock(int32_t context, CDDObject* object) {
-    return describeMethod(*this, context, object, SetterOrder::B, DD_ACCESS_0, 14, "");
+CDDObject* attr_meth_pre_write_lock(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return describeMethod(calc, context, object, SetterOrder::B, DD_ACCESS_0, 14, "");
 }
 
-int32_t CAttributeCalculation::body_meth_pre_write_lock(int32_t context, CDDObject* method, int32_t runArgument,
+int32_t body_meth_pre_write_lock(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument,
                                                         bool noAbort, IHostContext* host) {
-    return MethodRun::execute({*this, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
+    return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         const int32_t locking = run.getInt(ID_phys_write_locking_DIAGNOSTIC);
         run.putInt(ID_phys_write_locking_BACKUP, locking);
         run.putInt(ID_phys_write_locking, kWriteLockingOff);
@@ -80,13 +80,13 @@ int32_t CAttributeCalculation::body_meth_pre_write_lock(int32_t context, CDDObje
 // ---------------------------------------------------------------------------
 // meth_post_write_lock
 
-CDDObject* CAttributeCalculation::attr_meth_post_write_lock(int32_t context, CDDObject* object) {
-    return describeMethod(*this, context, object, SetterOrder::B, DD_ACCESS_0, 14, "");
+CDDObject* attr_meth_post_write_lock(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return describeMethod(calc, context, object, SetterOrder::B, DD_ACCESS_0, 14, "");
 }
 
-int32_t CAttributeCalculation::body_meth_post_write_lock(int32_t context, CDDObject* method, int32_t runArgument,
+int32_t body_meth_post_write_lock(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument,
                                                          bool noAbort, IHostContext* host) {
-    return MethodRun::execute({*this, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
+    return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         const int32_t locking = run.getInt(ID_phys_write_locking_BACKUP);
         run.putInt(ID_phys_write_locking, locking);
         run.sendWrite(ID_write_phys_write_locking);
@@ -96,13 +96,13 @@ int32_t CAttributeCalculation::body_meth_post_write_lock(int32_t context, CDDObj
 // ---------------------------------------------------------------------------
 // pre_read_download_variables
 
-CDDObject* CAttributeCalculation::attr_pre_read_download_variables(int32_t context, CDDObject* object) {
-    return describeMethod(*this, context, object, SetterOrder::C, DD_ACCESS_0, 2, "");
+CDDObject* attr_pre_read_download_variables(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return describeMethod(calc, context, object, SetterOrder::C, DD_ACCESS_0, 2, "");
 }
 
-int32_t CAttributeCalculation::body_pre_read_download_variables(int32_t context, CDDObject* method, int32_t runArgument,
+int32_t body_pre_read_download_variables(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument,
                                                                 bool noAbort, IHostContext* host) {
-    return MethodRun::execute({*this, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
+    return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         const int32_t status = run.getInt(ID_trans1_lock_access_status);
         run.putInt(ID_trans1_lock_access_status_backup, status);
         run.putInt(ID_trans1_lock_access_status, kServiceAccess);
@@ -113,14 +113,14 @@ int32_t CAttributeCalculation::body_pre_read_download_variables(int32_t context,
 // ---------------------------------------------------------------------------
 // post_read_download_variables
 
-CDDObject* CAttributeCalculation::attr_post_read_download_variables(int32_t context, CDDObject* object) {
-    return describeMethod(*this, context, object, SetterOrder::C, DD_ACCESS_0, 2, "");
+CDDObject* attr_post_read_download_variables(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return describeMethod(calc, context, object, SetterOrder::C, DD_ACCESS_0, 2, "");
 }
 
-int32_t CAttributeCalculation::body_post_read_download_variables(int32_t context, CDDObject* method,
+int32_t body_post_read_download_variables(CAttributeCalculation& calc, int32_t context, CDDObject* method,
                                                                  int32_t runArgument, bool noAbort,
                                                                  IHostContext* host) {
-    return MethodRun::execute({*this, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
+    return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         const int32_t status = run.getInt(ID_trans1_lock_access_status_backup);
         run.putInt(ID_trans1_lock_access_status, status);
         run.end();
@@ -130,14 +130,14 @@ int32_t CAttributeCalculation::body_post_read_download_variables(int32_t context
 // ---------------------------------------------------------------------------
 // method_phys_ident_number_remember
 
-CDDObject* CAttributeCalculation::attr_method_phys_ident_number_remember(int32_t context, CDDObject* object) {
-    return describeMethod(*this, context, object, SetterOrder::C, DD_ACCESS_1, 14, "");
+CDDObject* attr_method_phys_ident_number_remember(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return describeMethod(calc, context, object, SetterOrder::C, DD_ACCESS_1, 14, "");
 }
 
-int32_t CAttributeCalculation::body_method_phys_ident_number_remember(int32_t context, CDDObject* method,
+int32_t body_method_phys_ident_number_remember(CAttributeCalculation& calc, int32_t context, CDDObject* method,
                                                                       int32_t runArgument, bool noAbort,
                                                                       IHostContext* host) {
-    return MethodRun::execute({*this, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
+    return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         const int32_t identNumber = run.getInt(ID_phys_ident_number);
         run.putInt(ID_phys_ident_number_LOCAL, identNumber);
         run.end();
@@ -147,14 +147,14 @@ int32_t CAttributeCalculation::body_method_phys_ident_number_remember(int32_t co
 // ---------------------------------------------------------------------------
 // method_write_phys_ident_number
 
-CDDObject* CAttributeCalculation::attr_method_write_phys_ident_number(int32_t context, CDDObject* object) {
-    return describeMethod(*this, context, object, SetterOrder::B, DD_ACCESS_0, 14, "");
+CDDObject* attr_method_write_phys_ident_number(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return describeMethod(calc, context, object, SetterOrder::B, DD_ACCESS_0, 14, "");
 }
 
-int32_t CAttributeCalculation::body_method_write_phys_ident_number(int32_t context, CDDObject* method,
+int32_t body_method_write_phys_ident_number(CAttributeCalculation& calc, int32_t context, CDDObject* method,
                                                                    int32_t runArgument, bool noAbort,
                                                                    IHostContext* host) {
-    return MethodRun::execute({*this, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
+    return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         const int32_t identNumber = run.getInt(ID_phys_ident_number_LOCAL);
         run.putInt(ID_phys_ident_number, identNumber);
         run.sendWrite(ID_write_phys_ident_number);
@@ -164,14 +164,14 @@ int32_t CAttributeCalculation::body_method_write_phys_ident_number(int32_t conte
 // ---------------------------------------------------------------------------
 // method_WriteToDevice_PRE_WRITE
 
-CDDObject* CAttributeCalculation::attr_method_WriteToDevice_PRE_WRITE(int32_t context, CDDObject* object) {
-    return describeMethod(*this, context, object, SetterOrder::B, DD_ACCESS_0, 14, "");
+CDDObject* attr_method_WriteToDevice_PRE_WRITE(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return describeMethod(calc, context, object, SetterOrder::B, DD_ACCESS_0, 14, "");
 }
 
-int32_t CAttributeCalculation::body_method_WriteToDevice_PRE_WRITE(int32_t context, CDDObject* method,
+int32_t body_method_WriteToDevice_PRE_WRITE(CAttributeCalculation& calc, int32_t context, CDDObject* method,
                                                                    int32_t runArgument, bool noAbort,
                                                                    IHostContext* host) {
-    return MethodRun::execute({*this, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
+    return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         const int32_t local = run.getInt(ID_phys_ident_number_LOCAL);
         const int32_t diagnostic = run.getInt(ID_phys_ident_number_DIAGNOSTIC);
         if (local == diagnostic) return;  // nothing to write: the download goes on
@@ -183,83 +183,83 @@ int32_t CAttributeCalculation::body_method_WriteToDevice_PRE_WRITE(int32_t conte
 // ---------------------------------------------------------------------------
 // The standard menu commands: labels only, no statements.
 
-CDDObject* CAttributeCalculation::attr_std_NodeAddress(int32_t context, CDDObject* object) {
-    return describeMethod(*this, context, object, SetterOrder::A, DD_ACCESS_1, 14,
+CDDObject* attr_std_NodeAddress(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return describeMethod(calc, context, object, SetterOrder::A, DD_ACCESS_1, 14,
                           "Set Address...  |de|Adresse vergeben...  |fr|Attribuer adresse...  |it|Assegna indirizzo "
                           "...  |es|&Asignar dirección...");
 }
 
-int32_t CAttributeCalculation::body_std_NodeAddress(int32_t context, CDDObject* method, int32_t runArgument,
+int32_t body_std_NodeAddress(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument,
                                                     bool noAbort, IHostContext* host) {
-    return runWithoutStatements({*this, context, method, runArgument, noAbort, host});
+    return runWithoutStatements({calc, context, method, runArgument, noAbort, host});
 }
 
-CDDObject* CAttributeCalculation::attr_std_LoadinDevice(int32_t context, CDDObject* object) {
-    return describeMethod(*this, context, object, SetterOrder::A, DD_ACCESS_1, 14,
+CDDObject* attr_std_LoadinDevice(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return describeMethod(calc, context, object, SetterOrder::A, DD_ACCESS_1, 14,
                           "Load to &Device  |de|Laden in &Gerät  |fr|Charger dans l'&appareil  |it|&Carica nel "
                           "dispositivo  |es|Cargar en &aparato");
 }
 
-int32_t CAttributeCalculation::body_std_LoadinDevice(int32_t context, CDDObject* method, int32_t runArgument,
+int32_t body_std_LoadinDevice(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument,
                                                      bool noAbort, IHostContext* host) {
-    return runWithoutStatements({*this, context, method, runArgument, noAbort, host});
+    return runWithoutStatements({calc, context, method, runArgument, noAbort, host});
 }
 
-CDDObject* CAttributeCalculation::attr_std_LoadinPC(int32_t context, CDDObject* object) {
-    return describeMethod(*this, context, object, SetterOrder::A, DD_ACCESS_1, 14,
+CDDObject* attr_std_LoadinPC(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return describeMethod(calc, context, object, SetterOrder::A, DD_ACCESS_1, 14,
                           "Load to &PG/PC  |de|Laden in &PG/PC  |fr|Charger dans &PG/PC  |it|Carica &nel PG/PC  "
                           "|es|Cargar en &PG/PC");
 }
 
-int32_t CAttributeCalculation::body_std_LoadinPC(int32_t context, CDDObject* method, int32_t runArgument, bool noAbort,
+int32_t body_std_LoadinPC(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument, bool noAbort,
                                                  IHostContext* host) {
-    return runWithoutStatements({*this, context, method, runArgument, noAbort, host});
+    return runWithoutStatements({calc, context, method, runArgument, noAbort, host});
 }
 
-CDDObject* CAttributeCalculation::attr_std_Funktionsleiste(int32_t context, CDDObject* object) {
-    return describeMethod(*this, context, object, SetterOrder::A, DD_ACCESS_1, 14,
+CDDObject* attr_std_Funktionsleiste(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return describeMethod(calc, context, object, SetterOrder::A, DD_ACCESS_1, 14,
                           "&Toolbar  |de|&Funktionsleiste  |fr|Barre d'o&utils  |it|&Barra degli strumenti  "
                           "|es|Barra de &herramientas");
 }
 
-int32_t CAttributeCalculation::body_std_Funktionsleiste(int32_t context, CDDObject* method, int32_t runArgument,
+int32_t body_std_Funktionsleiste(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument,
                                                         bool noAbort, IHostContext* host) {
-    return runWithoutStatements({*this, context, method, runArgument, noAbort, host});
+    return runWithoutStatements({calc, context, method, runArgument, noAbort, host});
 }
 
-CDDObject* CAttributeCalculation::attr_std_Statuszeile(int32_t context, CDDObject* object) {
-    return describeMethod(*this, context, object, SetterOrder::A, DD_ACCESS_1, 14,
+CDDObject* attr_std_Statuszeile(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return describeMethod(calc, context, object, SetterOrder::A, DD_ACCESS_1, 14,
                           "&Status Bar  |de|&Statuszeile  |fr|Ba&rre d'état  |it|Barra di st&ato  |es|Barra de "
                           "&estado");
 }
 
-int32_t CAttributeCalculation::body_std_Statuszeile(int32_t context, CDDObject* method, int32_t runArgument,
+int32_t body_std_Statuszeile(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument,
                                                     bool noAbort, IHostContext* host) {
-    return runWithoutStatements({*this, context, method, runArgument, noAbort, host});
+    return runWithoutStatements({calc, context, method, runArgument, noAbort, host});
 }
 
-CDDObject* CAttributeCalculation::attr_std_Update(int32_t context, CDDObject* object) {
-    return describeMethod(*this, context, object, SetterOrder::A, DD_ACCESS_1, 14,
+CDDObject* attr_std_Update(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return describeMethod(calc, context, object, SetterOrder::A, DD_ACCESS_1, 14,
                           "&Update\tF5  |de|A&ktualisieren\tF5  |fr|A&ctualiser\tF5  |it|&Aggiorna\tF5  "
                           "|es|A&ctualizar\tF5");
 }
 
-int32_t CAttributeCalculation::body_std_Update(int32_t context, CDDObject* method, int32_t runArgument, bool noAbort,
+int32_t body_std_Update(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument, bool noAbort,
                                                IHostContext* host) {
-    return runWithoutStatements({*this, context, method, runArgument, noAbort, host});
+    return runWithoutStatements({calc, context, method, runArgument, noAbort, host});
 }
 
-CDDObject* CAttributeCalculation::attr_SEPARATOR(int32_t context, CDDObject* object) {
-    return describeMethod(*this, context, object, SetterOrder::A, DD_ACCESS_1, 14, " ");
+CDDObject* attr_SEPARATOR(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return describeMethod(calc, context, object, SetterOrder::A, DD_ACCESS_1, 14, " ");
 }
 
-int32_t CAttributeCalculation::body_SEPARATOR(int32_t context, CDDObject* method, int32_t runArgument, bool noAbort,
+int32_t body_SEPARATOR(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument, bool noAbort,
                                               IHostContext* host) {
-    return runWithoutStatements({*this, context, method, runArgument, noAbort, host});
+    return runWithoutStatements({calc, context, method, runArgument, noAbort, host});
 }
 
-CDDObject* CAttributeCalculation::attr_method_set(int32_t context, CDDObject* object) {
-    return describeMethod(*this, context, object, SetterOrder::F, DD_ACCESS_1, 14,
+CDDObject* attr_method_set(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return describeMethod(calc, context, object, SetterOrder::F, DD_ACCESS_1, 14,
                           "Transfer  |de|Übertragen  |fr|Transférer  |it|Trasferisci  |es|Transferir",
                           "Transfer: Transfers the inputs to the field device  |de|Übertragen: Überträgt Eingaben "
                           "zum Feldgerät.  |fr|Transférer : transfère les entrées à l'appareil de terrain.  "
@@ -267,7 +267,7 @@ CDDObject* CAttributeCalculation::attr_method_set(int32_t context, CDDObject* ob
                           "entradas al aparato de campo.");
 }
 
-int32_t CAttributeCalculation::body_method_set(int32_t context, CDDObject* method, int32_t runArgument, bool noAbort,
+int32_t body_method_set(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument, bool noAbort,
                                                IHostContext* host) {
-    return runWithoutStatements({*this, context, method, runArgument, noAbort, host});
+    return runWithoutStatements({calc, context, method, runArgument, noAbort, host});
 }

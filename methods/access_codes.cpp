@@ -50,13 +50,13 @@ void decideAccessStatus(MethodRun& run, int32_t privateCode) {
 // ---------------------------------------------------------------------------
 // enter_access_code: the code comes from the variable whose action runs it.
 
-CDDObject* CAttributeCalculation::attr_enter_access_code(int32_t context, CDDObject* object) {
-    return describeMethod(*this, context, object, SetterOrder::D, DD_ACCESS_0, 14, "Set");
+CDDObject* attr_enter_access_code(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return describeMethod(calc, context, object, SetterOrder::D, DD_ACCESS_0, 14, "Set");
 }
 
-int32_t CAttributeCalculation::body_enter_access_code(int32_t context, CDDObject* method, int32_t runArgument,
+int32_t body_enter_access_code(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument,
                                                       bool noAbort, IHostContext* host) {
-    return MethodRun::execute({*this, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
+    return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         run.sendRead(ID_read_trans1_lock_private_code);
         const int32_t entered = run.getOwnInt();
         run.putInt(ID_trans1_lock_access_code, entered);
@@ -70,13 +70,13 @@ int32_t CAttributeCalculation::body_enter_access_code(int32_t context, CDDObject
 // ---------------------------------------------------------------------------
 // enter_access_code_PEA: the code comes from local_access_code and is sent first.
 
-CDDObject* CAttributeCalculation::attr_enter_access_code_PEA(int32_t context, CDDObject* object) {
-    return describeMethod(*this, context, object, SetterOrder::A, DD_ACCESS_1, 14, "Set");
+CDDObject* attr_enter_access_code_PEA(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return describeMethod(calc, context, object, SetterOrder::A, DD_ACCESS_1, 14, "Set");
 }
 
-int32_t CAttributeCalculation::body_enter_access_code_PEA(int32_t context, CDDObject* method, int32_t runArgument,
+int32_t body_enter_access_code_PEA(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument,
                                                           bool noAbort, IHostContext* host) {
-    return MethodRun::execute({*this, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
+    return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         run.sendRead(ID_read_trans1_lock_private_code);
         const int32_t entered = run.getInt(ID_local_access_code);
         run.putInt(ID_trans1_lock_access_code, entered);
@@ -91,13 +91,13 @@ int32_t CAttributeCalculation::body_enter_access_code_PEA(int32_t context, CDDOb
 // ---------------------------------------------------------------------------
 // enter_private_code: the new code also goes to the variable whose action runs it.
 
-CDDObject* CAttributeCalculation::attr_enter_private_code(int32_t context, CDDObject* object) {
-    return describeMethod(*this, context, object, SetterOrder::D, DD_ACCESS_0, 14, "Set");
+CDDObject* attr_enter_private_code(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return describeMethod(calc, context, object, SetterOrder::D, DD_ACCESS_0, 14, "Set");
 }
 
-int32_t CAttributeCalculation::body_enter_private_code(int32_t context, CDDObject* method, int32_t runArgument,
+int32_t body_enter_private_code(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument,
                                                        bool noAbort, IHostContext* host) {
-    return MethodRun::execute({*this, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
+    return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         int32_t newCode = run.getInt(ID_local_lock_private_code);
         run.putOwnInt(newCode);
         newCode = run.getInt(ID_local_lock_private_code);
@@ -111,13 +111,13 @@ int32_t CAttributeCalculation::body_enter_private_code(int32_t context, CDDObjec
 // ---------------------------------------------------------------------------
 // enter_private_code_PEA: the new code goes to trans1_lock_private_code by name.
 
-CDDObject* CAttributeCalculation::attr_enter_private_code_PEA(int32_t context, CDDObject* object) {
-    return describeMethod(*this, context, object, SetterOrder::A, DD_ACCESS_1, 14, "Set");
+CDDObject* attr_enter_private_code_PEA(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return describeMethod(calc, context, object, SetterOrder::A, DD_ACCESS_1, 14, "Set");
 }
 
-int32_t CAttributeCalculation::body_enter_private_code_PEA(int32_t context, CDDObject* method, int32_t runArgument,
+int32_t body_enter_private_code_PEA(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument,
                                                            bool noAbort, IHostContext* host) {
-    return MethodRun::execute({*this, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
+    return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         int32_t newCode = run.getInt(ID_local_lock_private_code);
         run.putInt(ID_trans1_lock_private_code, newCode);
         newCode = run.getInt(ID_local_lock_private_code);

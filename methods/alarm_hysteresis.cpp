@@ -54,14 +54,14 @@ void checkAlarmHysteresis(MethodRun& run, const AlarmItems& block) {
 // ---------------------------------------------------------------------------
 // method_check_func1_AI_alarm_hys
 
-CDDObject* CAttributeCalculation::attr_method_check_func1_AI_alarm_hys(int32_t context, CDDObject* object) {
-    return describeMethod(*this, context, object, SetterOrder::C, DD_ACCESS_1, 2, "");
+CDDObject* attr_method_check_func1_AI_alarm_hys(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return describeMethod(calc, context, object, SetterOrder::C, DD_ACCESS_1, 2, "");
 }
 
-int32_t CAttributeCalculation::body_method_check_func1_AI_alarm_hys(int32_t context, CDDObject* method,
+int32_t body_method_check_func1_AI_alarm_hys(CAttributeCalculation& calc, int32_t context, CDDObject* method,
                                                                     int32_t runArgument, bool noAbort,
                                                                     IHostContext* host) {
-    return MethodRun::execute({*this, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
+    return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         checkAlarmHysteresis(
             run, {ID_func1_AI_alarm_hys, ID_func1_AI_hi_hi_lim, ID_func1_AI_lo_lo_lim, ID_func1_AI_out_unit});
     });
@@ -70,14 +70,14 @@ int32_t CAttributeCalculation::body_method_check_func1_AI_alarm_hys(int32_t cont
 // ---------------------------------------------------------------------------
 // method_check_func2_AI_alarm_hys
 
-CDDObject* CAttributeCalculation::attr_method_check_func2_AI_alarm_hys(int32_t context, CDDObject* object) {
-    return describeMethod(*this, context, object, SetterOrder::C, DD_ACCESS_1, 2, "");
+CDDObject* attr_method_check_func2_AI_alarm_hys(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return describeMethod(calc, context, object, SetterOrder::C, DD_ACCESS_1, 2, "");
 }
 
-int32_t CAttributeCalculation::body_method_check_func2_AI_alarm_hys(int32_t context, CDDObject* method,
+int32_t body_method_check_func2_AI_alarm_hys(CAttributeCalculation& calc, int32_t context, CDDObject* method,
                                                                     int32_t runArgument, bool noAbort,
                                                                     IHostContext* host) {
-    return MethodRun::execute({*this, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
+    return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         checkAlarmHysteresis(
             run, {ID_func2_AI_alarm_hys, ID_func2_AI_hi_hi_lim, ID_func2_AI_lo_lo_lim, ID_func2_AI_out_unit});
     });
@@ -86,14 +86,14 @@ int32_t CAttributeCalculation::body_method_check_func2_AI_alarm_hys(int32_t cont
 // ---------------------------------------------------------------------------
 // method_check_func3_AI_alarm_hys
 
-CDDObject* CAttributeCalculation::attr_method_check_func3_AI_alarm_hys(int32_t context, CDDObject* object) {
-    return describeMethod(*this, context, object, SetterOrder::C, DD_ACCESS_1, 2, "");
+CDDObject* attr_method_check_func3_AI_alarm_hys(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return describeMethod(calc, context, object, SetterOrder::C, DD_ACCESS_1, 2, "");
 }
 
-int32_t CAttributeCalculation::body_method_check_func3_AI_alarm_hys(int32_t context, CDDObject* method,
+int32_t body_method_check_func3_AI_alarm_hys(CAttributeCalculation& calc, int32_t context, CDDObject* method,
                                                                     int32_t runArgument, bool noAbort,
                                                                     IHostContext* host) {
-    return MethodRun::execute({*this, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
+    return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         checkAlarmHysteresis(
             run, {ID_func3_AI_alarm_hys, ID_func3_AI_hi_hi_lim, ID_func3_AI_lo_lo_lim, ID_func3_AI_out_unit});
     });
@@ -102,14 +102,14 @@ int32_t CAttributeCalculation::body_method_check_func3_AI_alarm_hys(int32_t cont
 // ---------------------------------------------------------------------------
 // method_check_func4_AI_alarm_hys
 
-CDDObject* CAttributeCalculation::attr_method_check_func4_AI_alarm_hys(int32_t context, CDDObject* object) {
-    return describeMethod(*this, context, object, SetterOrder::C, DD_ACCESS_1, 2, "");
+CDDObject* attr_method_check_func4_AI_alarm_hys(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return describeMethod(calc, context, object, SetterOrder::C, DD_ACCESS_1, 2, "");
 }
 
-int32_t CAttributeCalculation::body_method_check_func4_AI_alarm_hys(int32_t context, CDDObject* method,
+int32_t body_method_check_func4_AI_alarm_hys(CAttributeCalculation& calc, int32_t context, CDDObject* method,
                                                                     int32_t runArgument, bool noAbort,
                                                                     IHostContext* host) {
-    return MethodRun::execute({*this, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
+    return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         checkAlarmHysteresis(
             run, {ID_func4_AI_alarm_hys, ID_func4_AI_hi_hi_lim, ID_func4_AI_lo_lo_lim, ID_func4_AI_out_unit});
     });
@@ -118,14 +118,14 @@ int32_t CAttributeCalculation::body_method_check_func4_AI_alarm_hys(int32_t cont
 // ---------------------------------------------------------------------------
 // method_check_func5_AI_alarm_hys
 
-CDDObject* CAttributeCalculation::attr_method_check_func5_AI_alarm_hys(int32_t context, CDDObject* object) {
-    return describeMethod(*this, context, object, SetterOrder::C, DD_ACCESS_1, 2, "");
+CDDObject* attr_method_check_func5_AI_alarm_hys(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return describeMethod(calc, context, object, SetterOrder::C, DD_ACCESS_1, 2, "");
 }
 
-int32_t CAttributeCalculation::body_method_check_func5_AI_alarm_hys(int32_t context, CDDObject* method,
+int32_t body_method_check_func5_AI_alarm_hys(CAttributeCalculation& calc, int32_t context, CDDObject* method,
                                                                     int32_t runArgument, bool noAbort,
                                                                     IHostContext* host) {
-    return MethodRun::execute({*this, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
+    return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         checkAlarmHysteresis(
             run, {ID_func5_AI_alarm_hys, ID_func5_AI_hi_hi_lim, ID_func5_AI_lo_lo_lim, ID_func5_AI_out_unit});
     });
@@ -134,14 +134,14 @@ int32_t CAttributeCalculation::body_method_check_func5_AI_alarm_hys(int32_t cont
 // ---------------------------------------------------------------------------
 // method_check_func6_AI_alarm_hys
 
-CDDObject* CAttributeCalculation::attr_method_check_func6_AI_alarm_hys(int32_t context, CDDObject* object) {
-    return describeMethod(*this, context, object, SetterOrder::C, DD_ACCESS_1, 2, "");
+CDDObject* attr_method_check_func6_AI_alarm_hys(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return describeMethod(calc, context, object, SetterOrder::C, DD_ACCESS_1, 2, "");
 }
 
-int32_t CAttributeCalculation::body_method_check_func6_AI_alarm_hys(int32_t context, CDDObject* method,
+int32_t body_method_check_func6_AI_alarm_hys(CAttributeCalculation& calc, int32_t context, CDDObject* method,
                                                                     int32_t runArgument, bool noAbort,
                                                                     IHostContext* host) {
-    return MethodRun::execute({*this, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
+    return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         checkAlarmHysteresis(
             run, {ID_func6_AI_alarm_hys, ID_func6_AI_hi_hi_lim, ID_func6_AI_lo_lo_lim, ID_func6_AI_out_unit});
     });
@@ -150,14 +150,14 @@ int32_t CAttributeCalculation::body_method_check_func6_AI_alarm_hys(int32_t cont
 // ---------------------------------------------------------------------------
 // method_check_func7_AI_alarm_hys
 
-CDDObject* CAttributeCalculation::attr_method_check_func7_AI_alarm_hys(int32_t context, CDDObject* object) {
-    return describeMethod(*this, context, object, SetterOrder::C, DD_ACCESS_1, 2, "");
+CDDObject* attr_method_check_func7_AI_alarm_hys(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return describeMethod(calc, context, object, SetterOrder::C, DD_ACCESS_1, 2, "");
 }
 
-int32_t CAttributeCalculation::body_method_check_func7_AI_alarm_hys(int32_t context, CDDObject* method,
+int32_t body_method_check_func7_AI_alarm_hys(CAttributeCalculation& calc, int32_t context, CDDObject* method,
                                                                     int32_t runArgument, bool noAbort,
                                                                     IHostContext* host) {
-    return MethodRun::execute({*this, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
+    return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         checkAlarmHysteresis(
             run, {ID_func7_AI_alarm_hys, ID_func7_AI_hi_hi_lim, ID_func7_AI_lo_lo_lim, ID_func7_AI_out_unit});
     });
@@ -166,14 +166,14 @@ int32_t CAttributeCalculation::body_method_check_func7_AI_alarm_hys(int32_t cont
 // ---------------------------------------------------------------------------
 // method_check_func8_AI_alarm_hys
 
-CDDObject* CAttributeCalculation::attr_method_check_func8_AI_alarm_hys(int32_t context, CDDObject* object) {
-    return describeMethod(*this, context, object, SetterOrder::C, DD_ACCESS_1, 2, "");
+CDDObject* attr_method_check_func8_AI_alarm_hys(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return describeMethod(calc, context, object, SetterOrder::C, DD_ACCESS_1, 2, "");
 }
 
-int32_t CAttributeCalculation::body_method_check_func8_AI_alarm_hys(int32_t context, CDDObject* method,
+int32_t body_method_check_func8_AI_alarm_hys(CAttributeCalculation& calc, int32_t context, CDDObject* method,
                                                                     int32_t runArgument, bool noAbort,
                                                                     IHostContext* host) {
-    return MethodRun::execute({*this, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
+    return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         checkAlarmHysteresis(
             run, {ID_func8_AI_alarm_hys, ID_func8_AI_hi_hi_lim, ID_func8_AI_lo_lo_lim, ID_func8_AI_out_unit});
     });

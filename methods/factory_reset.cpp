@@ -26,14 +26,14 @@ void writeResetCode(MethodRun& run) {
 // ---------------------------------------------------------------------------
 // method_phys_factory_reset_params
 
-CDDObject* CAttributeCalculation::attr_method_phys_factory_reset_params(int32_t context, CDDObject* object) {
-    return describeMethod(*this, context, object, SetterOrder::D, DD_ACCESS_0, 14, kFactoryResetText);
+CDDObject* attr_method_phys_factory_reset_params(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return describeMethod(calc, context, object, SetterOrder::D, DD_ACCESS_0, 14, kFactoryResetText);
 }
 
-int32_t CAttributeCalculation::body_method_phys_factory_reset_params(int32_t context, CDDObject* method,
+int32_t body_method_phys_factory_reset_params(CAttributeCalculation& calc, int32_t context, CDDObject* method,
                                                                      int32_t runArgument, bool noAbort,
                                                                      IHostContext* host) {
-    return MethodRun::execute({*this, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
+    return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         run.setLocals({});
         run.confirmPrompt(kFactoryResetText);
         run.putInt(ID_phys_factory_reset, kResetToFactorySettings);
@@ -44,16 +44,16 @@ int32_t CAttributeCalculation::body_method_phys_factory_reset_params(int32_t con
 // ---------------------------------------------------------------------------
 // method_phys_factory_reset_warm
 
-CDDObject* CAttributeCalculation::attr_method_phys_factory_reset_warm(int32_t context, CDDObject* object) {
-    return describeMethod(*this, context, object, SetterOrder::D, DD_ACCESS_0, 14,
+CDDObject* attr_method_phys_factory_reset_warm(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return describeMethod(calc, context, object, SetterOrder::D, DD_ACCESS_0, 14,
                           "Warm start  |de|Warmstart  |fr|Démarrage à chaud  |it|Avvio a caldo  |es|Arranque en "
                           "caliente");
 }
 
-int32_t CAttributeCalculation::body_method_phys_factory_reset_warm(int32_t context, CDDObject* method,
+int32_t body_method_phys_factory_reset_warm(CAttributeCalculation& calc, int32_t context, CDDObject* method,
                                                                    int32_t runArgument, bool noAbort,
                                                                    IHostContext* host) {
-    return MethodRun::execute({*this, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
+    return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         TextLocal<kTextLocalSize> sz;
         const int32_t iLen = kTextLocalSize;
         sz.assign("Warm start|de|Warmstart|fr|Démarrage à chaud|it|Avvio a caldo|sp|Arranque en caliente");
@@ -67,16 +67,16 @@ int32_t CAttributeCalculation::body_method_phys_factory_reset_warm(int32_t conte
 // ---------------------------------------------------------------------------
 // method_phys_factory_reset_address: no prompt.
 
-CDDObject* CAttributeCalculation::attr_method_phys_factory_reset_address(int32_t context, CDDObject* object) {
-    return describeMethod(*this, context, object, SetterOrder::D, DD_ACCESS_0, 14,
+CDDObject* attr_method_phys_factory_reset_address(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return describeMethod(calc, context, object, SetterOrder::D, DD_ACCESS_0, 14,
                           "Reset Address to '126'  |de|Rücksetzen der Adresse auf '126'  |fr|Remise de l'adresse à "
                           "'126'  |it|Riportare l'indirizzo su '126'  |es|Reponer dirección a '126'");
 }
 
-int32_t CAttributeCalculation::body_method_phys_factory_reset_address(int32_t context, CDDObject* method,
+int32_t body_method_phys_factory_reset_address(CAttributeCalculation& calc, int32_t context, CDDObject* method,
                                                                       int32_t runArgument, bool noAbort,
                                                                       IHostContext* host) {
-    return MethodRun::execute({*this, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
+    return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         run.putInt(ID_phys_factory_reset, kResetBusAddress);
         writeResetCode(run);
     });
@@ -85,17 +85,17 @@ int32_t CAttributeCalculation::body_method_phys_factory_reset_address(int32_t co
 // ---------------------------------------------------------------------------
 // method_phys_factory_reset_device_specific: the user enters the code.
 
-CDDObject* CAttributeCalculation::attr_method_phys_factory_reset_device_specific(int32_t context, CDDObject* object) {
-    return describeMethod(*this, context, object, SetterOrder::D, DD_ACCESS_0, 14,
+CDDObject* attr_method_phys_factory_reset_device_specific(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return describeMethod(calc, context, object, SetterOrder::D, DD_ACCESS_0, 14,
                           "Reset (device specific)  |de|Rücksetzen (Gerätespezifisch)  |fr|Remise à zéro (spécifique "
                           "à l'appareil)  |it|Reset (specifico per il tipo di dispositivo)  |es|Reset (específ. "
                           "aparato)");
 }
 
-int32_t CAttributeCalculation::body_method_phys_factory_reset_device_specific(int32_t context, CDDObject* method,
+int32_t body_method_phys_factory_reset_device_specific(CAttributeCalculation& calc, int32_t context, CDDObject* method,
                                                                               int32_t runArgument, bool noAbort,
                                                                               IHostContext* host) {
-    return MethodRun::execute({*this, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
+    return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         TextLocal<kTextLocalSize> sz;
         run.setLocals({{"sz", sz.c_str()}});
         run.confirmRequestValue("Reset  |de|Rücksetzen  |fr|Remise à zéro  |it|Reset  |es|Reset", nullptr,

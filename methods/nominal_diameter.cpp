@@ -53,14 +53,14 @@ void checkNominalDiameter(MethodRun& run, int32_t nominalDiameter, int32_t pipeS
 // ---------------------------------------------------------------------------
 // meth_set_trans1_nominal_diameter
 
-CDDObject* CAttributeCalculation::attr_meth_set_trans1_nominal_diameter(int32_t context, CDDObject* object) {
-    return describeMethod(*this, context, object, SetterOrder::C, DD_ACCESS_1, 14, "");
+CDDObject* attr_meth_set_trans1_nominal_diameter(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return describeMethod(calc, context, object, SetterOrder::C, DD_ACCESS_1, 14, "");
 }
 
-int32_t CAttributeCalculation::body_meth_set_trans1_nominal_diameter(int32_t context, CDDObject* method,
+int32_t body_meth_set_trans1_nominal_diameter(CAttributeCalculation& calc, int32_t context, CDDObject* method,
                                                                      int32_t runArgument, bool noAbort,
                                                                      IHostContext* host) {
-    return MethodRun::execute({*this, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
+    return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         checkNominalDiameter(run, ID_trans1_nominal_diameter, ID_trans1_pipe_standard);
     });
 }
@@ -68,14 +68,14 @@ int32_t CAttributeCalculation::body_meth_set_trans1_nominal_diameter(int32_t con
 // ---------------------------------------------------------------------------
 // meth_set_trans2_nominal_diameter
 
-CDDObject* CAttributeCalculation::attr_meth_set_trans2_nominal_diameter(int32_t context, CDDObject* object) {
-    return describeMethod(*this, context, object, SetterOrder::C, DD_ACCESS_1, 14, "");
+CDDObject* attr_meth_set_trans2_nominal_diameter(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return describeMethod(calc, context, object, SetterOrder::C, DD_ACCESS_1, 14, "");
 }
 
-int32_t CAttributeCalculation::body_meth_set_trans2_nominal_diameter(int32_t context, CDDObject* method,
+int32_t body_meth_set_trans2_nominal_diameter(CAttributeCalculation& calc, int32_t context, CDDObject* method,
                                                                      int32_t runArgument, bool noAbort,
                                                                      IHostContext* host) {
-    return MethodRun::execute({*this, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
+    return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         checkNominalDiameter(run, ID_trans2_nominal_diameter, ID_trans2_pipe_standard);
     });
 }

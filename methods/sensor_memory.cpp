@@ -52,13 +52,13 @@ void keepChannel2(MethodRun& run, const KeptSetting& kept) {
 // ---------------------------------------------------------------------------
 // meth_changed_sensor_type (channel 1)
 
-CDDObject* CAttributeCalculation::attr_meth_changed_sensor_type(int32_t context, CDDObject* object) {
-    return describeMethod(*this, context, object, SetterOrder::C, DD_ACCESS_1, 14, "");
+CDDObject* attr_meth_changed_sensor_type(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return describeMethod(calc, context, object, SetterOrder::C, DD_ACCESS_1, 14, "");
 }
 
-int32_t CAttributeCalculation::body_meth_changed_sensor_type(int32_t context, CDDObject* method, int32_t runArgument,
+int32_t body_meth_changed_sensor_type(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument,
                                                              bool noAbort, IHostContext* host) {
-    return MethodRun::execute({*this, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
+    return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         keepChannel1(run, kChannel1Type);
         run.end();
     });
@@ -67,13 +67,13 @@ int32_t CAttributeCalculation::body_meth_changed_sensor_type(int32_t context, CD
 // ---------------------------------------------------------------------------
 // meth_changed_sensor_type_t2 (channel 2)
 
-CDDObject* CAttributeCalculation::attr_meth_changed_sensor_type_t2(int32_t context, CDDObject* object) {
-    return describeMethod(*this, context, object, SetterOrder::B, DD_ACCESS_0, 14, "");
+CDDObject* attr_meth_changed_sensor_type_t2(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return describeMethod(calc, context, object, SetterOrder::B, DD_ACCESS_0, 14, "");
 }
 
-int32_t CAttributeCalculation::body_meth_changed_sensor_type_t2(int32_t context, CDDObject* method, int32_t runArgument,
+int32_t body_meth_changed_sensor_type_t2(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument,
                                                                 bool noAbort, IHostContext* host) {
-    return MethodRun::execute({*this, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
+    return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         keepChannel2(run, kChannel2Type);
         run.end();
     });
@@ -83,13 +83,13 @@ int32_t CAttributeCalculation::body_meth_changed_sensor_type_t2(int32_t context,
 // meth_changed_sensor_config: runs for the configuration of either channel,
 // so it keeps both channels' configuration (channel 1's by channel 1's rule).
 
-CDDObject* CAttributeCalculation::attr_meth_changed_sensor_config(int32_t context, CDDObject* object) {
-    return describeMethod(*this, context, object, SetterOrder::B, DD_ACCESS_0, 14, "");
+CDDObject* attr_meth_changed_sensor_config(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return describeMethod(calc, context, object, SetterOrder::B, DD_ACCESS_0, 14, "");
 }
 
-int32_t CAttributeCalculation::body_meth_changed_sensor_config(int32_t context, CDDObject* method, int32_t runArgument,
+int32_t body_meth_changed_sensor_config(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument,
                                                                bool noAbort, IHostContext* host) {
-    return MethodRun::execute({*this, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
+    return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         keepChannel2(run, kChannel2Config);
         keepChannel1(run, kChannel1Config);
         run.end();

@@ -21,13 +21,13 @@ void resetTotalStatusLimit(MethodRun& run, int32_t targetMode, int32_t quality, 
 // ---------------------------------------------------------------------------
 // method_set_status_limit_1: analog-input block 8 only, whichever variable runs it.
 
-CDDObject* CAttributeCalculation::attr_method_set_status_limit_1(int32_t context, CDDObject* object) {
-    return describeMethod(*this, context, object, SetterOrder::C, DD_ACCESS_1, 2, "");
+CDDObject* attr_method_set_status_limit_1(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return describeMethod(calc, context, object, SetterOrder::C, DD_ACCESS_1, 2, "");
 }
 
-int32_t CAttributeCalculation::body_method_set_status_limit_1(int32_t context, CDDObject* method, int32_t runArgument,
+int32_t body_method_set_status_limit_1(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument,
                                                               bool noAbort, IHostContext* host) {
-    return MethodRun::execute({*this, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
+    return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         const int32_t simulated = run.getInt(ID_func8_AI_simulate_status_quality);
         if (isGood(simulated)) run.putInt(ID_func8_AI_simulate_status_limit, kLimitOk);
         const int32_t mode = run.getInt(ID_func8_AI_target_mode);
@@ -40,14 +40,14 @@ int32_t CAttributeCalculation::body_method_set_status_limit_1(int32_t context, C
 // ---------------------------------------------------------------------------
 // method_set_status_limit_func11_TOT
 
-CDDObject* CAttributeCalculation::attr_method_set_status_limit_func11_TOT(int32_t context, CDDObject* object) {
-    return describeMethod(*this, context, object, SetterOrder::C, DD_ACCESS_1, 2, "");
+CDDObject* attr_method_set_status_limit_func11_TOT(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return describeMethod(calc, context, object, SetterOrder::C, DD_ACCESS_1, 2, "");
 }
 
-int32_t CAttributeCalculation::body_method_set_status_limit_func11_TOT(int32_t context, CDDObject* method,
+int32_t body_method_set_status_limit_func11_TOT(CAttributeCalculation& calc, int32_t context, CDDObject* method,
                                                                        int32_t runArgument, bool noAbort,
                                                                        IHostContext* host) {
-    return MethodRun::execute({*this, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
+    return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         resetTotalStatusLimit(run, ID_func11_TOT_target_mode, ID_func11_TOT_total_status_quality,
                               ID_func11_TOT_total_status_limit);
     });
@@ -56,14 +56,14 @@ int32_t CAttributeCalculation::body_method_set_status_limit_func11_TOT(int32_t c
 // ---------------------------------------------------------------------------
 // method_set_status_limit_func12_TOT
 
-CDDObject* CAttributeCalculation::attr_method_set_status_limit_func12_TOT(int32_t context, CDDObject* object) {
-    return describeMethod(*this, context, object, SetterOrder::C, DD_ACCESS_1, 2, "");
+CDDObject* attr_method_set_status_limit_func12_TOT(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return describeMethod(calc, context, object, SetterOrder::C, DD_ACCESS_1, 2, "");
 }
 
-int32_t CAttributeCalculation::body_method_set_status_limit_func12_TOT(int32_t context, CDDObject* method,
+int32_t body_method_set_status_limit_func12_TOT(CAttributeCalculation& calc, int32_t context, CDDObject* method,
                                                                        int32_t runArgument, bool noAbort,
                                                                        IHostContext* host) {
-    return MethodRun::execute({*this, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
+    return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         resetTotalStatusLimit(run, ID_func12_TOT_target_mode, ID_func12_TOT_total_status_quality,
                               ID_func12_TOT_total_status_limit);
     });
@@ -72,14 +72,14 @@ int32_t CAttributeCalculation::body_method_set_status_limit_func12_TOT(int32_t c
 // ---------------------------------------------------------------------------
 // method_set_status_limit_func13_TOT
 
-CDDObject* CAttributeCalculation::attr_method_set_status_limit_func13_TOT(int32_t context, CDDObject* object) {
-    return describeMethod(*this, context, object, SetterOrder::C, DD_ACCESS_1, 2, "");
+CDDObject* attr_method_set_status_limit_func13_TOT(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return describeMethod(calc, context, object, SetterOrder::C, DD_ACCESS_1, 2, "");
 }
 
-int32_t CAttributeCalculation::body_method_set_status_limit_func13_TOT(int32_t context, CDDObject* method,
+int32_t body_method_set_status_limit_func13_TOT(CAttributeCalculation& calc, int32_t context, CDDObject* method,
                                                                        int32_t runArgument, bool noAbort,
                                                                        IHostContext* host) {
-    return MethodRun::execute({*this, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
+    return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         resetTotalStatusLimit(run, ID_func13_TOT_target_mode, ID_func13_TOT_total_status_quality,
                               ID_func13_TOT_total_status_limit);
     });

@@ -116,14 +116,14 @@ int32_t askToStore(MethodRun& run, StoreLocals& l, const StoreQuestion& ask) {
 // ---------------------------------------------------------------------------
 // meth_trans1_store_sound_velo_pipe
 
-CDDObject* CAttributeCalculation::attr_meth_trans1_store_sound_velo_pipe(int32_t context, CDDObject* object) {
-    return describeMethod(*this, context, object, SetterOrder::A, DD_ACCESS_1, 14, kStoreLabelPipe);
+CDDObject* attr_meth_trans1_store_sound_velo_pipe(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return describeMethod(calc, context, object, SetterOrder::A, DD_ACCESS_1, 14, kStoreLabelPipe);
 }
 
-int32_t CAttributeCalculation::body_meth_trans1_store_sound_velo_pipe(int32_t context, CDDObject* method,
+int32_t body_meth_trans1_store_sound_velo_pipe(CAttributeCalculation& calc, int32_t context, CDDObject* method,
                                                                       int32_t runArgument, bool noAbort,
                                                                       IHostContext* host) {
-    return MethodRun::execute({*this, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
+    return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         StoreLocals l;
         // The pipe sound velocity has a single key name.
         l.joinKeys("disp_sound_velo_pipe_prompt", "");
@@ -137,14 +137,14 @@ int32_t CAttributeCalculation::body_meth_trans1_store_sound_velo_pipe(int32_t co
 // ---------------------------------------------------------------------------
 // meth_trans1_store_sound_velo_liquid
 
-CDDObject* CAttributeCalculation::attr_meth_trans1_store_sound_velo_liquid(int32_t context, CDDObject* object) {
-    return describeMethod(*this, context, object, SetterOrder::A, DD_ACCESS_1, 14, kStoreLabelLiquid);
+CDDObject* attr_meth_trans1_store_sound_velo_liquid(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return describeMethod(calc, context, object, SetterOrder::A, DD_ACCESS_1, 14, kStoreLabelLiquid);
 }
 
-int32_t CAttributeCalculation::body_meth_trans1_store_sound_velo_liquid(int32_t context, CDDObject* method,
+int32_t body_meth_trans1_store_sound_velo_liquid(CAttributeCalculation& calc, int32_t context, CDDObject* method,
                                                                         int32_t runArgument, bool noAbort,
                                                                         IHostContext* host) {
-    return MethodRun::execute({*this, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
+    return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         StoreLocals l;
         l.joinKeys("disp_sound_velo_liquid_prompt", "disp_sound_velo_liquid_info");
         askToStore(run, l,
@@ -157,14 +157,14 @@ int32_t CAttributeCalculation::body_meth_trans1_store_sound_velo_liquid(int32_t 
 // ---------------------------------------------------------------------------
 // meth_trans1_store_wall_thickness
 
-CDDObject* CAttributeCalculation::attr_meth_trans1_store_wall_thickness(int32_t context, CDDObject* object) {
-    return describeMethod(*this, context, object, SetterOrder::A, DD_ACCESS_1, 14, kStoreLabelWallThickness);
+CDDObject* attr_meth_trans1_store_wall_thickness(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return describeMethod(calc, context, object, SetterOrder::A, DD_ACCESS_1, 14, kStoreLabelWallThickness);
 }
 
-int32_t CAttributeCalculation::body_meth_trans1_store_wall_thickness(int32_t context, CDDObject* method,
+int32_t body_meth_trans1_store_wall_thickness(CAttributeCalculation& calc, int32_t context, CDDObject* method,
                                                                      int32_t runArgument, bool noAbort,
                                                                      IHostContext* host) {
-    return MethodRun::execute({*this, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
+    return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         StoreLocals l;
         l.joinKeys("disp_wall_thickness_prompt", "disp_wall_thickness_info");
         askToStore(run, l,
@@ -177,14 +177,14 @@ int32_t CAttributeCalculation::body_meth_trans1_store_wall_thickness(int32_t con
 // ---------------------------------------------------------------------------
 // meth_trans2_store_sound_velo_pipe
 
-CDDObject* CAttributeCalculation::attr_meth_trans2_store_sound_velo_pipe(int32_t context, CDDObject* object) {
-    return describeMethod(*this, context, object, SetterOrder::D, DD_ACCESS_0, 14, kStoreLabelPipe);
+CDDObject* attr_meth_trans2_store_sound_velo_pipe(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return describeMethod(calc, context, object, SetterOrder::D, DD_ACCESS_0, 14, kStoreLabelPipe);
 }
 
-int32_t CAttributeCalculation::body_meth_trans2_store_sound_velo_pipe(int32_t context, CDDObject* method,
+int32_t body_meth_trans2_store_sound_velo_pipe(CAttributeCalculation& calc, int32_t context, CDDObject* method,
                                                                       int32_t runArgument, bool noAbort,
                                                                       IHostContext* host) {
-    return MethodRun::execute({*this, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
+    return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         StoreLocals l;
         // The pipe sound velocity has a single key name, used as it stands.
         l.dict_str.assign("disp_sound_velo_pipe_prompt");
@@ -199,14 +199,14 @@ int32_t CAttributeCalculation::body_meth_trans2_store_sound_velo_pipe(int32_t co
 // ---------------------------------------------------------------------------
 // meth_trans2_store_sound_velo_liquid
 
-CDDObject* CAttributeCalculation::attr_meth_trans2_store_sound_velo_liquid(int32_t context, CDDObject* object) {
-    return describeMethod(*this, context, object, SetterOrder::D, DD_ACCESS_0, 14, kStoreLabelLiquid);
+CDDObject* attr_meth_trans2_store_sound_velo_liquid(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return describeMethod(calc, context, object, SetterOrder::D, DD_ACCESS_0, 14, kStoreLabelLiquid);
 }
 
-int32_t CAttributeCalculation::body_meth_trans2_store_sound_velo_liquid(int32_t context, CDDObject* method,
+int32_t body_meth_trans2_store_sound_velo_liquid(CAttributeCalculation& calc, int32_t context, CDDObject* method,
                                                                         int32_t runArgument, bool noAbort,
                                                                         IHostContext* host) {
-    return MethodRun::execute({*this, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
+    return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         StoreLocals l;
         l.joinKeys("disp_sound_velo_liquid_prompt", "disp_sound_velo_liquid_info");
         askToStore(run, l,
@@ -219,14 +219,14 @@ int32_t CAttributeCalculation::body_meth_trans2_store_sound_velo_liquid(int32_t 
 // ---------------------------------------------------------------------------
 // meth_trans2_store_wall_thickness: keeps the answer in `ret`, unread.
 
-CDDObject* CAttributeCalculation::attr_meth_trans2_store_wall_thickness(int32_t context, CDDObject* object) {
-    return describeMethod(*this, context, object, SetterOrder::D, DD_ACCESS_0, 14, kStoreLabelWallThickness);
+CDDObject* attr_meth_trans2_store_wall_thickness(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return describeMethod(calc, context, object, SetterOrder::D, DD_ACCESS_0, 14, kStoreLabelWallThickness);
 }
 
-int32_t CAttributeCalculation::body_meth_trans2_store_wall_thickness(int32_t context, CDDObject* method,
+int32_t body_meth_trans2_store_wall_thickness(CAttributeCalculation& calc, int32_t context, CDDObject* method,
                                                                      int32_t runArgument, bool noAbort,
                                                                      IHostContext* host) {
-    return MethodRun::execute({*this, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
+    return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         StoreLocals l;
         l.joinKeys("disp_wall_thickness_prompt", "disp_wall_thickness_info");
         l.ret = askToStore(run, l,

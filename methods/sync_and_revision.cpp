@@ -77,50 +77,50 @@ int32_t namedParameterValue(CAttributeCalculation& calc, int32_t context, CDDObj
 // ---------------------------------------------------------------------------
 // Zero-point synchronisation: the name gives the target first, the source second.
 
-CDDObject* CAttributeCalculation::attr_method_float_sync_trans1_sensor_zero_point_trans1_zero_point(int32_t context,
+CDDObject* attr_method_float_sync_trans1_sensor_zero_point_trans1_zero_point(CAttributeCalculation& calc, int32_t context,
                                                                                                     CDDObject* object) {
-    return describeMethod(*this, context, object, SetterOrder::C, DD_ACCESS_1, 14, "");
+    return describeMethod(calc, context, object, SetterOrder::C, DD_ACCESS_1, 14, "");
 }
 
-int32_t CAttributeCalculation::body_method_float_sync_trans1_sensor_zero_point_trans1_zero_point(
+int32_t body_method_float_sync_trans1_sensor_zero_point_trans1_zero_point(CAttributeCalculation& calc, 
     int32_t context, CDDObject* method, int32_t runArgument, bool noAbort, IHostContext* host) {
-    return MethodRun::execute({*this, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
+    return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         copyZeroPoint(run, ID_trans1_zero_point, ID_trans1_sensor_zero_point);
     });
 }
 
-CDDObject* CAttributeCalculation::attr_method_float_sync_trans1_zero_point_trans1_sensor_zero_point(int32_t context,
+CDDObject* attr_method_float_sync_trans1_zero_point_trans1_sensor_zero_point(CAttributeCalculation& calc, int32_t context,
                                                                                                     CDDObject* object) {
-    return describeMethod(*this, context, object, SetterOrder::C, DD_ACCESS_1, 14, "");
+    return describeMethod(calc, context, object, SetterOrder::C, DD_ACCESS_1, 14, "");
 }
 
-int32_t CAttributeCalculation::body_method_float_sync_trans1_zero_point_trans1_sensor_zero_point(
+int32_t body_method_float_sync_trans1_zero_point_trans1_sensor_zero_point(CAttributeCalculation& calc, 
     int32_t context, CDDObject* method, int32_t runArgument, bool noAbort, IHostContext* host) {
-    return MethodRun::execute({*this, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
+    return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         copyZeroPoint(run, ID_trans1_sensor_zero_point, ID_trans1_zero_point);
     });
 }
 
-CDDObject* CAttributeCalculation::attr_method_float_sync_trans2_sensor_zero_point_trans2_zero_point(int32_t context,
+CDDObject* attr_method_float_sync_trans2_sensor_zero_point_trans2_zero_point(CAttributeCalculation& calc, int32_t context,
                                                                                                     CDDObject* object) {
-    return describeMethod(*this, context, object, SetterOrder::C, DD_ACCESS_1, 14, "");
+    return describeMethod(calc, context, object, SetterOrder::C, DD_ACCESS_1, 14, "");
 }
 
-int32_t CAttributeCalculation::body_method_float_sync_trans2_sensor_zero_point_trans2_zero_point(
+int32_t body_method_float_sync_trans2_sensor_zero_point_trans2_zero_point(CAttributeCalculation& calc, 
     int32_t context, CDDObject* method, int32_t runArgument, bool noAbort, IHostContext* host) {
-    return MethodRun::execute({*this, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
+    return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         copyZeroPoint(run, ID_trans2_zero_point, ID_trans2_sensor_zero_point);
     });
 }
 
-CDDObject* CAttributeCalculation::attr_method_float_sync_trans2_zero_point_trans2_sensor_zero_point(int32_t context,
+CDDObject* attr_method_float_sync_trans2_zero_point_trans2_sensor_zero_point(CAttributeCalculation& calc, int32_t context,
                                                                                                     CDDObject* object) {
-    return describeMethod(*this, context, object, SetterOrder::C, DD_ACCESS_1, 14, "");
+    return describeMethod(calc, context, object, SetterOrder::C, DD_ACCESS_1, 14, "");
 }
 
-int32_t CAttributeCalculation::body_method_float_sync_trans2_zero_point_trans2_sensor_zero_point(
+int32_t body_method_float_sync_trans2_zero_point_trans2_sensor_zero_point(CAttributeCalculation& calc, 
     int32_t context, CDDObject* method, int32_t runArgument, bool noAbort, IHostContext* host) {
-    return MethodRun::execute({*this, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
+    return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         copyZeroPoint(run, ID_trans2_sensor_zero_point, ID_trans2_zero_point);
     });
 }
@@ -128,46 +128,46 @@ int32_t CAttributeCalculation::body_method_float_sync_trans2_zero_point_trans2_s
 // ---------------------------------------------------------------------------
 // method_integer_sync: takes two parameter values and makes no use of them.
 
-CDDObject* CAttributeCalculation::attr_method_integer_sync(int32_t context, CDDObject* object) {
-    return describeMethod(*this, context, object, SetterOrder::C, DD_ACCESS_1, 14, "");
+CDDObject* attr_method_integer_sync(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return describeMethod(calc, context, object, SetterOrder::C, DD_ACCESS_1, 14, "");
 }
 
-int32_t CAttributeCalculation::exec_method_integer_sync(int32_t context, CDDObject* method, int32_t runArgument,
+int32_t exec_method_integer_sync(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument,
                                                         bool noAbort) {
-    const int32_t first = namedParameterValue(*this, context, method, 0);
-    const int32_t second = namedParameterValue(*this, context, method, 1);
-    return body_method_integer_sync(first, second, context, method, runArgument, noAbort, hostInterface);
+    const int32_t first = namedParameterValue(calc, context, method, 0);
+    const int32_t second = namedParameterValue(calc, context, method, 1);
+    return body_method_integer_sync(calc, first, second, context, method, runArgument, noAbort, calc.host());
 }
 
-int32_t CAttributeCalculation::body_method_integer_sync([[maybe_unused]] int32_t first, [[maybe_unused]] int32_t second,
+int32_t body_method_integer_sync(CAttributeCalculation& calc, [[maybe_unused]] int32_t first, [[maybe_unused]] int32_t second,
                                                         int32_t context, CDDObject* method, int32_t runArgument,
                                                         bool noAbort, IHostContext* host) {
-    return MethodRun::execute({*this, context, method, runArgument, noAbort, host}, [](MethodRun& run) { run.end(); });
+    return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) { run.end(); });
 }
 
 // ---------------------------------------------------------------------------
 // Zero-point adjustment.
 
-CDDObject* CAttributeCalculation::attr_method_zero_trim_trans1(int32_t context, CDDObject* object) {
-    return describeMethod(*this, context, object, SetterOrder::E, DD_ACCESS_1, 2,
+CDDObject* attr_method_zero_trim_trans1(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return describeMethod(calc, context, object, SetterOrder::E, DD_ACCESS_1, 2,
                           "Start  |de|Starten  |fr|Démarrer  |it|Avvio/ START  |es|Inicio");
 }
 
-int32_t CAttributeCalculation::body_method_zero_trim_trans1(int32_t context, CDDObject* method, int32_t runArgument,
+int32_t body_method_zero_trim_trans1(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument,
                                                             bool noAbort, IHostContext* host) {
-    return MethodRun::execute({*this, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
+    return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         startZeroTrim(run, ID_trans1_zero_point_adjust, ID_write_trans1_zero_point_adjust);
     });
 }
 
-CDDObject* CAttributeCalculation::attr_method_zero_trim_trans2(int32_t context, CDDObject* object) {
-    return describeMethod(*this, context, object, SetterOrder::E, DD_ACCESS_1, 2,
+CDDObject* attr_method_zero_trim_trans2(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return describeMethod(calc, context, object, SetterOrder::E, DD_ACCESS_1, 2,
                           "Start  |de|Starten  |fr|Démarrer  |it|Avvio/ START  |es|Inicio");
 }
 
-int32_t CAttributeCalculation::body_method_zero_trim_trans2(int32_t context, CDDObject* method, int32_t runArgument,
+int32_t body_method_zero_trim_trans2(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument,
                                                             bool noAbort, IHostContext* host) {
-    return MethodRun::execute({*this, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
+    return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         startZeroTrim(run, ID_trans2_zero_point_adjust, ID_write_trans2_zero_point_adjust);
     });
 }
@@ -175,35 +175,35 @@ int32_t CAttributeCalculation::body_method_zero_trim_trans2(int32_t context, CDD
 // ---------------------------------------------------------------------------
 // Revision conversions.
 
-CDDObject* CAttributeCalculation::attr_convertphys_sw_rev_io2integer(int32_t context, CDDObject* object) {
-    return describeMethod(*this, context, object, SetterOrder::B, DD_ACCESS_0, 14, "");
+CDDObject* attr_convertphys_sw_rev_io2integer(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return describeMethod(calc, context, object, SetterOrder::B, DD_ACCESS_0, 14, "");
 }
 
-int32_t CAttributeCalculation::body_convertphys_sw_rev_io2integer(int32_t context, CDDObject* method,
+int32_t body_convertphys_sw_rev_io2integer(CAttributeCalculation& calc, int32_t context, CDDObject* method,
                                                                   int32_t runArgument, bool noAbort,
                                                                   IHostContext* host) {
-    return MethodRun::execute({*this, context, method, runArgument, noAbort, host},
+    return MethodRun::execute({calc, context, method, runArgument, noAbort, host},
                               [](MethodRun& run) { convertRevisionText(run, ID_phys_sw_rev_io_integer); });
 }
 
-CDDObject* CAttributeCalculation::attr_convertphys_software_rev2integer(int32_t context, CDDObject* object) {
-    return describeMethod(*this, context, object, SetterOrder::B, DD_ACCESS_0, 14, "");
+CDDObject* attr_convertphys_software_rev2integer(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return describeMethod(calc, context, object, SetterOrder::B, DD_ACCESS_0, 14, "");
 }
 
-int32_t CAttributeCalculation::body_convertphys_software_rev2integer(int32_t context, CDDObject* method,
+int32_t body_convertphys_software_rev2integer(CAttributeCalculation& calc, int32_t context, CDDObject* method,
                                                                      int32_t runArgument, bool noAbort,
                                                                      IHostContext* host) {
-    return MethodRun::execute({*this, context, method, runArgument, noAbort, host},
+    return MethodRun::execute({calc, context, method, runArgument, noAbort, host},
                               [](MethodRun& run) { convertRevisionText(run, ID_phys_software_rev_integer); });
 }
 
-CDDObject* CAttributeCalculation::attr_GetNumericSoftwareRevision(int32_t context, CDDObject* object) {
-    return describeMethod(*this, context, object, SetterOrder::A, DD_ACCESS_1, 14, "GetNumericSoftwareRevision");
+CDDObject* attr_GetNumericSoftwareRevision(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return describeMethod(calc, context, object, SetterOrder::A, DD_ACCESS_1, 14, "GetNumericSoftwareRevision");
 }
 
-int32_t CAttributeCalculation::body_GetNumericSoftwareRevision(int32_t context, CDDObject* method, int32_t runArgument,
+int32_t body_GetNumericSoftwareRevision(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument,
                                                                bool noAbort, IHostContext* host) {
-    return MethodRun::execute({*this, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
+    return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         int32_t value = 0;
         run.sendRead(ID_read_phys_software_rev_numeric);
         for (int32_t character : {ID_phys_software_rev_001, ID_phys_software_rev_002, ID_phys_software_rev_003,

@@ -34,13 +34,13 @@ void setTotalizer(MethodRun& run, int32_t setTot, int32_t writeSetTot, const cha
 // ---------------------------------------------------------------------------
 // func11_reset_totalizer
 
-CDDObject* CAttributeCalculation::attr_func11_reset_totalizer(int32_t context, CDDObject* object) {
-    return describeMethod(*this, context, object, SetterOrder::A, DD_ACCESS_1, 14, kResetLabel);
+CDDObject* attr_func11_reset_totalizer(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return describeMethod(calc, context, object, SetterOrder::A, DD_ACCESS_1, 14, kResetLabel);
 }
 
-int32_t CAttributeCalculation::body_func11_reset_totalizer(int32_t context, CDDObject* method, int32_t runArgument,
+int32_t body_func11_reset_totalizer(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument,
                                                            bool noAbort, IHostContext* host) {
-    return MethodRun::execute({*this, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
+    return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         setTotalizer(run, ID_func11_TOT_set_tot, ID_write_func11_TOT_set_tot, "reset", kReset);
     });
 }
@@ -48,13 +48,13 @@ int32_t CAttributeCalculation::body_func11_reset_totalizer(int32_t context, CDDO
 // ---------------------------------------------------------------------------
 // func11_preset_totalizer
 
-CDDObject* CAttributeCalculation::attr_func11_preset_totalizer(int32_t context, CDDObject* object) {
-    return describeMethod(*this, context, object, SetterOrder::A, DD_ACCESS_1, 14, kPresetLabel);
+CDDObject* attr_func11_preset_totalizer(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return describeMethod(calc, context, object, SetterOrder::A, DD_ACCESS_1, 14, kPresetLabel);
 }
 
-int32_t CAttributeCalculation::body_func11_preset_totalizer(int32_t context, CDDObject* method, int32_t runArgument,
+int32_t body_func11_preset_totalizer(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument,
                                                             bool noAbort, IHostContext* host) {
-    return MethodRun::execute({*this, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
+    return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         setTotalizer(run, ID_func11_TOT_set_tot, ID_write_func11_TOT_set_tot, "preset", kPreset);
     });
 }
@@ -62,13 +62,13 @@ int32_t CAttributeCalculation::body_func11_preset_totalizer(int32_t context, CDD
 // ---------------------------------------------------------------------------
 // func12_reset_totalizer
 
-CDDObject* CAttributeCalculation::attr_func12_reset_totalizer(int32_t context, CDDObject* object) {
-    return describeMethod(*this, context, object, SetterOrder::A, DD_ACCESS_1, 14, kResetLabel);
+CDDObject* attr_func12_reset_totalizer(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return describeMethod(calc, context, object, SetterOrder::A, DD_ACCESS_1, 14, kResetLabel);
 }
 
-int32_t CAttributeCalculation::body_func12_reset_totalizer(int32_t context, CDDObject* method, int32_t runArgument,
+int32_t body_func12_reset_totalizer(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument,
                                                            bool noAbort, IHostContext* host) {
-    return MethodRun::execute({*this, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
+    return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         setTotalizer(run, ID_func12_TOT_set_tot, ID_write_func12_TOT_set_tot, "reset", kReset);
     });
 }
@@ -76,13 +76,13 @@ int32_t CAttributeCalculation::body_func12_reset_totalizer(int32_t context, CDDO
 // ---------------------------------------------------------------------------
 // func12_preset_totalizer
 
-CDDObject* CAttributeCalculation::attr_func12_preset_totalizer(int32_t context, CDDObject* object) {
-    return describeMethod(*this, context, object, SetterOrder::A, DD_ACCESS_1, 14, kPresetLabel);
+CDDObject* attr_func12_preset_totalizer(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return describeMethod(calc, context, object, SetterOrder::A, DD_ACCESS_1, 14, kPresetLabel);
 }
 
-int32_t CAttributeCalculation::body_func12_preset_totalizer(int32_t context, CDDObject* method, int32_t runArgument,
+int32_t body_func12_preset_totalizer(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument,
                                                             bool noAbort, IHostContext* host) {
-    return MethodRun::execute({*this, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
+    return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         setTotalizer(run, ID_func12_TOT_set_tot, ID_write_func12_TOT_set_tot, "preset", kPreset);
     });
 }
@@ -90,13 +90,13 @@ int32_t CAttributeCalculation::body_func12_preset_totalizer(int32_t context, CDD
 // ---------------------------------------------------------------------------
 // func13_reset_totalizer
 
-CDDObject* CAttributeCalculation::attr_func13_reset_totalizer(int32_t context, CDDObject* object) {
-    return describeMethod(*this, context, object, SetterOrder::A, DD_ACCESS_1, 14, kResetLabel);
+CDDObject* attr_func13_reset_totalizer(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return describeMethod(calc, context, object, SetterOrder::A, DD_ACCESS_1, 14, kResetLabel);
 }
 
-int32_t CAttributeCalculation::body_func13_reset_totalizer(int32_t context, CDDObject* method, int32_t runArgument,
+int32_t body_func13_reset_totalizer(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument,
                                                            bool noAbort, IHostContext* host) {
-    return MethodRun::execute({*this, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
+    return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         setTotalizer(run, ID_func13_TOT_set_tot, ID_write_func13_TOT_set_tot, "reset", kReset);
     });
 }
@@ -104,13 +104,13 @@ int32_t CAttributeCalculation::body_func13_reset_totalizer(int32_t context, CDDO
 // ---------------------------------------------------------------------------
 // func13_preset_totalizer
 
-CDDObject* CAttributeCalculation::attr_func13_preset_totalizer(int32_t context, CDDObject* object) {
-    return describeMethod(*this, context, object, SetterOrder::A, DD_ACCESS_1, 14, kPresetLabel);
+CDDObject* attr_func13_preset_totalizer(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return describeMethod(calc, context, object, SetterOrder::A, DD_ACCESS_1, 14, kPresetLabel);
 }
 
-int32_t CAttributeCalculation::body_func13_preset_totalizer(int32_t context, CDDObject* method, int32_t runArgument,
+int32_t body_func13_preset_totalizer(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument,
                                                             bool noAbort, IHostContext* host) {
-    return MethodRun::execute({*this, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
+    return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         setTotalizer(run, ID_func13_TOT_set_tot, ID_write_func13_TOT_set_tot, "preset", kPreset);
     });
 }

@@ -70,13 +70,13 @@ void readBackBlock(MethodRun& run, int32_t number) {
 // ---------------------------------------------------------------------------
 // SetUnitToBusOfflineMeth
 
-CDDObject* CAttributeCalculation::attr_SetUnitToBusOfflineMeth(int32_t context, CDDObject* object) {
-    return describeMethod(*this, context, object, SetterOrder::A, DD_ACCESS_1, 14, "SetUnitToBusOfflineMeth");
+CDDObject* attr_SetUnitToBusOfflineMeth(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return describeMethod(calc, context, object, SetterOrder::A, DD_ACCESS_1, 14, "SetUnitToBusOfflineMeth");
 }
 
-int32_t CAttributeCalculation::body_SetUnitToBusOfflineMeth(int32_t context, CDDObject* method, int32_t runArgument,
+int32_t body_SetUnitToBusOfflineMeth(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument,
                                                             bool noAbort, IHostContext* host) {
-    return MethodRun::execute({*this, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
+    return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         if (run.getInt(ID_SetUnitToBusOffline) == kSetUnitToBus) {
             run.putInt(ID_SetUnitToBusOffline, kCancel);
             for (int32_t block = 1; block <= 8; ++block) copyBlock(run, block);
@@ -88,15 +88,15 @@ int32_t CAttributeCalculation::body_SetUnitToBusOfflineMeth(int32_t context, CDD
 // ---------------------------------------------------------------------------
 // set_unit_to_bus_offline_post_edit
 
-CDDObject* CAttributeCalculation::attr_set_unit_to_bus_offline_post_edit(int32_t context, CDDObject* object) {
-    return describeMethod(*this, context, object, SetterOrder::G, DD_ACCESS_1, 14,
+CDDObject* attr_set_unit_to_bus_offline_post_edit(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return describeMethod(calc, context, object, SetterOrder::G, DD_ACCESS_1, 14,
                           "Set unit to bus  |de|Setze Einheit");
 }
 
-int32_t CAttributeCalculation::body_set_unit_to_bus_offline_post_edit(int32_t context, CDDObject* method,
+int32_t body_set_unit_to_bus_offline_post_edit(CAttributeCalculation& calc, int32_t context, CDDObject* method,
                                                                       int32_t runArgument, bool noAbort,
                                                                       IHostContext* host) {
-    return MethodRun::execute({*this, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
+    return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         copyBlock(run, 1);
         copyBlock(run, 2);
         if (run.getInt(ID_phys_ident_number) != 0) copyBlock(run, 3);
@@ -107,15 +107,15 @@ int32_t CAttributeCalculation::body_set_unit_to_bus_offline_post_edit(int32_t co
 // ---------------------------------------------------------------------------
 // set_unit_to_bus_online_post_edit: no end.
 
-CDDObject* CAttributeCalculation::attr_set_unit_to_bus_online_post_edit(int32_t context, CDDObject* object) {
-    return describeMethod(*this, context, object, SetterOrder::G, DD_ACCESS_0, 14,
+CDDObject* attr_set_unit_to_bus_online_post_edit(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return describeMethod(calc, context, object, SetterOrder::G, DD_ACCESS_0, 14,
                           "Set unit to bus  |de|Setze Einheit");
 }
 
-int32_t CAttributeCalculation::body_set_unit_to_bus_online_post_edit(int32_t context, CDDObject* method,
+int32_t body_set_unit_to_bus_online_post_edit(CAttributeCalculation& calc, int32_t context, CDDObject* method,
                                                                      int32_t runArgument, bool noAbort,
                                                                      IHostContext* host) {
-    return MethodRun::execute({*this, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
+    return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         run.sendWrite(ID_write_phys_pa_set_unit_to_bus);
         readBackBlock(run, 1);
         readBackBlock(run, 2);

@@ -1,6 +1,6 @@
 #include <cstdint>
 
-#include "build/ItemIds.h"
+#include "catalogue/ItemIds.h"
 #include "module/Module.h"
 
 namespace {
@@ -74,7 +74,7 @@ constexpr uint16_t categoryOf(int32_t id) {
 constexpr int32_t kCatalogueIds[] = {
     0,
 #define DD_ITEM(id, name) ID_##name,
-#include "build/catalogue.def"
+#include "catalogue/catalogue.def"
 };
 
 constexpr bool catalogueInIdOrder() {
@@ -93,7 +93,7 @@ static_assert(sizeof kCatalogueIds / sizeof kCatalogueIds[0] == kTableSize && ca
 const uint16_t dataCategoryTable[kTableSize] = {
     categoryOf(0),
 #define DD_ITEM(id, name) categoryOf(ID_##name),
-#include "build/catalogue.def"
+#include "catalogue/catalogue.def"
 };
 
 // The table's address and its number of entries; either out-parameter may be null.

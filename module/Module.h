@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "build/ItemIds.h"
+#include "catalogue/ItemIds.h"
 #include "ddrt/StrPP.h"
 #include "platform/WinApp.h"
 

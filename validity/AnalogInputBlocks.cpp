@@ -82,8 +82,8 @@ VALID_ALWAYS(func1_AI_out_decimal_point)
 VALID_ALWAYS(func1_AI_lin_type)
 VALID_ALWAYS(func1_AI_FSafeType)
 
-bool CAttributeCalculation::valid_func1_AI_FSafeValue(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_func1_AI_FSafeValue(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_func1_AI_FSafeType, 0);
 }
 
@@ -196,8 +196,8 @@ VALID_ALWAYS(func2_AI_out_decimal_point)
 VALID_ALWAYS(func2_AI_lin_type)
 VALID_ALWAYS(func2_AI_FSafeType)
 
-bool CAttributeCalculation::valid_func2_AI_FSafeValue(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_func2_AI_FSafeValue(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_func2_AI_FSafeType, 0);
 }
 
@@ -234,18 +234,18 @@ VALID_ALWAYS(dummy_float_value2)
 VALID_ALWAYS(Val_func3_out_display)
 VALID_ALWAYS(BarVal_out_display_func3)
 
-bool CAttributeCalculation::valid_Page_diagnosis_func3(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Page_diagnosis_func3(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_phys_ident_number, 1);
 }
 
-bool CAttributeCalculation::valid_OnlineWindow_S_alarm_func3(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_OnlineWindow_S_alarm_func3(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_phys_ident_number, 1);
 }
 
-bool CAttributeCalculation::valid_OnlineWindow_M_alarm_func3(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_OnlineWindow_M_alarm_func3(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_phys_ident_number, 1);
 }
 
@@ -256,8 +256,8 @@ VALID_ALWAYS(Page_alarm_lo_alm_func3)
 VALID_ALWAYS(Page_alarm_lo_lo_alm_func3)
 VALID_ALWAYS(Page_alarm_sum_func3)
 
-bool CAttributeCalculation::valid_Page_display_func3(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Page_display_func3(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_phys_ident_number, 1);
 }
 
@@ -265,8 +265,8 @@ VALID_ALWAYS(Group_display_func3)
 VALID_ALWAYS(Group_display_func3_out)
 VALID_ALWAYS(Group_display_func3_in)
 
-bool CAttributeCalculation::valid_OnlineDialog_simulation_func3(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_OnlineDialog_simulation_func3(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_phys_ident_number, 1);
 }
 
@@ -275,13 +275,13 @@ VALID_ALWAYS(Group_simulate_input_func3)
 VALID_ALWAYS(Page_simulation_output_func3)
 VALID_ALWAYS(Group_simulate_output_func3)
 
-bool CAttributeCalculation::valid_Tab_s_func3(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Tab_s_func3(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_phys_ident_number, 1);
 }
 
-bool CAttributeCalculation::valid_Tab_m_func3(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Tab_m_func3(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_phys_ident_number, 1);
 }
 
@@ -343,8 +343,8 @@ VALID_ALWAYS(func3_AI_out_decimal_point)
 VALID_ALWAYS(func3_AI_lin_type)
 VALID_ALWAYS(func3_AI_FSafeType)
 
-bool CAttributeCalculation::valid_func3_AI_FSafeValue(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_func3_AI_FSafeValue(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_func3_AI_FSafeType, 0);
 }
 
@@ -381,18 +381,18 @@ VALID_ALWAYS(dummy_float_value3)
 VALID_ALWAYS(Val_func4_out_display)
 VALID_ALWAYS(BarVal_out_display_func4)
 
-bool CAttributeCalculation::valid_Page_diagnosis_func4(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Page_diagnosis_func4(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.ne(ID_trans2_sensor_measurement, 0);
 }
 
-bool CAttributeCalculation::valid_OnlineWindow_S_alarm_func4(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_OnlineWindow_S_alarm_func4(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_phys_ident_number, 1);
 }
 
-bool CAttributeCalculation::valid_OnlineWindow_M_alarm_func4(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_OnlineWindow_M_alarm_func4(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_phys_ident_number, 1);
 }
 
@@ -403,8 +403,8 @@ VALID_ALWAYS(Page_alarm_lo_alm_func4)
 VALID_ALWAYS(Page_alarm_lo_lo_alm_func4)
 VALID_ALWAYS(Page_alarm_sum_func4)
 
-bool CAttributeCalculation::valid_Page_display_func4(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Page_display_func4(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_phys_ident_number, 1);
 }
 
@@ -412,8 +412,8 @@ VALID_ALWAYS(Group_display_func4)
 VALID_ALWAYS(Group_display_func4_out)
 VALID_ALWAYS(Group_display_func4_in)
 
-bool CAttributeCalculation::valid_OnlineDialog_simulation_func4(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_OnlineDialog_simulation_func4(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.ne(ID_trans2_sensor_measurement, 0);
 }
 
@@ -422,13 +422,13 @@ VALID_ALWAYS(Group_simulate_input_func4)
 VALID_ALWAYS(Page_simulation_output_func4)
 VALID_ALWAYS(Group_simulate_output_func4)
 
-bool CAttributeCalculation::valid_Tab_s_func4(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Tab_s_func4(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_phys_ident_number, 1);
 }
 
-bool CAttributeCalculation::valid_Tab_m_func4(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Tab_m_func4(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_phys_ident_number, 1);
 }
 
@@ -490,8 +490,8 @@ VALID_ALWAYS(func4_AI_out_decimal_point)
 VALID_ALWAYS(func4_AI_lin_type)
 VALID_ALWAYS(func4_AI_FSafeType)
 
-bool CAttributeCalculation::valid_func4_AI_FSafeValue(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_func4_AI_FSafeValue(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_func4_AI_FSafeType, 0);
 }
 
@@ -525,18 +525,18 @@ VALID_ALWAYS(func4_AI_out_unit_text)
 VALID_ALWAYS(Val_func5_out_display)
 VALID_ALWAYS(BarVal_out_display_func5)
 
-bool CAttributeCalculation::valid_Page_diagnosis_func5(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Page_diagnosis_func5(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.ne(ID_trans2_sensor_measurement, 0);
 }
 
-bool CAttributeCalculation::valid_OnlineWindow_S_alarm_func5(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_OnlineWindow_S_alarm_func5(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.ne(ID_trans2_sensor_measurement, 0);
 }
 
-bool CAttributeCalculation::valid_OnlineWindow_M_alarm_func5(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_OnlineWindow_M_alarm_func5(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_phys_ident_number, 1);
 }
 
@@ -547,8 +547,8 @@ VALID_ALWAYS(Page_alarm_lo_alm_func5)
 VALID_ALWAYS(Page_alarm_lo_lo_alm_func5)
 VALID_ALWAYS(Page_alarm_sum_func5)
 
-bool CAttributeCalculation::valid_Page_display_func5(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Page_display_func5(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_phys_ident_number, 1);
 }
 
@@ -556,8 +556,8 @@ VALID_ALWAYS(Group_display_func5)
 VALID_ALWAYS(Group_display_func5_out)
 VALID_ALWAYS(Group_display_func5_in)
 
-bool CAttributeCalculation::valid_OnlineDialog_simulation_func5(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_OnlineDialog_simulation_func5(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.ne(ID_trans2_sensor_measurement, 0);
 }
 
@@ -566,13 +566,13 @@ VALID_ALWAYS(Group_simulate_input_func5)
 VALID_ALWAYS(Page_simulation_output_func5)
 VALID_ALWAYS(Group_simulate_output_func5)
 
-bool CAttributeCalculation::valid_Tab_s_func5(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Tab_s_func5(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_phys_ident_number, 1);
 }
 
-bool CAttributeCalculation::valid_Tab_m_func5(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Tab_m_func5(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_phys_ident_number, 1);
 }
 
@@ -634,8 +634,8 @@ VALID_ALWAYS(func5_AI_out_decimal_point)
 VALID_ALWAYS(func5_AI_lin_type)
 VALID_ALWAYS(func5_AI_FSafeType)
 
-bool CAttributeCalculation::valid_func5_AI_FSafeValue(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_func5_AI_FSafeValue(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_func5_AI_FSafeType, 0);
 }
 
@@ -672,18 +672,18 @@ VALID_ALWAYS(dummy_float_value5)
 VALID_ALWAYS(Val_func6_out_display)
 VALID_ALWAYS(BarVal_out_display_func6)
 
-bool CAttributeCalculation::valid_Page_diagnosis_func6(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Page_diagnosis_func6(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.ne(ID_trans2_sensor_measurement, 0);
 }
 
-bool CAttributeCalculation::valid_OnlineWindow_S_alarm_func6(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_OnlineWindow_S_alarm_func6(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.ne(ID_trans2_sensor_measurement, 0);
 }
 
-bool CAttributeCalculation::valid_OnlineWindow_M_alarm_func6(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_OnlineWindow_M_alarm_func6(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_phys_ident_number, 1);
 }
 
@@ -694,8 +694,8 @@ VALID_ALWAYS(Page_alarm_lo_alm_func6)
 VALID_ALWAYS(Page_alarm_lo_lo_alm_func6)
 VALID_ALWAYS(Page_alarm_sum_func6)
 
-bool CAttributeCalculation::valid_Page_display_func6(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Page_display_func6(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_phys_ident_number, 1);
 }
 
@@ -703,8 +703,8 @@ VALID_ALWAYS(Group_display_func6)
 VALID_ALWAYS(Group_display_func6_out)
 VALID_ALWAYS(Group_display_func6_in)
 
-bool CAttributeCalculation::valid_OnlineDialog_simulation_func6(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_OnlineDialog_simulation_func6(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.ne(ID_trans2_sensor_measurement, 0);
 }
 
@@ -713,13 +713,13 @@ VALID_ALWAYS(Group_simulate_input_func6)
 VALID_ALWAYS(Page_simulation_output_func6)
 VALID_ALWAYS(Group_simulate_output_func6)
 
-bool CAttributeCalculation::valid_Tab_s_func6(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Tab_s_func6(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_phys_ident_number, 1);
 }
 
-bool CAttributeCalculation::valid_Tab_m_func6(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Tab_m_func6(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_phys_ident_number, 1);
 }
 
@@ -781,8 +781,8 @@ VALID_ALWAYS(func6_AI_out_decimal_point)
 VALID_ALWAYS(func6_AI_lin_type)
 VALID_ALWAYS(func6_AI_FSafeType)
 
-bool CAttributeCalculation::valid_func6_AI_FSafeValue(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_func6_AI_FSafeValue(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_func6_AI_FSafeType, 0);
 }
 
@@ -819,18 +819,18 @@ VALID_ALWAYS(dummy_float_value6)
 VALID_ALWAYS(Val_func7_out_display)
 VALID_ALWAYS(BarVal_out_display_func7)
 
-bool CAttributeCalculation::valid_Page_diagnosis_func7(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Page_diagnosis_func7(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_phys_ident_number, 1);
 }
 
-bool CAttributeCalculation::valid_OnlineWindow_S_alarm_func7(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_OnlineWindow_S_alarm_func7(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_phys_ident_number, 1);
 }
 
-bool CAttributeCalculation::valid_OnlineWindow_M_alarm_func7(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_OnlineWindow_M_alarm_func7(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_phys_ident_number, 1);
 }
 
@@ -841,8 +841,8 @@ VALID_ALWAYS(Page_alarm_lo_alm_func7)
 VALID_ALWAYS(Page_alarm_lo_lo_alm_func7)
 VALID_ALWAYS(Page_alarm_sum_func7)
 
-bool CAttributeCalculation::valid_Page_display_func7(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Page_display_func7(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_phys_ident_number, 1);
 }
 
@@ -850,8 +850,8 @@ VALID_ALWAYS(Group_display_func7)
 VALID_ALWAYS(Group_display_func7_out)
 VALID_ALWAYS(Group_display_func7_in)
 
-bool CAttributeCalculation::valid_OnlineDialog_simulation_func7(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_OnlineDialog_simulation_func7(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_phys_ident_number, 1);
 }
 
@@ -860,13 +860,13 @@ VALID_ALWAYS(Group_simulate_input_func7)
 VALID_ALWAYS(Page_simulation_output_func7)
 VALID_ALWAYS(Group_simulate_output_func7)
 
-bool CAttributeCalculation::valid_Tab_s_func7(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Tab_s_func7(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_phys_ident_number, 1);
 }
 
-bool CAttributeCalculation::valid_Tab_m_func7(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Tab_m_func7(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_phys_ident_number, 1);
 }
 
@@ -928,8 +928,8 @@ VALID_ALWAYS(func7_AI_out_decimal_point)
 VALID_ALWAYS(func7_AI_lin_type)
 VALID_ALWAYS(func7_AI_FSafeType)
 
-bool CAttributeCalculation::valid_func7_AI_FSafeValue(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_func7_AI_FSafeValue(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_func7_AI_FSafeType, 0);
 }
 
@@ -963,18 +963,18 @@ VALID_ALWAYS(func7_AI_out_unit_text)
 VALID_ALWAYS(Val_func8_out_display)
 VALID_ALWAYS(BarVal_out_display_func8)
 
-bool CAttributeCalculation::valid_Page_diagnosis_func8(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Page_diagnosis_func8(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_phys_ident_number, 1);
 }
 
-bool CAttributeCalculation::valid_OnlineWindow_S_alarm_func8(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_OnlineWindow_S_alarm_func8(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_phys_ident_number, 1);
 }
 
-bool CAttributeCalculation::valid_OnlineWindow_M_alarm_func8(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_OnlineWindow_M_alarm_func8(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_phys_ident_number, 1);
 }
 
@@ -985,8 +985,8 @@ VALID_ALWAYS(Page_alarm_lo_alm_func8)
 VALID_ALWAYS(Page_alarm_lo_lo_alm_func8)
 VALID_ALWAYS(Page_alarm_sum_func8)
 
-bool CAttributeCalculation::valid_Page_display_func8(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Page_display_func8(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_phys_ident_number, 1);
 }
 
@@ -994,8 +994,8 @@ VALID_ALWAYS(Group_display_func8)
 VALID_ALWAYS(Group_display_func8_out)
 VALID_ALWAYS(Group_display_func8_in)
 
-bool CAttributeCalculation::valid_OnlineDialog_simulation_func8(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_OnlineDialog_simulation_func8(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_phys_ident_number, 1);
 }
 
@@ -1004,13 +1004,13 @@ VALID_ALWAYS(Group_simulate_input_func8)
 VALID_ALWAYS(Page_simulation_output_func8)
 VALID_ALWAYS(Group_simulate_output_func8)
 
-bool CAttributeCalculation::valid_Tab_s_func8(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Tab_s_func8(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_phys_ident_number, 1);
 }
 
-bool CAttributeCalculation::valid_Tab_m_func8(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Tab_m_func8(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_phys_ident_number, 1);
 }
 
@@ -1071,8 +1071,8 @@ VALID_ALWAYS(func8_AI_out_decimal_point)
 VALID_ALWAYS(func8_AI_lin_type)
 VALID_ALWAYS(func8_AI_FSafeType)
 
-bool CAttributeCalculation::valid_func8_AI_FSafeValue(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_func8_AI_FSafeValue(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_func8_AI_FSafeType, 0);
 }
 

@@ -16,8 +16,8 @@ VALID_ALWAYS(phys_write_locking_DIAGNOSTIC)
 VALID_ALWAYS(func11_TOT_overflow)
 VALID_ALWAYS(meth_set_trans1_nominal_diameter)
 
-bool CAttributeCalculation::valid_local_sensor_type_2(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_local_sensor_type_2(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return !test.eq(ID_phys_measid, 32) || test.ne(ID_trans1_sensor_measurement, 0);
 }
 
@@ -27,8 +27,8 @@ VALID_ALWAYS(enter_private_code)
 VALID_ALWAYS(enter_private_code_PEA)
 VALID_ALWAYS(meth_changed_sensor_type)
 
-bool CAttributeCalculation::valid_local_sensor_config_2(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_local_sensor_config_2(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_trans1_sensor_measurement, 1) ||
            test.eq(ID_trans1_sensor_measurement, 2) ||
            test.eq(ID_trans1_sensor_measurement, 3) ||
@@ -37,26 +37,26 @@ bool CAttributeCalculation::valid_local_sensor_config_2(int32_t context, CDDObje
 
 VALID_ALWAYS(trans1_sensor_zero_point)
 
-bool CAttributeCalculation::valid_meth_trans1_store_sound_velo_pipe(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_meth_trans1_store_sound_velo_pipe(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_trans1_sensor_measurement, 4);
 }
 
-bool CAttributeCalculation::valid_meth_trans1_store_sound_velo_liquid(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_meth_trans1_store_sound_velo_liquid(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_trans1_sensor_measurement, 3);
 }
 
-bool CAttributeCalculation::valid_meth_trans1_store_wall_thickness(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_meth_trans1_store_wall_thickness(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_trans1_sensor_measurement, 5);
 }
 
 VALID_ALWAYS(method_float_sync_trans1_sensor_zero_point_trans1_zero_point)
 VALID_ALWAYS(method_float_sync_trans1_zero_point_trans1_sensor_zero_point)
 
-bool CAttributeCalculation::valid_trans1_nominal_diameter(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_trans1_nominal_diameter(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.ne(ID_trans1_pipe_standard, 11) && test.ne(ID_trans1_sensor_measurement, 6);
 }
 
@@ -67,35 +67,35 @@ VALID_ALWAYS(trans1_lock_access_code_BACKUP)
 VALID_ALWAYS(trans1_lock_access_status)
 VALID_ALWAYS(trans1_lock_access_status_backup)
 
-bool CAttributeCalculation::valid_local_lock_private_code(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_local_lock_private_code(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_trans1_lock_access_status, 1) || test.eq(ID_trans1_lock_access_status, 2);
 }
 
 VALID_ALWAYS(trans1_lock_private_code)
 
-bool CAttributeCalculation::valid_trans1_sensor_type(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_trans1_sensor_type(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return !test.eq(ID_phys_measid, 32) || test.ne(ID_trans1_sensor_measurement, 0);
 }
 
 VALID_ALWAYS(trans1_sensor_measurement)
 
-bool CAttributeCalculation::valid_local_sensor_type_1(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_local_sensor_type_1(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return !test.eq(ID_phys_measid, 32) || test.ne(ID_trans1_sensor_measurement, 0);
 }
 
-bool CAttributeCalculation::valid_local_sensor_config_1(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_local_sensor_config_1(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_trans1_sensor_measurement, 1) ||
            test.eq(ID_trans1_sensor_measurement, 2) ||
            test.eq(ID_trans1_sensor_measurement, 3) ||
            test.eq(ID_trans1_sensor_measurement, 6);
 }
 
-bool CAttributeCalculation::valid_trans1_sensor_config(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_trans1_sensor_config(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_trans1_sensor_measurement, 1) ||
            test.eq(ID_trans1_sensor_measurement, 2) ||
            test.eq(ID_trans1_sensor_measurement, 3) ||
@@ -106,28 +106,28 @@ VALID_ALWAYS(phys_sw_rev_io)
 VALID_ALWAYS(phys_sw_rev_io_integer)
 VALID_ALWAYS(convertphys_sw_rev_io2integer)
 
-bool CAttributeCalculation::valid_trans1_disp_sound_velo_pipe(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_trans1_disp_sound_velo_pipe(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_trans1_sensor_measurement, 4);
 }
 
-bool CAttributeCalculation::valid_trans1_disp_wall_thickness(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_trans1_disp_wall_thickness(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_trans1_sensor_measurement, 5);
 }
 
-bool CAttributeCalculation::valid_trans1_disp_sound_velo_liquid(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_trans1_disp_sound_velo_liquid(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_trans1_sensor_measurement, 3);
 }
 
-bool CAttributeCalculation::valid_trans1_sim_value(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_trans1_sim_value(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.gt(ID_trans1_sim_measurand, 1);
 }
 
-bool CAttributeCalculation::valid_trans1_sim_value_flow(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_trans1_sim_value_flow(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_trans1_sim_measurand, 1);
 }
 
@@ -161,13 +161,13 @@ VALID_ALWAYS(phys_troubleshooting)
 VALID_NEVER(phys_operation_hours)
 VALID_ALWAYS(phys_hmi_assign_line_1)
 
-bool CAttributeCalculation::valid_phys_hmi_100pc_value(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_phys_hmi_100pc_value(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.selects(ID_phys_measid, 32) && test.within(ID_phys_hmi_assign_line_1, 4, 6);
 }
 
-bool CAttributeCalculation::valid_phys_hmi_format(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_phys_hmi_format(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.selects(ID_phys_measid, 32) && test.ne(ID_phys_hmi_assign_line_1, 0);
 }
 
@@ -186,64 +186,64 @@ VALID_ALWAYS(trans1_profibus_check_config)
 VALID_ALWAYS(trans1_profibus_device_id)
 VALID_ALWAYS(trans1_low_flow_cutoff_assign)
 
-bool CAttributeCalculation::valid_trans1_low_flow_cutoff_off_value(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_trans1_low_flow_cutoff_off_value(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.ne(ID_trans1_low_flow_cutoff_assign, 0);
 }
 
 VALID_ALWAYS(trans1_pressure_shock_surpres)
 VALID_ALWAYS(trans1_pipe_material)
 
-bool CAttributeCalculation::valid_trans1_reference_value(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_trans1_reference_value(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_trans1_sensor_measurement, 4);
 }
 
-bool CAttributeCalculation::valid_trans1_sound_velocity_pipe(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_trans1_sound_velocity_pipe(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.within(ID_trans1_sensor_measurement, 1, 3);
 }
 
-bool CAttributeCalculation::valid_trans1_circumference(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_trans1_circumference(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.within(ID_trans1_sensor_measurement, 1, 3);
 }
 
-bool CAttributeCalculation::valid_trans1_pipe_diameter(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_trans1_pipe_diameter(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.within(ID_trans1_sensor_measurement, 1, 3);
 }
 
-bool CAttributeCalculation::valid_trans1_wall_thickness(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_trans1_wall_thickness(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.within(ID_trans1_sensor_measurement, 1, 3) || test.eq(ID_trans1_sensor_measurement, 5);
 }
 
-bool CAttributeCalculation::valid_trans1_liner_material(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_trans1_liner_material(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.within(ID_trans1_sensor_measurement, 1, 3);
 }
 
-bool CAttributeCalculation::valid_trans1_sound_velocity_liner(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_trans1_sound_velocity_liner(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.within(ID_trans1_sensor_measurement, 1, 3) && test.ne(ID_trans1_liner_material, 0);
 }
 
-bool CAttributeCalculation::valid_trans1_liner_thickness(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_trans1_liner_thickness(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.within(ID_trans1_sensor_measurement, 1, 3) && test.ne(ID_trans1_liner_material, 0);
 }
 
-bool CAttributeCalculation::valid_trans1_sound_velocity_pipe_long(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_trans1_sound_velocity_pipe_long(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_trans1_sensor_measurement, 4) || test.eq(ID_trans1_sensor_measurement, 5);
 }
 
 VALID_ALWAYS(trans1_liquid)
 VALID_ALWAYS(trans1_liquid_temperature)
 
-bool CAttributeCalculation::valid_trans1_liquid_sound_velocity(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_trans1_liquid_sound_velocity(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.ne(ID_trans1_sensor_measurement, 0);
 }
 
@@ -254,108 +254,108 @@ VALID_ALWAYS(trans1_system_flow_damping)
 VALID_ALWAYS(trans1_system_positive_zero_return)
 VALID_ALWAYS(meth_changed_trans1_sensor_measurement)
 
-bool CAttributeCalculation::valid_trans1_sensor_cable_length(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_trans1_sensor_cable_length(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return !test.eq(ID_phys_measid, 32) || test.ne(ID_trans1_sensor_measurement, 0);
 }
 
-bool CAttributeCalculation::valid_trans1_sensor_position(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_trans1_sensor_position(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_trans1_sensor_measurement, 1) &&
            (test.eq(ID_trans1_sensor_config, 1) ||
            test.eq(ID_trans1_sensor_config, 3));
 }
 
-bool CAttributeCalculation::valid_trans1_sensor_wire_length(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_trans1_sensor_wire_length(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_trans1_sensor_measurement, 1) &&
            (test.eq(ID_trans1_sensor_config, 0) ||
            test.eq(ID_trans1_sensor_config, 2));
 }
 
-bool CAttributeCalculation::valid_trans1_sensor_distance(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_trans1_sensor_distance(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return !test.eq(ID_phys_measid, 32) ||
            test.eq(ID_trans1_sensor_measurement, 1) ||
            test.eq(ID_trans1_sensor_measurement, 2) ||
            test.eq(ID_trans1_sensor_measurement, 3);
 }
 
-bool CAttributeCalculation::valid_trans1_sensor_path_length(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_trans1_sensor_path_length(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_trans1_sensor_measurement, 2);
 }
 
 VALID_ALWAYS(trans1_sensor_calibration_factor)
 VALID_ALWAYS(trans1_sensor_correction_factor)
 
-bool CAttributeCalculation::valid_trans1_sensor_dev_sensor(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_trans1_sensor_dev_sensor(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_trans1_sensor_measurement, 2);
 }
 
-bool CAttributeCalculation::valid_trans1_sensor_dev_path_length(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_trans1_sensor_dev_path_length(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_trans1_sensor_measurement, 2);
 }
 
-bool CAttributeCalculation::valid_trans1_sensor_reynolds_number(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_trans1_sensor_reynolds_number(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_trans1_lock_access_status, 2);
 }
 
-bool CAttributeCalculation::valid_trans1_srv_delta_t(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_trans1_srv_delta_t(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_trans1_lock_access_status, 2);
 }
 
-bool CAttributeCalculation::valid_trans1_srv_act_transit_time(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_trans1_srv_act_transit_time(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_trans1_lock_access_status, 2);
 }
 
-bool CAttributeCalculation::valid_trans1_srv_nom_transit_time(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_trans1_srv_nom_transit_time(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_trans1_lock_access_status, 2);
 }
 
-bool CAttributeCalculation::valid_trans1_srv_time_flight_min(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_trans1_srv_time_flight_min(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_trans1_lock_access_status, 2);
 }
 
-bool CAttributeCalculation::valid_trans1_srv_time_flight_max(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_trans1_srv_time_flight_max(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_trans1_lock_access_status, 2);
 }
 
-bool CAttributeCalculation::valid_trans1_srv_burst_frequency(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_trans1_srv_burst_frequency(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_trans1_lock_access_status, 2);
 }
 
-bool CAttributeCalculation::valid_trans1_srv_rcv_frequency(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_trans1_srv_rcv_frequency(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_trans1_lock_access_status, 2);
 }
 
-bool CAttributeCalculation::valid_trans1_srv_reson_frequency(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_trans1_srv_reson_frequency(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_trans1_lock_access_status, 2);
 }
 
-bool CAttributeCalculation::valid_trans1_srv_burst_voltage(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_trans1_srv_burst_voltage(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_trans1_lock_access_status, 2);
 }
 
-bool CAttributeCalculation::valid_trans1_srv_gain_amp(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_trans1_srv_gain_amp(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_trans1_lock_access_status, 2);
 }
 
-bool CAttributeCalculation::valid_trans1_srv_status_amp(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_trans1_srv_status_amp(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_trans1_lock_access_status, 2);
 }
 
@@ -363,18 +363,18 @@ VALID_ALWAYS(trans1_diag_alarm_delay)
 VALID_ALWAYS(trans1_system_reset)
 VALID_ALWAYS(trans1_sim_fsafe_mode)
 
-bool CAttributeCalculation::valid_trans1_store_sound_velo_pipe(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_trans1_store_sound_velo_pipe(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_trans1_sensor_measurement, 4);
 }
 
-bool CAttributeCalculation::valid_trans1_store_wall_thickness(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_trans1_store_wall_thickness(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_trans1_sensor_measurement, 5);
 }
 
-bool CAttributeCalculation::valid_trans1_store_sound_velo_liquid(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_trans1_store_sound_velo_liquid(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_trans1_sensor_measurement, 3);
 }
 
@@ -397,32 +397,32 @@ VALID_ALWAYS(method_integer_sync)
 VALID_ALWAYS(method_float_sync_trans2_sensor_zero_point_trans2_zero_point)
 VALID_ALWAYS(method_float_sync_trans2_zero_point_trans2_sensor_zero_point)
 
-bool CAttributeCalculation::valid_phys_hmi_xline_calc_m_val(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_phys_hmi_xline_calc_m_val(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.ne(ID_trans1_sensor_measurement, 0) && test.ne(ID_trans2_sensor_measurement, 0);
 }
 
 VALID_ALWAYS(phys_hmi_mult_assign_line)
 
-bool CAttributeCalculation::valid_phys_hmi_mult_100pc_value(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_phys_hmi_mult_100pc_value(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.within(ID_phys_hmi_mult_assign_line, 4, 6);
 }
 
-bool CAttributeCalculation::valid_phys_hmi_mult_format(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_phys_hmi_mult_format(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.ne(ID_phys_hmi_mult_assign_line, 0);
 }
 
 VALID_ALWAYS(phys_hmi_assign_line_add)
 
-bool CAttributeCalculation::valid_phys_hmi_100pc_value_add(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_phys_hmi_100pc_value_add(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.within(ID_phys_hmi_assign_line_add, 4, 6) || test.within(ID_phys_hmi_assign_line_add, 36, 38);
 }
 
-bool CAttributeCalculation::valid_phys_hmi_format_add(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_phys_hmi_format_add(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.within(ID_phys_hmi_assign_line_add, 1, 35) ||
            test.within(ID_phys_hmi_assign_line_add, 50, 57) ||
            test.within(ID_phys_hmi_assign_line_add, 69, 73) ||
@@ -430,21 +430,21 @@ bool CAttributeCalculation::valid_phys_hmi_format_add(int32_t context, CDDObject
            test.within(ID_phys_hmi_assign_line_add, 91, 93);
 }
 
-bool CAttributeCalculation::valid_phys_hmi_display_mode_add(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_phys_hmi_display_mode_add(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.within(ID_phys_hmi_assign_line_add, 36, 38);
 }
 
 VALID_ALWAYS(phys_hmi_mult_assign_line_add)
 
-bool CAttributeCalculation::valid_phys_hmi_mult_100pc_value_add(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_phys_hmi_mult_100pc_value_add(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.within(ID_phys_hmi_mult_assign_line_add, 4, 6) ||
            test.within(ID_phys_hmi_mult_assign_line_add, 36, 38);
 }
 
-bool CAttributeCalculation::valid_phys_hmi_mult_format_add(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_phys_hmi_mult_format_add(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.within(ID_phys_hmi_mult_assign_line_add, 1, 35) ||
            test.within(ID_phys_hmi_mult_assign_line_add, 50, 57) ||
            test.within(ID_phys_hmi_mult_assign_line_add, 69, 73) ||
@@ -452,21 +452,21 @@ bool CAttributeCalculation::valid_phys_hmi_mult_format_add(int32_t context, CDDO
            test.within(ID_phys_hmi_mult_assign_line_add, 91, 93);
 }
 
-bool CAttributeCalculation::valid_phys_hmi_mult_display_mode_add(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_phys_hmi_mult_display_mode_add(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.within(ID_phys_hmi_mult_assign_line_add, 36, 38);
 }
 
 VALID_ALWAYS(phys_hmi_assign_line_info)
 
-bool CAttributeCalculation::valid_phys_hmi_100pc_value_info(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_phys_hmi_100pc_value_info(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.within(ID_phys_hmi_assign_line_info, 4, 6) ||
            test.within(ID_phys_hmi_assign_line_info, 36, 38);
 }
 
-bool CAttributeCalculation::valid_phys_hmi_format_info(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_phys_hmi_format_info(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.within(ID_phys_hmi_assign_line_info, 1, 35) ||
            test.within(ID_phys_hmi_assign_line_info, 50, 57) ||
            test.within(ID_phys_hmi_assign_line_info, 69, 73) ||
@@ -474,21 +474,21 @@ bool CAttributeCalculation::valid_phys_hmi_format_info(int32_t context, CDDObjec
            test.within(ID_phys_hmi_assign_line_info, 91, 93);
 }
 
-bool CAttributeCalculation::valid_phys_hmi_display_mode_info(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_phys_hmi_display_mode_info(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.within(ID_phys_hmi_assign_line_info, 4, 6);
 }
 
 VALID_ALWAYS(phys_hmi_mult_assign_line_info)
 
-bool CAttributeCalculation::valid_phys_hmi_mult_100pc_value_info(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_phys_hmi_mult_100pc_value_info(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.within(ID_phys_hmi_mult_assign_line_info, 4, 6) ||
            test.within(ID_phys_hmi_mult_assign_line_info, 36, 38);
 }
 
-bool CAttributeCalculation::valid_phys_hmi_mult_format_info(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_phys_hmi_mult_format_info(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.within(ID_phys_hmi_mult_assign_line_info, 1, 35) ||
            test.within(ID_phys_hmi_mult_assign_line_info, 50, 57) ||
            test.within(ID_phys_hmi_mult_assign_line_info, 69, 73) ||
@@ -496,7 +496,7 @@ bool CAttributeCalculation::valid_phys_hmi_mult_format_info(int32_t context, CDD
            test.within(ID_phys_hmi_mult_assign_line_info, 91, 93);
 }
 
-bool CAttributeCalculation::valid_phys_hmi_mult_display_mode_info(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_phys_hmi_mult_display_mode_info(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.within(ID_phys_hmi_mult_assign_line_info, 36, 38);
 }

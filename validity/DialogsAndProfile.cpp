@@ -33,8 +33,8 @@ VALID_ALWAYS(Group_access_code)
 VALID_ALWAYS(OnlineDialog_system_reset)
 VALID_ALWAYS(Page_system_reset)
 
-bool CAttributeCalculation::valid_OnlineDialog_zero_point_adjust_trans1(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_OnlineDialog_zero_point_adjust_trans1(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return !test.eq(ID_phys_measid, 32) || test.ne(ID_trans1_sensor_measurement, 0);
 }
 
@@ -65,8 +65,8 @@ VALID_ALWAYS(Val_trans2_volume_flow_diff)
 VALID_ALWAYS(Val_trans2_sound_velocity_avg)
 VALID_ALWAYS(Val_trans2_flow_velocity_avg)
 
-bool CAttributeCalculation::valid_OnlineDialog_zero_point_adjust_trans2(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_OnlineDialog_zero_point_adjust_trans2(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.ne(ID_trans2_sensor_measurement, 0);
 }
 
@@ -76,16 +76,16 @@ VALID_ALWAYS(Menu_adjustment_sensor_data_T47)
 VALID_ALWAYS(Onlinedialog_T47_Basic_Function_Sensor_Data_CH1)
 VALID_ALWAYS(OnlineDialog_T47_Basic_Function_Sensor_Data_Sensor_Parameter_CH1)
 
-bool CAttributeCalculation::valid_OnlineDialog_T47_Basic_Function_Sensor_Data_Calibr_Data_CH1(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_OnlineDialog_T47_Basic_Function_Sensor_Data_Calibr_Data_CH1(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_trans1_sensor_measurement, 1) || test.eq(ID_trans1_sensor_measurement, 2);
 }
 
 VALID_ALWAYS(Onlinedialog_T47_Basic_Function_Sensor_Data_CH2)
 VALID_ALWAYS(OnlineDialog_T47_Basic_Function_Sensor_Data_Sensor_Parameter_CH2)
 
-bool CAttributeCalculation::valid_OnlineDialog_T47_Basic_Function_Sensor_Data_Calibr_Data_CH2(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_OnlineDialog_T47_Basic_Function_Sensor_Data_Calibr_Data_CH2(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_trans2_sensor_measurement, 1) || test.eq(ID_trans2_sensor_measurement, 2);
 }
 
@@ -95,13 +95,13 @@ VALID_ALWAYS(Menu_T44_adjustment_amp_operation)
 VALID_ALWAYS(OnlineDialog_T47_adjustment_amp_operation_K1)
 VALID_ALWAYS(OnlineDialog_T47_adjustment_amp_operation_K2)
 
-bool CAttributeCalculation::valid_OnlineDialog_T47_adjustment_datapipe_K1(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_OnlineDialog_T47_adjustment_datapipe_K1(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.ne(ID_trans1_sensor_measurement, 0);
 }
 
-bool CAttributeCalculation::valid_OnlineDialog_T47_adjustment_datapipe_K2(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_OnlineDialog_T47_adjustment_datapipe_K2(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.ne(ID_trans2_sensor_measurement, 0);
 }
 
@@ -117,13 +117,13 @@ VALID_ALWAYS(Page_T47_adjustment_datapipe_K2_step4_5)
 VALID_ALWAYS(Page_T47_adjustment_datapipe_K2_step5_5)
 VALID_ALWAYS(Menu_adjustment_liquiddata_T47)
 
-bool CAttributeCalculation::valid_OnlineDialog_T47_adjustment_liquiddata_K1(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_OnlineDialog_T47_adjustment_liquiddata_K1(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.ne(ID_trans1_sensor_measurement, 0);
 }
 
-bool CAttributeCalculation::valid_OnlineDialog_T47_adjustment_liquiddata_K2(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_OnlineDialog_T47_adjustment_liquiddata_K2(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.ne(ID_trans2_sensor_measurement, 0);
 }
 
@@ -132,18 +132,18 @@ VALID_ALWAYS(Page_T47_adjustment_liquiddata_K2_step1_2)
 VALID_ALWAYS(Page_T47_adjustment_liquiddata_K1_step2_2)
 VALID_ALWAYS(Page_T47_adjustment_liquiddata_K2_step2_2)
 
-bool CAttributeCalculation::valid_meth_trans2_store_sound_velo_pipe(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_meth_trans2_store_sound_velo_pipe(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_trans2_sensor_measurement, 4);
 }
 
-bool CAttributeCalculation::valid_meth_trans2_store_sound_velo_liquid(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_meth_trans2_store_sound_velo_liquid(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_trans2_sensor_measurement, 3);
 }
 
-bool CAttributeCalculation::valid_meth_trans2_store_wall_thickness(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_meth_trans2_store_wall_thickness(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_trans2_sensor_measurement, 5);
 }
 

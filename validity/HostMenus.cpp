@@ -14,54 +14,54 @@ VALID_ALWAYS(__NQZ__phys_profile_rev)
 VALID_ALWAYS(__NQZ__profile_rev)
 VALID_ALWAYS(__NQZ__ident_number)
 
-bool CAttributeCalculation::valid_Tab_s_KV_T47_Basic_Function_Process_Inline_Configuration_CH1(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Tab_s_KV_T47_Basic_Function_Process_Inline_Configuration_CH1(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_trans1_sensor_measurement, 6);
 }
 
-bool CAttributeCalculation::valid_Tab_s_KV_T47_Basic_Function_Process_Inline_Configuration_CH1_Online(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Tab_s_KV_T47_Basic_Function_Process_Inline_Configuration_CH1_Online(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_trans1_sensor_measurement, 6);
 }
 
-bool CAttributeCalculation::valid_Tab_s_KV_T47_Basic_Function_Process_Inline_Configuration_CH2(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Tab_s_KV_T47_Basic_Function_Process_Inline_Configuration_CH2(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_trans2_sensor_measurement, 6);
 }
 
-bool CAttributeCalculation::valid_Tab_s_KV_T47_Basic_Function_Process_Inline_Configuration_CH2_Online(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Tab_s_KV_T47_Basic_Function_Process_Inline_Configuration_CH2_Online(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_trans2_sensor_measurement, 6);
 }
 
 VALID_ALWAYS(DTM_offline_root_menu)
 VALID_ALWAYS(DTM_online_root_menu)
 
-bool CAttributeCalculation::valid_Tab_s_KV_Std_View_Online(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Tab_s_KV_Std_View_Online(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_phys_ident_number, 1);
 }
 
-bool CAttributeCalculation::valid_Tab_s_KV_Std_View_Online_Profile_Mode(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Tab_s_KV_Std_View_Online_Profile_Mode(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_phys_ident_number, 0);
 }
 
 VALID_ALWAYS(Tab_s_KV_T47_Measured_Variables_Online)
 VALID_ALWAYS(Tab_s_KV_T47_Measuring_Values_Online)
 
-bool CAttributeCalculation::valid_Tab_s_KV_T47_Main_Values_CH1_Online(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Tab_s_KV_T47_Main_Values_CH1_Online(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.ne(ID_trans1_sensor_measurement, 0);
 }
 
-bool CAttributeCalculation::valid_Tab_s_KV_T47_Main_Values_CH2_Online(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Tab_s_KV_T47_Main_Values_CH2_Online(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.ne(ID_trans2_sensor_measurement, 0);
 }
 
-bool CAttributeCalculation::valid_Tab_s_KV_T47_Calc_Main_Values_Online(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Tab_s_KV_T47_Calc_Main_Values_Online(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.ne(ID_trans1_sensor_measurement, 0) && test.ne(ID_trans2_sensor_measurement, 0);
 }
 
@@ -87,23 +87,23 @@ VALID_ALWAYS(Tab_s_KV_T47_Basic_Function_Online_Profile_Mode)
 VALID_ALWAYS(Tab_s_KV_T47_Basic_Function_Profibus_Online)
 VALID_ALWAYS(Tab_s_KV_T47_Basic_Function_Profibus_Online_Profile_Mode)
 
-bool CAttributeCalculation::valid_Tab_s_KV_T47_Basic_Function_Process_Para_CH1_Online(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Tab_s_KV_T47_Basic_Function_Process_Para_CH1_Online(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return !test.eq(ID_trans1_sensor_measurement, 0);
 }
 
-bool CAttributeCalculation::valid_Tab_s_KV_T47_Basic_Function_Process_Para_CH2_Online(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Tab_s_KV_T47_Basic_Function_Process_Para_CH2_Online(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return !test.eq(ID_trans2_sensor_measurement, 0);
 }
 
-bool CAttributeCalculation::valid_Tab_s_KV_T47_Basic_Function_System_Para_CH1_Online(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Tab_s_KV_T47_Basic_Function_System_Para_CH1_Online(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return !test.eq(ID_trans1_sensor_measurement, 0);
 }
 
-bool CAttributeCalculation::valid_Tab_s_KV_T47_Basic_Function_System_Para_CH2_Online(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Tab_s_KV_T47_Basic_Function_System_Para_CH2_Online(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return !test.eq(ID_trans2_sensor_measurement, 0);
 }
 
@@ -116,13 +116,13 @@ VALID_ALWAYS(Tab_s_KV_T47_Basic_Function_Profibus_Totalizer_Online)
 VALID_ALWAYS(Tab_s_KV_T47_Basic_Function_Profibus_Totalizer_Online_Profile_Mode)
 VALID_ALWAYS(Tab_s_KV_T47_Basic_Function_Profibus_Totalizer_Block1_Online)
 
-bool CAttributeCalculation::valid_Tab_s_KV_T47_Basic_Function_Profibus_Totalizer_Block2_Online(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Tab_s_KV_T47_Basic_Function_Profibus_Totalizer_Block2_Online(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_phys_ident_number, 1);
 }
 
-bool CAttributeCalculation::valid_Tab_s_KV_T47_Basic_Function_Profibus_Totalizer_Block3_Online(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Tab_s_KV_T47_Basic_Function_Profibus_Totalizer_Block3_Online(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_phys_ident_number, 1);
 }
 
@@ -139,21 +139,21 @@ VALID_ALWAYS(Tab_s_KV_T47_Basic_Function_Process_Para_Liquid_Data_CH2_Online)
 VALID_ALWAYS(Tab_s_KV_T47_Basic_Function_Sensor_Data_Sensor_Parameter_CH1_Online)
 VALID_ALWAYS(Tab_s_KV_T47_Basic_Function_Sensor_Data_Sensor_Parameter_CH2_Online)
 
-bool CAttributeCalculation::valid_Tab_s_KV_T47_Basic_Function_Sensor_Data_Calibr_Data_CH1_Online(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Tab_s_KV_T47_Basic_Function_Sensor_Data_Calibr_Data_CH1_Online(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_trans1_sensor_measurement, 1) || test.eq(ID_trans1_sensor_measurement, 2);
 }
 
-bool CAttributeCalculation::valid_Tab_s_KV_T47_Basic_Function_Sensor_Data_Calibr_Data_CH2_Online(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Tab_s_KV_T47_Basic_Function_Sensor_Data_Calibr_Data_CH2_Online(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_trans2_sensor_measurement, 1) || test.eq(ID_trans2_sensor_measurement, 2);
 }
 
 VALID_ALWAYS(Tab_s_KV_T47_Supervision_Online)
 VALID_ALWAYS(Tab_s_KV_T47_Supervision_System_Online)
 
-bool CAttributeCalculation::valid_Tab_s_KV_T47_Supervision_System_CH2_Online(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Tab_s_KV_T47_Supervision_System_CH2_Online(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.ne(ID_trans2_sensor_measurement, 0);
 }
 
@@ -166,32 +166,32 @@ VALID_ALWAYS(Tab_s_KV_T47_Supervision_Version_Info_Amplifier_Online)
 VALID_ALWAYS(Tab_s_KV_T47_Supervision_Version_Info_Q_Pack_Online)
 VALID_ALWAYS(Tab_s_KV_T47_Supervision_Version_Info_I_O_Module_Online)
 
-bool CAttributeCalculation::valid_Tab_s_KV_T47_Service_Analyse_Online(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Tab_s_KV_T47_Service_Analyse_Online(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_trans1_lock_access_status, 2);
 }
 
 VALID_ALWAYS(Tab_s_KV_T47_Service_Analyse_Time_Meas_CH1_Online)
 
-bool CAttributeCalculation::valid_Tab_s_KV_T47_Service_Analyse_Time_Meas_CH2_Online(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Tab_s_KV_T47_Service_Analyse_Time_Meas_CH2_Online(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.ne(ID_trans2_sensor_measurement, 0);
 }
 
 VALID_ALWAYS(Tab_s_KV_T47_Service_Analyse_Amplifier_Operation_CH1_Online)
 
-bool CAttributeCalculation::valid_Tab_s_KV_T47_Service_Analyse_Amplifier_Operation_CH2_Online(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Tab_s_KV_T47_Service_Analyse_Amplifier_Operation_CH2_Online(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.ne(ID_trans2_sensor_measurement, 0);
 }
 
-bool CAttributeCalculation::valid_Tab_s_PA_Profil_Online(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Tab_s_PA_Profil_Online(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_phys_ident_number, 1);
 }
 
-bool CAttributeCalculation::valid_Tab_s_PA_Profil_Online_Profile_Mode(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Tab_s_PA_Profil_Online_Profile_Mode(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_phys_ident_number, 0);
 }
 
@@ -218,8 +218,8 @@ VALID_ALWAYS(Tab_s_func2_limits_Online)
 VALID_ALWAYS(Tab_s_func2_FSafe_Online)
 VALID_ALWAYS(Tab_s_func2_interface_Online)
 
-bool CAttributeCalculation::valid_Tab_s_func3_Online(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Tab_s_func3_Online(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_phys_ident_number, 1);
 }
 
@@ -230,8 +230,8 @@ VALID_ALWAYS(Tab_s_func3_limits_Online)
 VALID_ALWAYS(Tab_s_func3_FSafe_Online)
 VALID_ALWAYS(Tab_s_func3_interface_Online)
 
-bool CAttributeCalculation::valid_Tab_s_func4_Online(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Tab_s_func4_Online(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_phys_ident_number, 1);
 }
 
@@ -242,8 +242,8 @@ VALID_ALWAYS(Tab_s_func4_limits_Online)
 VALID_ALWAYS(Tab_s_func4_FSafe_Online)
 VALID_ALWAYS(Tab_s_func4_interface_Online)
 
-bool CAttributeCalculation::valid_Tab_s_func5_Online(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Tab_s_func5_Online(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_phys_ident_number, 1);
 }
 
@@ -254,8 +254,8 @@ VALID_ALWAYS(Tab_s_func5_limits_Online)
 VALID_ALWAYS(Tab_s_func5_FSafe_Online)
 VALID_ALWAYS(Tab_s_func5_interface_Online)
 
-bool CAttributeCalculation::valid_Tab_s_func6_Online(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Tab_s_func6_Online(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_phys_ident_number, 1);
 }
 
@@ -266,8 +266,8 @@ VALID_ALWAYS(Tab_s_func6_limits_Online)
 VALID_ALWAYS(Tab_s_func6_FSafe_Online)
 VALID_ALWAYS(Tab_s_func6_interface_Online)
 
-bool CAttributeCalculation::valid_Tab_s_func7_Online(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Tab_s_func7_Online(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_phys_ident_number, 1);
 }
 
@@ -276,8 +276,8 @@ VALID_ALWAYS(Tab_s_func7_outscale_Online)
 VALID_ALWAYS(Tab_s_func7_limits_Online)
 VALID_ALWAYS(Tab_s_func7_interface_Online)
 
-bool CAttributeCalculation::valid_Tab_s_func8_Online(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Tab_s_func8_Online(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_phys_ident_number, 1);
 }
 
@@ -289,16 +289,16 @@ VALID_ALWAYS(Tab_s_func11_Online)
 VALID_ALWAYS(Tab_s_func11_tot_batch_info_Online)
 VALID_ALWAYS(Tab_s_func11_tot_limits_Online)
 
-bool CAttributeCalculation::valid_Tab_s_func12_Online(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Tab_s_func12_Online(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_phys_ident_number, 1) && test.eq(ID_phys_measid, 32);
 }
 
 VALID_ALWAYS(Tab_s_func12_tot_batch_info_Online)
 VALID_ALWAYS(Tab_s_func12_tot_limits_Online)
 
-bool CAttributeCalculation::valid_Tab_s_func13_Online(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Tab_s_func13_Online(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_phys_ident_number, 1) && test.eq(ID_phys_measid, 32);
 }
 
@@ -314,40 +314,40 @@ VALID_ALWAYS(Page_display_ao_online)
 VALID_ALWAYS(Page_display_func1_online)
 VALID_ALWAYS(Page_display_func2_online)
 
-bool CAttributeCalculation::valid_Page_display_func3_online(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Page_display_func3_online(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_phys_ident_number, 1);
 }
 
-bool CAttributeCalculation::valid_Page_display_func4_online(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Page_display_func4_online(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.ne(ID_trans2_sensor_measurement, 0);
 }
 
-bool CAttributeCalculation::valid_Page_display_func5_online(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Page_display_func5_online(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.ne(ID_trans2_sensor_measurement, 0);
 }
 
-bool CAttributeCalculation::valid_Page_display_func6_online(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Page_display_func6_online(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.ne(ID_trans2_sensor_measurement, 0);
 }
 
-bool CAttributeCalculation::valid_Page_display_func7_online(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Page_display_func7_online(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_phys_ident_number, 1);
 }
 
-bool CAttributeCalculation::valid_Page_display_func8_online(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Page_display_func8_online(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_phys_ident_number, 1);
 }
 
 VALID_ALWAYS(Page_display_func11_online)
 
-bool CAttributeCalculation::valid_Page_display_func12_online(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Page_display_func12_online(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_phys_ident_number, 1);
 }
 

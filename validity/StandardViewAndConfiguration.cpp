@@ -10,18 +10,18 @@ VALID_ALWAYS(Tab_m_KV_Std_View)
 VALID_ALWAYS(Tab_s_KV_T47_Measured_Variables)
 VALID_ALWAYS(Tab_s_KV_T47_Measuring_Values)
 
-bool CAttributeCalculation::valid_Tab_s_KV_T47_Main_Values_CH1(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Tab_s_KV_T47_Main_Values_CH1(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.ne(ID_trans1_sensor_measurement, 0);
 }
 
-bool CAttributeCalculation::valid_Tab_s_KV_T47_Main_Values_CH2(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Tab_s_KV_T47_Main_Values_CH2(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.ne(ID_trans2_sensor_measurement, 0);
 }
 
-bool CAttributeCalculation::valid_Tab_s_KV_T47_Calc_Main_Values(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Tab_s_KV_T47_Calc_Main_Values(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.ne(ID_trans1_sensor_measurement, 0) && test.ne(ID_trans2_sensor_measurement, 0);
 }
 
@@ -45,23 +45,23 @@ VALID_ALWAYS(Tab_s_KV_T47_Information_Line_Multiplex)
 VALID_ALWAYS(Tab_s_KV_T47_Basic_Function)
 VALID_ALWAYS(Tab_s_KV_T47_Basic_Function_Profibus)
 
-bool CAttributeCalculation::valid_Tab_s_KV_T47_Basic_Function_Process_Para_CH1(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Tab_s_KV_T47_Basic_Function_Process_Para_CH1(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return !test.eq(ID_trans1_sensor_measurement, 0);
 }
 
-bool CAttributeCalculation::valid_Tab_s_KV_T47_Basic_Function_Process_Para_CH2(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Tab_s_KV_T47_Basic_Function_Process_Para_CH2(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return !test.eq(ID_trans2_sensor_measurement, 0);
 }
 
-bool CAttributeCalculation::valid_Tab_s_KV_T47_Basic_Function_System_Para_CH1(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Tab_s_KV_T47_Basic_Function_System_Para_CH1(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return !test.eq(ID_trans1_sensor_measurement, 0);
 }
 
-bool CAttributeCalculation::valid_Tab_s_KV_T47_Basic_Function_System_Para_CH2(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Tab_s_KV_T47_Basic_Function_System_Para_CH2(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return !test.eq(ID_trans2_sensor_measurement, 0);
 }
 
@@ -75,13 +75,13 @@ VALID_ALWAYS(Tab_s_KV_T47_Basic_Function_Profibus_Functionblocks)
 VALID_ALWAYS(Tab_s_KV_T47_Basic_Function_Profibus_Totalizer)
 VALID_ALWAYS(Tab_s_KV_T47_Basic_Function_Profibus_Totalizer_Block1)
 
-bool CAttributeCalculation::valid_Tab_s_KV_T47_Basic_Function_Profibus_Totalizer_Block2(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Tab_s_KV_T47_Basic_Function_Profibus_Totalizer_Block2(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_phys_ident_number, 1);
 }
 
-bool CAttributeCalculation::valid_Tab_s_KV_T47_Basic_Function_Profibus_Totalizer_Block3(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Tab_s_KV_T47_Basic_Function_Profibus_Totalizer_Block3(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_phys_ident_number, 1);
 }
 
@@ -100,21 +100,21 @@ VALID_ALWAYS(Tab_s_KV_T47_Basic_Function_Process_Para_Liquid_Data_CH2)
 VALID_ALWAYS(Tab_s_KV_T47_Basic_Function_Sensor_Data_Sensor_Parameter_CH1)
 VALID_ALWAYS(Tab_s_KV_T47_Basic_Function_Sensor_Data_Sensor_Parameter_CH2)
 
-bool CAttributeCalculation::valid_Tab_s_KV_T47_Basic_Function_Sensor_Data_Calibr_Data_CH1(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Tab_s_KV_T47_Basic_Function_Sensor_Data_Calibr_Data_CH1(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_trans1_sensor_measurement, 1) || test.eq(ID_trans1_sensor_measurement, 2);
 }
 
-bool CAttributeCalculation::valid_Tab_s_KV_T47_Basic_Function_Sensor_Data_Calibr_Data_CH2(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Tab_s_KV_T47_Basic_Function_Sensor_Data_Calibr_Data_CH2(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_trans2_sensor_measurement, 1) || test.eq(ID_trans2_sensor_measurement, 2);
 }
 
 VALID_ALWAYS(Tab_s_KV_T47_Supervision)
 VALID_ALWAYS(Tab_s_KV_T47_Supervision_System)
 
-bool CAttributeCalculation::valid_Tab_s_KV_T47_Supervision_System_CH2(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Tab_s_KV_T47_Supervision_System_CH2(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.ne(ID_trans2_sensor_measurement, 0);
 }
 
@@ -127,22 +127,22 @@ VALID_ALWAYS(Tab_s_KV_T47_Supervision_Version_Info_Amplifier)
 VALID_ALWAYS(Tab_s_KV_T47_Supervision_Version_Info_Q_Pack)
 VALID_ALWAYS(Tab_s_KV_T47_Supervision_Version_Info_I_O_Module)
 
-bool CAttributeCalculation::valid_Tab_s_KV_T47_Service_Analyse(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Tab_s_KV_T47_Service_Analyse(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_trans1_lock_access_status, 2);
 }
 
 VALID_ALWAYS(Tab_s_KV_T47_Service_Analyse_Time_Meas_CH1)
 
-bool CAttributeCalculation::valid_Tab_s_KV_T47_Service_Analyse_Time_Meas_CH2(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Tab_s_KV_T47_Service_Analyse_Time_Meas_CH2(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.ne(ID_trans2_sensor_measurement, 0);
 }
 
 VALID_ALWAYS(Tab_s_KV_T47_Service_Analyse_Amplifier_Operation_CH1)
 
-bool CAttributeCalculation::valid_Tab_s_KV_T47_Service_Analyse_Amplifier_Operation_CH2(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Tab_s_KV_T47_Service_Analyse_Amplifier_Operation_CH2(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.ne(ID_trans2_sensor_measurement, 0);
 }
 
@@ -159,8 +159,8 @@ VALID_NEVER(phys_operation_hours_s_r)
 VALID_NEVER(phys_hmi_language_group)
 VALID_NEVER(phys_access_code_counter)
 
-bool CAttributeCalculation::valid_phys_cycle_calc_tot(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_phys_cycle_calc_tot(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_trans1_lock_access_status, 2);
 }
 
@@ -169,73 +169,73 @@ VALID_ALWAYS(is_inlineCH1)
 VALID_ALWAYS(is_inlineCH2)
 VALID_ALWAYS(Page_simulation_input_ch2)
 
-bool CAttributeCalculation::valid_TB2_INLINE_STANDARD_PIPE(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_TB2_INLINE_STANDARD_PIPE(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_trans2_sensor_measurement, 6);
 }
 
-bool CAttributeCalculation::valid_TB2_INLINE_NOMINAL_DIAMETER(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_TB2_INLINE_NOMINAL_DIAMETER(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_trans2_sensor_measurement, 6);
 }
 
-bool CAttributeCalculation::valid_TB2_INLINE_CALF_FACTOR(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_TB2_INLINE_CALF_FACTOR(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_trans2_sensor_measurement, 6);
 }
 
-bool CAttributeCalculation::valid_TB2_INLINE_ZERO_POINT(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_TB2_INLINE_ZERO_POINT(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_trans2_sensor_measurement, 6);
 }
 
-bool CAttributeCalculation::valid_TB2_INLINE_C0(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_TB2_INLINE_C0(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_trans2_sensor_measurement, 6);
 }
 
-bool CAttributeCalculation::valid_TB2_TB_INLINE_DIAMETER(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_TB2_TB_INLINE_DIAMETER(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_trans2_sensor_measurement, 6);
 }
 
-bool CAttributeCalculation::valid_TB2_TB_INLINE_WALLTHICKNESS(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_TB2_TB_INLINE_WALLTHICKNESS(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_trans2_sensor_measurement, 6);
 }
 
-bool CAttributeCalculation::valid_TB1_INLINE_STANDARD_PIPE(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_TB1_INLINE_STANDARD_PIPE(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_trans1_sensor_measurement, 6);
 }
 
-bool CAttributeCalculation::valid_TB1_INLINE_NOMINAL_DIAMETER(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_TB1_INLINE_NOMINAL_DIAMETER(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_trans1_sensor_measurement, 6);
 }
 
-bool CAttributeCalculation::valid_TB1_INLINE_CALF_FACTOR(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_TB1_INLINE_CALF_FACTOR(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_trans1_sensor_measurement, 6);
 }
 
-bool CAttributeCalculation::valid_TB1_INLINE_ZERO_POINT(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_TB1_INLINE_ZERO_POINT(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_trans1_sensor_measurement, 6);
 }
 
-bool CAttributeCalculation::valid_TB1_INLINE_C0(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_TB1_INLINE_C0(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_trans1_sensor_measurement, 6);
 }
 
-bool CAttributeCalculation::valid_TB1_TB_INLINE_DIAMETER(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_TB1_TB_INLINE_DIAMETER(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_trans1_sensor_measurement, 6);
 }
 
-bool CAttributeCalculation::valid_TB1_TB_INLINE_WALLTHICKNESS(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_TB1_TB_INLINE_WALLTHICKNESS(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_trans1_sensor_measurement, 6);
 }
 

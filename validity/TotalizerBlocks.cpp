@@ -60,8 +60,8 @@ VALID_ALWAYS(func11_TOT_total_value)
 VALID_ALWAYS(func11_TOT_total_status_quality)
 VALID_ALWAYS(func11_TOT_total_status_limit)
 
-bool CAttributeCalculation::valid_func11_TOT_unit_tot(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_func11_TOT_unit_tot(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.ne(ID_func11_TOT_channel, 0);
 }
 
@@ -106,8 +106,8 @@ VALID_ALWAYS(Val_func12_out_display)
 VALID_ALWAYS(Page_diagnosis_func12)
 VALID_ALWAYS(OnlineWindow_S_alarm_func12)
 
-bool CAttributeCalculation::valid_OnlineWindow_M_alarm_func12(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_OnlineWindow_M_alarm_func12(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_phys_ident_number, 1);
 }
 
@@ -122,8 +122,8 @@ VALID_ALWAYS(Page_reset_func12)
 VALID_ALWAYS(func12_reset_totalizer)
 VALID_ALWAYS(func12_preset_totalizer)
 
-bool CAttributeCalculation::valid_Page_display_func12(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Page_display_func12(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_phys_ident_number, 1);
 }
 
@@ -135,13 +135,13 @@ VALID_ALWAYS(OnlineDialog_simulation_func12)
 VALID_ALWAYS(Page_simulation_output_func12)
 VALID_ALWAYS(Group_simulate_output_func12)
 
-bool CAttributeCalculation::valid_Tab_s_func12(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Tab_s_func12(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_phys_ident_number, 1) && test.eq(ID_phys_measid, 32);
 }
 
-bool CAttributeCalculation::valid_Tab_m_func12(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Tab_m_func12(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_phys_ident_number, 1);
 }
 
@@ -179,8 +179,8 @@ VALID_ALWAYS(func12_TOT_total_value)
 VALID_ALWAYS(func12_TOT_total_status_quality)
 VALID_ALWAYS(func12_TOT_total_status_limit)
 
-bool CAttributeCalculation::valid_func12_TOT_unit_tot(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_func12_TOT_unit_tot(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.ne(ID_func12_TOT_channel, 0);
 }
 
@@ -223,18 +223,18 @@ VALID_ALWAYS(method_set_status_limit_func12_TOT)
 // Totalizer 3 (function block 13).
 VALID_ALWAYS(Val_func13_out_display)
 
-bool CAttributeCalculation::valid_Page_diagnosis_func13(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Page_diagnosis_func13(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_phys_ident_number, 1);
 }
 
-bool CAttributeCalculation::valid_OnlineWindow_S_alarm_func13(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_OnlineWindow_S_alarm_func13(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_phys_ident_number, 1);
 }
 
-bool CAttributeCalculation::valid_OnlineWindow_M_alarm_func13(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_OnlineWindow_M_alarm_func13(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_phys_ident_number, 1);
 }
 
@@ -257,13 +257,13 @@ VALID_ALWAYS(OnlineDialog_simulation_func13)
 VALID_ALWAYS(Page_simulation_output_func13)
 VALID_ALWAYS(Group_simulate_output_func13)
 
-bool CAttributeCalculation::valid_Tab_s_func13(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Tab_s_func13(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_phys_ident_number, 1) && test.eq(ID_phys_measid, 32);
 }
 
-bool CAttributeCalculation::valid_Tab_m_func13(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_Tab_m_func13(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.eq(ID_phys_ident_number, 1);
 }
 

@@ -29,8 +29,8 @@ VALID_ALWAYS(trans1_unreported_state_alarm_sum)
 VALID_ALWAYS(trans1_disabled_state_alarm_sum)
 VALID_ALWAYS(trans1_calibration_factor)
 
-bool CAttributeCalculation::valid_trans1_low_flow_cutoff(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_trans1_low_flow_cutoff(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.ne(ID_trans1_low_flow_cutoff_assign, 0);
 }
 
@@ -86,8 +86,8 @@ VALID_ALWAYS(trans2_unreported_state_alarm_sum)
 VALID_ALWAYS(trans2_disabled_state_alarm_sum)
 VALID_ALWAYS(trans2_calibration_factor)
 
-bool CAttributeCalculation::valid_trans2_low_flow_cutoff(int32_t context, CDDObject*) {
-    CValidityTests test(*this, context);
+bool valid_trans2_low_flow_cutoff(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+    CValidityTests test(calc, context);
     return test.ne(ID_trans2_low_flow_cutoff_assign, 0);
 }
 

@@ -4,16 +4,17 @@
 #include <cstdint>
 
 #include "calc/AttributeCalculation.h"
+#include "validity/Functions.h"
 
 // An item that is offered, or never offered, whatever the device holds: the
 // function asks the host nothing and only opens and closes its temporaries list.
 #define VALID_ALWAYS(name)                                                         \
-    bool CAttributeCalculation::valid_##name(int32_t, CDDObject*) {                \
+    bool valid_##name(CAttributeCalculation&, int32_t, CDDObject*) {               \
         CTempObjectList temps;                                                     \
         return true;                                                               \
     }
 #define VALID_NEVER(name)                                                          \
-    bool CAttributeCalculation::valid_##name(int32_t, CDDObject*) {                \
+    bool valid_##name(CAttributeCalculation&, int32_t, CDDObject*) {               \
         CTempObjectList temps;                                                     \
         return false;                                                              \
     }

@@ -1,5 +1,6 @@
 // Device name, write locking, bus address and the sensor's identity strings.
 #include "items/common/Attributes.h"
+#include "items/physical_block/Functions.h"
 
 namespace {
 
@@ -29,24 +30,24 @@ CVariableAttributes& sensorString(CVariableAttributes& v, const char* label, con
 
 }  // namespace
 
-CDDObject* CAttributeCalculation::attr_id_phys_software_rev(int32_t context, CDDObject* object) {
-    return CVariableAttributes(*this, context, object)
+CDDObject* attr_id_phys_software_rev(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CVariableAttributes(calc, context, object)
         .emptyLabel().classFlags({14}).signedType(1, kNoRange)
         .done();
 }
 
-CDDObject* CAttributeCalculation::attr_phys_write_locking_BACKUP(int32_t context, CDDObject* object) {
-    CVariableAttributes v(*this, context, object);
+CDDObject* attr_phys_write_locking_BACKUP(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
     return writeLockingCopy(v, 12);
 }
 
-CDDObject* CAttributeCalculation::attr_phys_write_locking_DIAGNOSTIC(int32_t context, CDDObject* object) {
-    CVariableAttributes v(*this, context, object);
+CDDObject* attr_phys_write_locking_DIAGNOSTIC(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
     return writeLockingCopy(v, 10);
 }
 
-CDDObject* CAttributeCalculation::attr_phys_measid(int32_t context, CDDObject* object) {
-    return CVariableAttributes(*this, context, object)
+CDDObject* attr_phys_measid(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CVariableAttributes(calc, context, object)
         .label("Device name  |de|Gerätename").help("")
         .classFlags({14})
         .enumType(1, 0)
@@ -57,8 +58,8 @@ CDDObject* CAttributeCalculation::attr_phys_measid(int32_t context, CDDObject* o
         .done();
 }
 
-CDDObject* CAttributeCalculation::attr_phys_dev_bus_addr(int32_t context, CDDObject* object) {
-    return CVariableAttributes(*this, context, object)
+CDDObject* attr_phys_dev_bus_addr(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CVariableAttributes(calc, context, object)
         .label("Instrument Addresse  |de|Geräteadresse").help("Instrument Addresse")
         .classFlags({14})
         .unsignedType(1, kOneRange)
@@ -68,8 +69,8 @@ CDDObject* CAttributeCalculation::attr_phys_dev_bus_addr(int32_t context, CDDObj
         .done();
 }
 
-CDDObject* CAttributeCalculation::attr_phys_set_unit_to_bus(int32_t context, CDDObject* object) {
-    return CVariableAttributes(*this, context, object)
+CDDObject* attr_phys_set_unit_to_bus(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CVariableAttributes(calc, context, object)
         .label("Set Unit to Bus  |de|Setze Einheit").help("")
         .classFlags({14})
         .enumType(1, 0)
@@ -80,29 +81,29 @@ CDDObject* CAttributeCalculation::attr_phys_set_unit_to_bus(int32_t context, CDD
         .done();
 }
 
-CDDObject* CAttributeCalculation::attr_phys_serial_num(int32_t context, CDDObject* object) {
-    CVariableAttributes v(*this, context, object);
+CDDObject* attr_phys_serial_num(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
     return sensorString(v, "Serial number  |de|Seriennummer", "Series number").readWrite().done();
 }
 
-CDDObject* CAttributeCalculation::attr_phys_sensor_type(int32_t context, CDDObject* object) {
-    CVariableAttributes v(*this, context, object);
+CDDObject* attr_phys_sensor_type(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
     return sensorString(v, "Sensor type  |de|Sensor Type  |fr|Type de capteur  |it|Tipo sensore", "Sensor type")
         .readWrite().done();
 }
 
-CDDObject* CAttributeCalculation::attr_phys_hw_rev_sensor(int32_t context, CDDObject* object) {
-    CVariableAttributes v(*this, context, object);
+CDDObject* attr_phys_hw_rev_sensor(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
     return sensorString(v, "HW-Revision sensor  |de|HW-Revision Aufnehmer", "HW-Revision sensor").readWrite().done();
 }
 
-CDDObject* CAttributeCalculation::attr_phys_hw_ident_sensor(int32_t context, CDDObject* object) {
-    CVariableAttributes v(*this, context, object);
+CDDObject* attr_phys_hw_ident_sensor(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
     return sensorString(v, "HW-Ident. sensor  |de|HW-Ident. Sensor", "HW-Ident. sensor").readOnly().done();
 }
 
-CDDObject* CAttributeCalculation::attr_phys_prod_num_sensor(int32_t context, CDDObject* object) {
-    CVariableAttributes v(*this, context, object);
+CDDObject* attr_phys_prod_num_sensor(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
     return sensorString(v, "Prod-No. sensor  |de|Prod-Nr.Aufnehmr  |fr|No. prod. capteur  |it|No. prod. sensore",
                         "Prod-No. sensor")
         .readOnly().done();
@@ -110,77 +111,77 @@ CDDObject* CAttributeCalculation::attr_phys_prod_num_sensor(int32_t context, CDD
 
 // --- Commands on the physical block.
 
-CDDObject* CAttributeCalculation::attr_read_phys_write_locking_DIAGNOSTIC(int32_t context, CDDObject* object) {
-    return CCommandAttributes(*this, context, object)
+CDDObject* attr_read_phys_write_locking_DIAGNOSTIC(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CCommandAttributes(calc, context, object)
         .block(ID_physical_block, 18).read({ID_phys_write_locking_DIAGNOSTIC}).done();
 }
 
-CDDObject* CAttributeCalculation::attr_read_phys_dev_bus_addr(int32_t context, CDDObject* object) {
-    return CCommandAttributes(*this, context, object)
+CDDObject* attr_read_phys_dev_bus_addr(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CCommandAttributes(calc, context, object)
         .block(ID_physical_block, 38).read({ID_phys_dev_bus_addr}).done();
 }
 
-CDDObject* CAttributeCalculation::attr_read_phys_set_unit_to_bus(int32_t context, CDDObject* object) {
-    return CCommandAttributes(*this, context, object)
+CDDObject* attr_read_phys_set_unit_to_bus(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CCommandAttributes(calc, context, object)
         .block(ID_physical_block, 40).read({ID_phys_set_unit_to_bus}).done();
 }
 
-CDDObject* CAttributeCalculation::attr_write_phys_set_unit_to_bus(int32_t context, CDDObject* object) {
-    return CCommandAttributes(*this, context, object)
+CDDObject* attr_write_phys_set_unit_to_bus(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CCommandAttributes(calc, context, object)
         .block(ID_physical_block, 40).write({ID_phys_set_unit_to_bus}).done();
 }
 
-CDDObject* CAttributeCalculation::attr_read_phys_measid(int32_t context, CDDObject* object) {
-    return CCommandAttributes(*this, context, object)
+CDDObject* attr_read_phys_measid(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CCommandAttributes(calc, context, object)
         .block(ID_physical_block, 43).read({ID_phys_measid}).done();
 }
 
-CDDObject* CAttributeCalculation::attr_read_phys_serial_num(int32_t context, CDDObject* object) {
-    return CCommandAttributes(*this, context, object)
+CDDObject* attr_read_phys_serial_num(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CCommandAttributes(calc, context, object)
         .block(ID_physical_block, 44).read({ID_phys_serial_num}).done();
 }
 
-CDDObject* CAttributeCalculation::attr_write_phys_serial_num(int32_t context, CDDObject* object) {
-    return CCommandAttributes(*this, context, object)
+CDDObject* attr_write_phys_serial_num(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CCommandAttributes(calc, context, object)
         .block(ID_physical_block, 44).write({ID_phys_serial_num}).done();
 }
 
-CDDObject* CAttributeCalculation::attr_read_phys_sensor_type(int32_t context, CDDObject* object) {
-    return CCommandAttributes(*this, context, object)
+CDDObject* attr_read_phys_sensor_type(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CCommandAttributes(calc, context, object)
         .block(ID_physical_block, 45).read({ID_phys_sensor_type}).done();
 }
 
-CDDObject* CAttributeCalculation::attr_write_phys_sensor_type(int32_t context, CDDObject* object) {
-    return CCommandAttributes(*this, context, object)
+CDDObject* attr_write_phys_sensor_type(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CCommandAttributes(calc, context, object)
         .block(ID_physical_block, 45).write({ID_phys_sensor_type}).done();
 }
 
-CDDObject* CAttributeCalculation::attr_read_phys_hw_rev_sensor(int32_t context, CDDObject* object) {
-    return CCommandAttributes(*this, context, object)
+CDDObject* attr_read_phys_hw_rev_sensor(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CCommandAttributes(calc, context, object)
         .block(ID_physical_block, 46).read({ID_phys_hw_rev_sensor}).done();
 }
 
-CDDObject* CAttributeCalculation::attr_write_phys_hw_rev_sensor(int32_t context, CDDObject* object) {
-    return CCommandAttributes(*this, context, object)
+CDDObject* attr_write_phys_hw_rev_sensor(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CCommandAttributes(calc, context, object)
         .block(ID_physical_block, 46).write({ID_phys_hw_rev_sensor}).done();
 }
 
-CDDObject* CAttributeCalculation::attr_read_phys_hw_ident_sensor(int32_t context, CDDObject* object) {
-    return CCommandAttributes(*this, context, object)
+CDDObject* attr_read_phys_hw_ident_sensor(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CCommandAttributes(calc, context, object)
         .block(ID_physical_block, 47).read({ID_phys_hw_ident_sensor}).done();
 }
 
-CDDObject* CAttributeCalculation::attr_write_phys_hw_ident_sensor(int32_t context, CDDObject* object) {
-    return CCommandAttributes(*this, context, object)
+CDDObject* attr_write_phys_hw_ident_sensor(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CCommandAttributes(calc, context, object)
         .block(ID_physical_block, 47).write({ID_phys_hw_ident_sensor}).done();
 }
 
-CDDObject* CAttributeCalculation::attr_read_phys_prod_num_sensor(int32_t context, CDDObject* object) {
-    return CCommandAttributes(*this, context, object)
+CDDObject* attr_read_phys_prod_num_sensor(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CCommandAttributes(calc, context, object)
         .block(ID_physical_block, 48).read({ID_phys_prod_num_sensor}).done();
 }
 
-CDDObject* CAttributeCalculation::attr_write_phys_prod_num_sensor(int32_t context, CDDObject* object) {
-    return CCommandAttributes(*this, context, object)
+CDDObject* attr_write_phys_prod_num_sensor(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CCommandAttributes(calc, context, object)
         .block(ID_physical_block, 48).write({ID_phys_prod_num_sensor}).done();
 }

@@ -1,9 +1,10 @@
 // Local display settings: language, damping and contrast.
 #include "items/common/Attributes.h"
+#include "items/physical_block/Functions.h"
 
-CDDObject* CAttributeCalculation::attr_phys_hmi_language(int32_t context, CDDObject* object) {
+CDDObject* attr_phys_hmi_language(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     // English always; every other language only within the display's language group.
-    CVariableAttributes v(*this, context, object);
+    CVariableAttributes v(calc, context, object);
     v.label("Language  |de|Sprache").help("Language")
         .classFlags({14})
         .enumType(1, 0)
@@ -32,8 +33,8 @@ CDDObject* CAttributeCalculation::attr_phys_hmi_language(int32_t context, CDDObj
     return v.readWrite().done();
 }
 
-CDDObject* CAttributeCalculation::attr_phys_hmi_damping(int32_t context, CDDObject* object) {
-    return CVariableAttributes(*this, context, object)
+CDDObject* attr_phys_hmi_damping(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CVariableAttributes(calc, context, object)
         .label("Display damping  |de|Dämpfung Anzeige").help("Display damping")
         .classFlags({14})
         .floatType(kOneRange)
@@ -45,8 +46,8 @@ CDDObject* CAttributeCalculation::attr_phys_hmi_damping(int32_t context, CDDObje
         .done();
 }
 
-CDDObject* CAttributeCalculation::attr_phys_hmi_lcd_contrast(int32_t context, CDDObject* object) {
-    return CVariableAttributes(*this, context, object)
+CDDObject* attr_phys_hmi_lcd_contrast(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CVariableAttributes(calc, context, object)
         .label("Contrast LCD  |de|Kontrast LCD").help("Contrast LCD")
         .classFlags({14})
         .floatType(kOneRange)
@@ -60,32 +61,32 @@ CDDObject* CAttributeCalculation::attr_phys_hmi_lcd_contrast(int32_t context, CD
 
 // --- Commands on the physical block.
 
-CDDObject* CAttributeCalculation::attr_read_phys_hmi_language(int32_t context, CDDObject* object) {
-    return CCommandAttributes(*this, context, object)
+CDDObject* attr_read_phys_hmi_language(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CCommandAttributes(calc, context, object)
         .block(ID_physical_block, 62).read({ID_phys_hmi_language}).done();
 }
 
-CDDObject* CAttributeCalculation::attr_write_phys_hmi_language(int32_t context, CDDObject* object) {
-    return CCommandAttributes(*this, context, object)
+CDDObject* attr_write_phys_hmi_language(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CCommandAttributes(calc, context, object)
         .block(ID_physical_block, 62).write({ID_phys_hmi_language}).done();
 }
 
-CDDObject* CAttributeCalculation::attr_read_phys_hmi_damping(int32_t context, CDDObject* object) {
-    return CCommandAttributes(*this, context, object)
+CDDObject* attr_read_phys_hmi_damping(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CCommandAttributes(calc, context, object)
         .block(ID_physical_block, 63).read({ID_phys_hmi_damping}).done();
 }
 
-CDDObject* CAttributeCalculation::attr_write_phys_hmi_damping(int32_t context, CDDObject* object) {
-    return CCommandAttributes(*this, context, object)
+CDDObject* attr_write_phys_hmi_damping(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CCommandAttributes(calc, context, object)
         .block(ID_physical_block, 63).write({ID_phys_hmi_damping}).done();
 }
 
-CDDObject* CAttributeCalculation::attr_read_phys_hmi_lcd_contrast(int32_t context, CDDObject* object) {
-    return CCommandAttributes(*this, context, object)
+CDDObject* attr_read_phys_hmi_lcd_contrast(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CCommandAttributes(calc, context, object)
         .block(ID_physical_block, 64).read({ID_phys_hmi_lcd_contrast}).done();
 }
 
-CDDObject* CAttributeCalculation::attr_write_phys_hmi_lcd_contrast(int32_t context, CDDObject* object) {
-    return CCommandAttributes(*this, context, object)
+CDDObject* attr_write_phys_hmi_lcd_contrast(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CCommandAttributes(calc, context, object)
         .block(ID_physical_block, 64).write({ID_phys_hmi_lcd_contrast}).done();
 }

@@ -5,6 +5,7 @@
 // asked for the measuring mode anew at every gated row, so the lists follow a
 // change of mode at once.
 #include "items/common/Attributes.h"
+#include "items/physical_block/Functions.h"
 
 namespace {
 
@@ -110,8 +111,8 @@ CDDObject* assignmentList(CVariableAttributes& v, Line line, int32_t defaultCode
 
 }  // namespace
 
-CDDObject* CAttributeCalculation::attr_phys_hmi_xline_calc_m_val(int32_t context, CDDObject* object) {
-    CVariableAttributes v(*this, context, object);
+CDDObject* attr_phys_hmi_xline_calc_m_val(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
     v.classFlags({2}).label("X-Line calculated main values|de|XZeile berechnete Hauptwerte")
         .enumType(1, 5)
         .enumerator(3, "|en|(CH1 + CH2) / 2  |de|(K1 + K2) / 2");
@@ -122,27 +123,27 @@ CDDObject* CAttributeCalculation::attr_phys_hmi_xline_calc_m_val(int32_t context
     return v.readWrite().done();
 }
 
-CDDObject* CAttributeCalculation::attr_phys_hmi_mult_assign_line(int32_t context, CDDObject* object) {
-    CVariableAttributes v(*this, context, object);
+CDDObject* attr_phys_hmi_mult_assign_line(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
     return assignmentList(v, Line::mainMultiplex, 0);
 }
 
-CDDObject* CAttributeCalculation::attr_phys_hmi_assign_line_add(int32_t context, CDDObject* object) {
-    CVariableAttributes v(*this, context, object);
+CDDObject* attr_phys_hmi_assign_line_add(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
     return assignmentList(v, Line::additional, 91);
 }
 
-CDDObject* CAttributeCalculation::attr_phys_hmi_mult_assign_line_add(int32_t context, CDDObject* object) {
-    CVariableAttributes v(*this, context, object);
+CDDObject* attr_phys_hmi_mult_assign_line_add(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
     return assignmentList(v, Line::additional, 0);
 }
 
-CDDObject* CAttributeCalculation::attr_phys_hmi_assign_line_info(int32_t context, CDDObject* object) {
-    CVariableAttributes v(*this, context, object);
+CDDObject* attr_phys_hmi_assign_line_info(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
     return assignmentList(v, Line::information, 62);
 }
 
-CDDObject* CAttributeCalculation::attr_phys_hmi_mult_assign_line_info(int32_t context, CDDObject* object) {
-    CVariableAttributes v(*this, context, object);
+CDDObject* attr_phys_hmi_mult_assign_line_info(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
     return assignmentList(v, Line::information, 0);
 }

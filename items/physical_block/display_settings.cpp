@@ -2,6 +2,7 @@
 //
 // All members of one kind are alike; only the item differs.
 #include "items/common/Attributes.h"
+#include "items/physical_block/Functions.h"
 
 namespace {
 
@@ -36,76 +37,76 @@ CDDObject* displayMode(CVariableAttributes& v) {
 }  // namespace
 
 // Main line, multiplex group (it has no display mode).
-CDDObject* CAttributeCalculation::attr_phys_hmi_mult_100pc_value(int32_t context, CDDObject* object) {
-    CVariableAttributes v(*this, context, object);
+CDDObject* attr_phys_hmi_mult_100pc_value(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
     return hundredPercentValue(v);
 }
 
-CDDObject* CAttributeCalculation::attr_phys_hmi_mult_format(int32_t context, CDDObject* object) {
-    CVariableAttributes v(*this, context, object);
+CDDObject* attr_phys_hmi_mult_format(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
     return numberFormat(v);
 }
 
 // Additional line.
-CDDObject* CAttributeCalculation::attr_phys_hmi_100pc_value_add(int32_t context, CDDObject* object) {
-    CVariableAttributes v(*this, context, object);
+CDDObject* attr_phys_hmi_100pc_value_add(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
     return hundredPercentValue(v);
 }
 
-CDDObject* CAttributeCalculation::attr_phys_hmi_format_add(int32_t context, CDDObject* object) {
-    CVariableAttributes v(*this, context, object);
+CDDObject* attr_phys_hmi_format_add(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
     return numberFormat(v);
 }
 
-CDDObject* CAttributeCalculation::attr_phys_hmi_display_mode_add(int32_t context, CDDObject* object) {
-    CVariableAttributes v(*this, context, object);
+CDDObject* attr_phys_hmi_display_mode_add(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
     return displayMode(v);
 }
 
 // Additional line, multiplex group.
-CDDObject* CAttributeCalculation::attr_phys_hmi_mult_100pc_value_add(int32_t context, CDDObject* object) {
-    CVariableAttributes v(*this, context, object);
+CDDObject* attr_phys_hmi_mult_100pc_value_add(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
     return hundredPercentValue(v);
 }
 
-CDDObject* CAttributeCalculation::attr_phys_hmi_mult_format_add(int32_t context, CDDObject* object) {
-    CVariableAttributes v(*this, context, object);
+CDDObject* attr_phys_hmi_mult_format_add(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
     return numberFormat(v);
 }
 
-CDDObject* CAttributeCalculation::attr_phys_hmi_mult_display_mode_add(int32_t context, CDDObject* object) {
-    CVariableAttributes v(*this, context, object);
+CDDObject* attr_phys_hmi_mult_display_mode_add(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
     return displayMode(v);
 }
 
 // Information line.
-CDDObject* CAttributeCalculation::attr_phys_hmi_100pc_value_info(int32_t context, CDDObject* object) {
-    CVariableAttributes v(*this, context, object);
+CDDObject* attr_phys_hmi_100pc_value_info(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
     return hundredPercentValue(v);
 }
 
-CDDObject* CAttributeCalculation::attr_phys_hmi_format_info(int32_t context, CDDObject* object) {
-    CVariableAttributes v(*this, context, object);
+CDDObject* attr_phys_hmi_format_info(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
     return numberFormat(v);
 }
 
-CDDObject* CAttributeCalculation::attr_phys_hmi_display_mode_info(int32_t context, CDDObject* object) {
-    CVariableAttributes v(*this, context, object);
+CDDObject* attr_phys_hmi_display_mode_info(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
     return displayMode(v);
 }
 
 // Information line, multiplex group.
-CDDObject* CAttributeCalculation::attr_phys_hmi_mult_100pc_value_info(int32_t context, CDDObject* object) {
-    CVariableAttributes v(*this, context, object);
+CDDObject* attr_phys_hmi_mult_100pc_value_info(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
     return hundredPercentValue(v);
 }
 
-CDDObject* CAttributeCalculation::attr_phys_hmi_mult_format_info(int32_t context, CDDObject* object) {
-    CVariableAttributes v(*this, context, object);
+CDDObject* attr_phys_hmi_mult_format_info(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
     return numberFormat(v);
 }
 
-CDDObject* CAttributeCalculation::attr_phys_hmi_mult_display_mode_info(int32_t context, CDDObject* object) {
-    CVariableAttributes v(*this, context, object);
+CDDObject* attr_phys_hmi_mult_display_mode_info(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
     return displayMode(v);
 }

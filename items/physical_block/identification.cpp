@@ -1,6 +1,7 @@
 // The converter's identification set: what the device reports about its maker,
 // model, software and profile, beside what this description expects of it.
 #include "items/common/Attributes.h"
+#include "items/physical_block/Functions.h"
 
 namespace {
 
@@ -11,80 +12,80 @@ constexpr int32_t kExpected = 12;
 
 }  // namespace
 
-CDDObject* CAttributeCalculation::attr___NQZ__phys_device_man_id(int32_t context, CDDObject* object) {
-    return CVariableAttributes(*this, context, object)
+CDDObject* attr___NQZ__phys_device_man_id(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CVariableAttributes(calc, context, object)
         .emptyLabel().classFlags({kDeviceSide}).signedType(2, kNoRange)
         .readOnly().done();
 }
 
-CDDObject* CAttributeCalculation::attr___NQZ__device_man_id(int32_t context, CDDObject* object) {
-    return CVariableAttributes(*this, context, object)
+CDDObject* attr___NQZ__device_man_id(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CVariableAttributes(calc, context, object)
         .emptyLabel().classFlags({kExpected}).signedType(2, kNoRange)
         .defaultValue(17)
         .done();
 }
 
-CDDObject* CAttributeCalculation::attr___NQZ__phys_device_id(int32_t context, CDDObject* object) {
-    return CVariableAttributes(*this, context, object)
+CDDObject* attr___NQZ__phys_device_id(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CVariableAttributes(calc, context, object)
         .emptyLabel().classFlags({kDeviceSide}).stringType(16)
         .readOnly().done();
 }
 
-CDDObject* CAttributeCalculation::attr___NQZ__DD_device_id(int32_t context, CDDObject* object) {
-    return CVariableAttributes(*this, context, object)
+CDDObject* attr___NQZ__DD_device_id(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CVariableAttributes(calc, context, object)
         .emptyLabel().classFlags({kExpected}).enumType(1, 0)
         .enumerator(0, "TARVIX 47 PBUS")
         .done();
 }
 
-CDDObject* CAttributeCalculation::attr___NQZ__phys_software_rev(int32_t context, CDDObject* object) {
-    return CVariableAttributes(*this, context, object)
+CDDObject* attr___NQZ__phys_software_rev(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CVariableAttributes(calc, context, object)
         .emptyLabel().classFlags({kDeviceSide}).stringType(16)
         .readOnly().done();
 }
 
-CDDObject* CAttributeCalculation::attr___NQZ__software_rev(int32_t context, CDDObject* object) {
+CDDObject* attr___NQZ__software_rev(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     // The device's revision string is 16 characters wide: six trailing blanks.
-    return CVariableAttributes(*this, context, object)
+    return CVariableAttributes(calc, context, object)
         .emptyLabel().classFlags({kExpected}).enumType(1, 1)
         .enumerator(0, "20300 PBUS      ")
         .enumerator(1, "20301 PBUS      ")
         .done();
 }
 
-CDDObject* CAttributeCalculation::attr___NQZ__dummy__8bit(int32_t context, CDDObject* object) {
-    return CVariableAttributes(*this, context, object)
+CDDObject* attr___NQZ__dummy__8bit(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CVariableAttributes(calc, context, object)
         .emptyLabel().classFlags({kDeviceSide}).unsignedType(1, kNoRange)
         .done();
 }
 
-CDDObject* CAttributeCalculation::attr___NQZ__dummy__16bit(int32_t context, CDDObject* object) {
-    return CVariableAttributes(*this, context, object)
+CDDObject* attr___NQZ__dummy__16bit(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CVariableAttributes(calc, context, object)
         .emptyLabel().classFlags({kDeviceSide}).unsignedType(2, kNoRange)
         .done();
 }
 
-CDDObject* CAttributeCalculation::attr___NQZ__dummy__32bit(int32_t context, CDDObject* object) {
-    return CVariableAttributes(*this, context, object)
+CDDObject* attr___NQZ__dummy__32bit(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CVariableAttributes(calc, context, object)
         .emptyLabel().classFlags({kDeviceSide}).unsignedType(4, kNoRange)
         .done();
 }
 
-CDDObject* CAttributeCalculation::attr___NQZ__phys_profile_rev(int32_t context, CDDObject* object) {
-    return CVariableAttributes(*this, context, object)
+CDDObject* attr___NQZ__phys_profile_rev(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CVariableAttributes(calc, context, object)
         .emptyLabel().classFlags({kDeviceSide}).signedType(2, kNoRange)
         .readOnly().done();
 }
 
-CDDObject* CAttributeCalculation::attr___NQZ__profile_rev(int32_t context, CDDObject* object) {
-    return CVariableAttributes(*this, context, object)
+CDDObject* attr___NQZ__profile_rev(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CVariableAttributes(calc, context, object)
         .emptyLabel().classFlags({kExpected}).enumType(2, 768)
         .enumerator(768, "3.0")
         .done();
 }
 
-CDDObject* CAttributeCalculation::attr___NQZ__ident_number(int32_t context, CDDObject* object) {
-    return CVariableAttributes(*this, context, object)
+CDDObject* attr___NQZ__ident_number(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CVariableAttributes(calc, context, object)
         .emptyLabel().classFlags({kExpected}).enumType(2, 5424)
         .enumerator(5424, "Tarvix Flow / 47 / PA / V2.03.00")
         .done();
@@ -92,24 +93,24 @@ CDDObject* CAttributeCalculation::attr___NQZ__ident_number(int32_t context, CDDO
 
 // --- Commands on the physical block.
 
-CDDObject* CAttributeCalculation::attr_read__NQZ__phys_device_man_id(int32_t context, CDDObject* object) {
-    return CCommandAttributes(*this, context, object)
+CDDObject* attr_read__NQZ__phys_device_man_id(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CCommandAttributes(calc, context, object)
         .block(ID_physical_block, 10).read({ID___NQZ__phys_device_man_id}).done();
 }
 
-CDDObject* CAttributeCalculation::attr_read__NQZ__phys_device_id(int32_t context, CDDObject* object) {
-    return CCommandAttributes(*this, context, object)
+CDDObject* attr_read__NQZ__phys_device_id(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CCommandAttributes(calc, context, object)
         .block(ID_physical_block, 11).read({ID___NQZ__phys_device_id}).done();
 }
 
-CDDObject* CAttributeCalculation::attr_read__NQZ__software_rev(int32_t context, CDDObject* object) {
-    return CCommandAttributes(*this, context, object)
+CDDObject* attr_read__NQZ__software_rev(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CCommandAttributes(calc, context, object)
         .block(ID_physical_block, 8).read({ID___NQZ__phys_software_rev}).done();
 }
 
-CDDObject* CAttributeCalculation::attr_read__NQZ__profile_rev(int32_t context, CDDObject* object) {
+CDDObject* attr_read__NQZ__profile_rev(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     // The 20-byte block header record; only the profile revision is kept.
-    return CCommandAttributes(*this, context, object)
+    return CCommandAttributes(calc, context, object)
         .block(ID_physical_block, 0)
         .read({ID___NQZ__dummy__8bit,      // reserved
                ID___NQZ__dummy__8bit,      // block object

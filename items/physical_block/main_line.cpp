@@ -1,10 +1,11 @@
 // Line 1 of the local display: what it shows, its 100 % value and its format.
 #include "items/common/Attributes.h"
+#include "items/physical_block/Functions.h"
 
-CDDObject* CAttributeCalculation::attr_phys_hmi_assign_line_1(int32_t context, CDDObject* object) {
+CDDObject* attr_phys_hmi_assign_line_1(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     // A channel's values are offered only while that channel measures; values
     // from both channels only while both do.
-    CVariableAttributes v(*this, context, object);
+    CVariableAttributes v(calc, context, object);
     auto channel1 = [&v] { return v.value(ID_trans1_sensor_measurement) != 0; };
     auto channel2 = [&v] { return v.value(ID_trans2_sensor_measurement) != 0; };
     v.label("Assign  |de|Zuordnung").help("Assign  |de|Zuordnung")
@@ -46,9 +47,9 @@ CDDObject* CAttributeCalculation::attr_phys_hmi_assign_line_1(int32_t context, C
     return v.readWrite().done();
 }
 
-CDDObject* CAttributeCalculation::attr_phys_hmi_100pc_value(int32_t context, CDDObject* object) {
+CDDObject* attr_phys_hmi_100pc_value(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     // No handling call: the object keeps the handling it came with.
-    return CVariableAttributes(*this, context, object)
+    return CVariableAttributes(calc, context, object)
         .label("100%-value  |de|100%-Wert").help("100%-value")
         .classFlags({14})
         .floatType(kNoRange)
@@ -56,8 +57,8 @@ CDDObject* CAttributeCalculation::attr_phys_hmi_100pc_value(int32_t context, CDD
         .done();
 }
 
-CDDObject* CAttributeCalculation::attr_phys_hmi_format(int32_t context, CDDObject* object) {
-    return CVariableAttributes(*this, context, object)
+CDDObject* attr_phys_hmi_format(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CVariableAttributes(calc, context, object)
         .label("Format  |de|Format").help("Format")
         .classFlags({14})
         .enumType(1, 0)
@@ -73,32 +74,32 @@ CDDObject* CAttributeCalculation::attr_phys_hmi_format(int32_t context, CDDObjec
 
 // --- Commands on the physical block.
 
-CDDObject* CAttributeCalculation::attr_read_phys_hmi_assign_line_1(int32_t context, CDDObject* object) {
-    return CCommandAttributes(*this, context, object)
+CDDObject* attr_read_phys_hmi_assign_line_1(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CCommandAttributes(calc, context, object)
         .block(ID_physical_block, 88).read({ID_phys_hmi_assign_line_1}).done();
 }
 
-CDDObject* CAttributeCalculation::attr_write_phys_hmi_assign_line_1(int32_t context, CDDObject* object) {
-    return CCommandAttributes(*this, context, object)
+CDDObject* attr_write_phys_hmi_assign_line_1(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CCommandAttributes(calc, context, object)
         .block(ID_physical_block, 88).write({ID_phys_hmi_assign_line_1}).done();
 }
 
-CDDObject* CAttributeCalculation::attr_read_phys_hmi_100pc_value(int32_t context, CDDObject* object) {
-    return CCommandAttributes(*this, context, object)
+CDDObject* attr_read_phys_hmi_100pc_value(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CCommandAttributes(calc, context, object)
         .block(ID_physical_block, 89).read({ID_phys_hmi_100pc_value}).done();
 }
 
-CDDObject* CAttributeCalculation::attr_write_phys_hmi_100pc_value(int32_t context, CDDObject* object) {
-    return CCommandAttributes(*this, context, object)
+CDDObject* attr_write_phys_hmi_100pc_value(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CCommandAttributes(calc, context, object)
         .block(ID_physical_block, 89).write({ID_phys_hmi_100pc_value}).done();
 }
 
-CDDObject* CAttributeCalculation::attr_read_phys_hmi_format(int32_t context, CDDObject* object) {
-    return CCommandAttributes(*this, context, object)
+CDDObject* attr_read_phys_hmi_format(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CCommandAttributes(calc, context, object)
         .block(ID_physical_block, 90).read({ID_phys_hmi_format}).done();
 }
 
-CDDObject* CAttributeCalculation::attr_write_phys_hmi_format(int32_t context, CDDObject* object) {
-    return CCommandAttributes(*this, context, object)
+CDDObject* attr_write_phys_hmi_format(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CCommandAttributes(calc, context, object)
         .block(ID_physical_block, 90).write({ID_phys_hmi_format}).done();
 }

@@ -1,10 +1,11 @@
 // The physical block's object and its block header, the record at relative
 // index 0 that describes the block itself.
 #include "items/common/Attributes.h"
+#include "items/physical_block/Functions.h"
 
 // A block item carries its type, number and kind and nothing else; its label
 // and help stay as the host's object has them.
-CDDObject* CAttributeCalculation::attr_physical_block(int32_t, CDDObject* object) {
+CDDObject* attr_physical_block(CAttributeCalculation& calc, int32_t, CDDObject* object) {
     if (auto* block = dynamic_cast<CDDBlock*>(object)) {
         block->putType(DD_BLOCK_PHYSICAL);
         block->putNumber(1);
@@ -24,8 +25,8 @@ CVariableAttributes& headerField(CVariableAttributes& v, const char* label, cons
 
 }  // namespace
 
-CDDObject* CAttributeCalculation::attr_phys_blk_reserve(int32_t context, CDDObject* object) {
-    CVariableAttributes v(*this, context, object);
+CDDObject* attr_phys_blk_reserve(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
     return headerField(v,
                        "Reserved Profile Parameter  |de|Reservierter Profilparameter  |fr|Paramètre de profil réservé  "
                        "|it|Parametro di profilo riservato  |es|Parámetro de perfil reservado",
@@ -38,8 +39,8 @@ CDDObject* CAttributeCalculation::attr_phys_blk_reserve(int32_t context, CDDObje
         .readOnly().done();
 }
 
-CDDObject* CAttributeCalculation::attr_phys_blk_object(int32_t context, CDDObject* object) {
-    CVariableAttributes v(*this, context, object);
+CDDObject* attr_phys_blk_object(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
     return headerField(v, "Block Object  |de|Blockobjekt  |fr|Objet bloc  |it|Oggetto blocco  |es|Objeto bloque",
                        "Type of related block.  |de|Typ des entsprechenden Blocks.  |fr|Type du bloc correspondant.  "
                        "|it|Tipo del relativo blocco.  |es|Tipo del respectivo bloque")
@@ -48,8 +49,8 @@ CDDObject* CAttributeCalculation::attr_phys_blk_object(int32_t context, CDDObjec
         .readOnly().done();
 }
 
-CDDObject* CAttributeCalculation::attr_phys_blk_parent_class(int32_t context, CDDObject* object) {
-    CVariableAttributes v(*this, context, object);
+CDDObject* attr_phys_blk_parent_class(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
     return headerField(v,
                        "Parent Class  |de|Hauptklasse  |fr|Catégorie principale  |it|Classe principale  "
                        "|es|Clase principal",
@@ -69,8 +70,8 @@ CDDObject* CAttributeCalculation::attr_phys_blk_parent_class(int32_t context, CD
         .readOnly().done();
 }
 
-CDDObject* CAttributeCalculation::attr_phys_blk_class(int32_t context, CDDObject* object) {
-    CVariableAttributes v(*this, context, object);
+CDDObject* attr_phys_blk_class(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
     return headerField(v, "Class  |de|Klasse  |fr|Catégorie  |it|Classe  |es|Clase",
                        "Class: Defines the physical block class (Device type).  "
                        "|de|Klasse: Legt die Klasse des Physical Blocks fest (Gerätetyp).  "
@@ -82,8 +83,8 @@ CDDObject* CAttributeCalculation::attr_phys_blk_class(int32_t context, CDDObject
         .readOnly().done();
 }
 
-CDDObject* CAttributeCalculation::attr_phys_blk_dd_reference(int32_t context, CDDObject* object) {
-    CVariableAttributes v(*this, context, object);
+CDDObject* attr_phys_blk_dd_reference(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
     return headerField(v, "DD Reference  |de|DD-Referenz  |fr|Référence DD  |it|Referenza DD  |es|Referencia DD",
                        "The DD Reference consists of the Manufacturer Code, the Device Type,   "
                        "the Device Revision and the Revision of the Device Description.  "
@@ -99,8 +100,8 @@ CDDObject* CAttributeCalculation::attr_phys_blk_dd_reference(int32_t context, CD
         .readOnly().done();
 }
 
-CDDObject* CAttributeCalculation::attr_phys_blk_dd_rev(int32_t context, CDDObject* object) {
-    CVariableAttributes v(*this, context, object);
+CDDObject* attr_phys_blk_dd_rev(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
     return headerField(v, "DD Revision  |de|DD-Revision  |fr|Révision DD  |it|Revisione DD  |es|Revisión DD ",
                        "Revision of the Device Description (e.g. modified menu structure,   "
                        "this is not the Device Revision). There is only one DD Revision per   "
@@ -120,8 +121,8 @@ CDDObject* CAttributeCalculation::attr_phys_blk_dd_rev(int32_t context, CDDObjec
         .readOnly().done();
 }
 
-CDDObject* CAttributeCalculation::attr_phys_blk_profile(int32_t context, CDDObject* object) {
-    CVariableAttributes v(*this, context, object);
+CDDObject* attr_phys_blk_profile(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
     return headerField(v, "Profile  |de|Profil  |fr|Profil  |it|Profilo  |es|Perfil",
                        "Class and term of the profile associated with the block.  "
                        "|de|Klasse und Bezeichnung des zum Block gehörenden Profils.  "
@@ -141,8 +142,8 @@ CDDObject* CAttributeCalculation::attr_phys_blk_profile(int32_t context, CDDObje
 }
 
 // Values are the revision's major number times 256 plus its minor number.
-CDDObject* CAttributeCalculation::attr_phys_blk_profile_rev(int32_t context, CDDObject* object) {
-    CVariableAttributes v(*this, context, object);
+CDDObject* attr_phys_blk_profile_rev(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
     return headerField(v,
                        "Profile Revision  |de|Profil-Revision  |fr|Révision de profil  |it|Versione profilo  "
                        "|es|Versión del perfil",
@@ -164,8 +165,8 @@ CDDObject* CAttributeCalculation::attr_phys_blk_profile_rev(int32_t context, CDD
         .readOnly().done();
 }
 
-CDDObject* CAttributeCalculation::attr_phys_blk_execution_time(int32_t context, CDDObject* object) {
-    CVariableAttributes v(*this, context, object);
+CDDObject* attr_phys_blk_execution_time(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
     return headerField(v,
                        "Execution Time  |de|Ausführungszeit  |fr|Temps d'exécution  |it|Tempo di esecuzione  "
                        "|es|Periodo de ejecución",
@@ -179,8 +180,8 @@ CDDObject* CAttributeCalculation::attr_phys_blk_execution_time(int32_t context, 
         .readOnly().done();
 }
 
-CDDObject* CAttributeCalculation::attr_phys_blk_num_parameters(int32_t context, CDDObject* object) {
-    CVariableAttributes v(*this, context, object);
+CDDObject* attr_phys_blk_num_parameters(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
     return headerField(v,
                        "No. of Parameters  |de|Anzahl Parameter  |fr|Nombre de paramètres  |it|Numero parametri  "
                        "|es|Cantidad de parámetros",
@@ -198,8 +199,8 @@ CDDObject* CAttributeCalculation::attr_phys_blk_num_parameters(int32_t context, 
         .readOnly().done();
 }
 
-CDDObject* CAttributeCalculation::attr_phys_blk_index_view_1(int32_t context, CDDObject* object) {
-    CVariableAttributes v(*this, context, object);
+CDDObject* attr_phys_blk_index_view_1(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
     return headerField(v,
                        "Index of View_1  |de|Index of View_1  |fr|Index de visualisation_1  "
                        "|it|Indice di visualizzazione_1  |es|Índice de View_1",
@@ -210,8 +211,8 @@ CDDObject* CAttributeCalculation::attr_phys_blk_index_view_1(int32_t context, CD
         .readOnly().done();
 }
 
-CDDObject* CAttributeCalculation::attr_phys_blk_num_view_lists(int32_t context, CDDObject* object) {
-    CVariableAttributes v(*this, context, object);
+CDDObject* attr_phys_blk_num_view_lists(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
     return headerField(v,
                        "Number of View Lists  |de|Anzahl Anzeigelisten  |fr|Nombre de listes d'affichage  "
                        "|it|Numero liste di visualizzazione  |es|Número de listados de visualización",

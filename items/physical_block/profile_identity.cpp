@@ -1,6 +1,7 @@
 // Device identity, diagnosis, write locking, factory reset and the PROFIBUS
 // ident-number selection of the physical block.
 #include "items/common/Attributes.h"
+#include "items/physical_block/Functions.h"
 #include "items/physical_block/profile_texts.h"
 
 namespace {
@@ -74,8 +75,8 @@ constexpr const char* kOn = "On  |de|Ein  |fr|Activé  |it|Attivato";
 
 }  // namespace
 
-CDDObject* CAttributeCalculation::attr_phys_device_id(int32_t context, CDDObject* object) {
-    return CVariableAttributes(*this, context, object)
+CDDObject* attr_phys_device_id(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CVariableAttributes(calc, context, object)
         .label("Product designation  |de|Produktname  |fr|Nom de l'appareil  |it|Nome prodotto  "
                "|es|Nombre del aparato")
         .help("References the type of Field Device, usually an advertised model   number, that is unique to a "
@@ -93,8 +94,8 @@ CDDObject* CAttributeCalculation::attr_phys_device_id(int32_t context, CDDObject
         .readOnly().done();
 }
 
-CDDObject* CAttributeCalculation::attr_phys_device_ser_num(int32_t context, CDDObject* object) {
-    return CVariableAttributes(*this, context, object)
+CDDObject* attr_phys_device_ser_num(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CVariableAttributes(calc, context, object)
         .label("Device Serial Num  |de|Geräte-Seriennummer  |fr|Numéro de série de l'appareil  "
                "|it|Numero di serie dell'apparecchio  |es|Número de serie del aparato")
         .help("Uniquely identifies the Field Device. Therefore, this variable cannot   be modified by the Host.  "
@@ -109,8 +110,8 @@ CDDObject* CAttributeCalculation::attr_phys_device_ser_num(int32_t context, CDDO
         .readOnly().done();
 }
 
-CDDObject* CAttributeCalculation::attr_phys_diagnosis(int32_t context, CDDObject* object) {
-    CVariableAttributes v(*this, context, object);
+CDDObject* attr_phys_diagnosis(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
     v.label("Diagnosis  |de|Diagnose  |fr|Diagnostic de l'appareil   |it|Stato del dispositivo  "
             "|es|Estado del aparato")
         .help("Detailed status information about the field device's operating condition.   Health of device "
@@ -129,8 +130,8 @@ CDDObject* CAttributeCalculation::attr_phys_diagnosis(int32_t context, CDDObject
     return diagnosisBits(v).readOnly().done();
 }
 
-CDDObject* CAttributeCalculation::attr_phys_diagnosis_mask(int32_t context, CDDObject* object) {
-    CVariableAttributes v(*this, context, object);
+CDDObject* attr_phys_diagnosis_mask(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
     v.label("Diagnosis Mask   |de|Diagnosemaske  |fr|Masque de diagnostic  |it|Maschera di diagnostica  "
             "|es|Máscara de diagnóstico")
         .help("Diagnosis Mask: Definition of supported Diagnosis information bits.   0 = not supported, "
@@ -149,8 +150,8 @@ CDDObject* CAttributeCalculation::attr_phys_diagnosis_mask(int32_t context, CDDO
 }
 
 // Manufacturer-specific bits, passed on as a plain 6-character string.
-CDDObject* CAttributeCalculation::attr_phys_diagnosis_extension(int32_t context, CDDObject* object) {
-    return CVariableAttributes(*this, context, object)
+CDDObject* attr_phys_diagnosis_extension(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CVariableAttributes(calc, context, object)
         .label("Diagnosis Extension  |de|Erweiterter Diagnose  |fr|Diagnostic étendu  "
                "|it|Ulteriori comunicazioni di errore  |es|Estado detallado del aparato")
         .help("additional manufacturer-specific information of the device, coded   bit-by-bit. More than one "
@@ -168,8 +169,8 @@ CDDObject* CAttributeCalculation::attr_phys_diagnosis_extension(int32_t context,
         .readOnly().done();
 }
 
-CDDObject* CAttributeCalculation::attr_phys_diagnosis_extension_mask(int32_t context, CDDObject* object) {
-    return CVariableAttributes(*this, context, object)
+CDDObject* attr_phys_diagnosis_extension_mask(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CVariableAttributes(calc, context, object)
         .label("Extended Diagnosis Mask  |de|Erweiterte Diagnosemaske  |fr|Masque de diagnostic étendu  "
                "|it|Maschera dettagliata di diagnostica   |es|Máscara detallada de diagnóstico")
         .help("Definition of supported Diagnosis extension bits.  "
@@ -182,8 +183,8 @@ CDDObject* CAttributeCalculation::attr_phys_diagnosis_extension_mask(int32_t con
         .readOnly().done();
 }
 
-CDDObject* CAttributeCalculation::attr_phys_device_certification(int32_t context, CDDObject* object) {
-    return CVariableAttributes(*this, context, object)
+CDDObject* attr_phys_device_certification(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CVariableAttributes(calc, context, object)
         .label("Device Certification  |de|Zertifikation Gerät  |fr|Certification appareil  "
                "|it|Certificato apparecchio  |es|Certificación del aparato")
         .help("Certification of the device.  |de|Zertifikation des Gerätes.  |fr|Certification de l'appareil.  "
@@ -194,8 +195,8 @@ CDDObject* CAttributeCalculation::attr_phys_device_certification(int32_t context
 }
 
 // 4808 leaves the parameters writable, 0 locks them (profile values).
-CDDObject* CAttributeCalculation::attr_phys_write_locking(int32_t context, CDDObject* object) {
-    return CVariableAttributes(*this, context, object)
+CDDObject* attr_phys_write_locking(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CVariableAttributes(calc, context, object)
         .label("Write Locking  |de|Schreibverriegelung  |fr|Verrouillage de sécurité  |it|Chiusura di sicurezza  "
                "|es|Cierre de seguridad")
         .help("Storage location for a password used by the host software to check   if the device parameters are "
@@ -217,8 +218,8 @@ CDDObject* CAttributeCalculation::attr_phys_write_locking(int32_t context, CDDOb
 
 // Carries a reset code to the device; the reset methods write 1, 2506, 2712
 // or what the user enters, so no value is singled out.
-CDDObject* CAttributeCalculation::attr_phys_factory_reset(int32_t context, CDDObject* object) {
-    return CVariableAttributes(*this, context, object)
+CDDObject* attr_phys_factory_reset(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CVariableAttributes(calc, context, object)
         .label("Factory Reset  |de|Rücksetzen in Auslieferzustand  |fr|Remise à l'état de livraison  "
                "|it|Reset allo stato d fornitura  |es|Reposición al estado original de suministro")
         .help("Command for setting device for default value.  "
@@ -231,8 +232,8 @@ CDDObject* CAttributeCalculation::attr_phys_factory_reset(int32_t context, CDDOb
         .readWrite().done();
 }
 
-CDDObject* CAttributeCalculation::attr_phys_descriptor(int32_t context, CDDObject* object) {
-    return CVariableAttributes(*this, context, object)
+CDDObject* attr_phys_descriptor(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CVariableAttributes(calc, context, object)
         .label("Descriptor  |de|Beschreibung  |fr|Description  |it|Descrizione  |es|Descripción")
         .help("Text that is associated with the Field Device. This text can be used   by the user in any way. "
               "There is no specific recommended use.  "
@@ -245,8 +246,8 @@ CDDObject* CAttributeCalculation::attr_phys_descriptor(int32_t context, CDDObjec
         .readWrite().done();
 }
 
-CDDObject* CAttributeCalculation::attr_phys_message(int32_t context, CDDObject* object) {
-    return CVariableAttributes(*this, context, object)
+CDDObject* attr_phys_message(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CVariableAttributes(calc, context, object)
         .label("Message  |de|Nachricht  |fr|Message  |it|Messaggio  |es|Mensaje")
         .help("Text that is associated with the Field Device. This text can be used   by the user in any way. "
               "There is no recommended use.  "
@@ -259,8 +260,8 @@ CDDObject* CAttributeCalculation::attr_phys_message(int32_t context, CDDObject* 
         .readWrite().done();
 }
 
-CDDObject* CAttributeCalculation::attr_phys_install_date(int32_t context, CDDObject* object) {
-    return CVariableAttributes(*this, context, object)
+CDDObject* attr_phys_install_date(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CVariableAttributes(calc, context, object)
         .label("Installation Date  |de|Einbaudatum  |fr|Date d'installation  |it|Data di installazione  "
                "|es|Fecha de montaje")
         .help("Date, on which the device was installed.  |de|Datum, an dem das Gerät eingebaut wurde.  "
@@ -274,8 +275,8 @@ CDDObject* CAttributeCalculation::attr_phys_install_date(int32_t context, CDDObj
 // Profile-specific (0) or manufacturer-specific (1) ident number. Every edit
 // is remembered in phys_ident_number_LOCAL, which a download compares with the
 // device's own value.
-CDDObject* CAttributeCalculation::attr_phys_ident_number(int32_t context, CDDObject* object) {
-    return CVariableAttributes(*this, context, object)
+CDDObject* attr_phys_ident_number(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CVariableAttributes(calc, context, object)
         .label(kIdentNumberLabel)
         .help(kIdentNumberHelp)
         .classFlags({14})
@@ -289,8 +290,8 @@ CDDObject* CAttributeCalculation::attr_phys_ident_number(int32_t context, CDDObj
 }
 
 // The position of the hardware jumper: 1 is On here, unlike write locking.
-CDDObject* CAttributeCalculation::attr_phys_hw_write_protection(int32_t context, CDDObject* object) {
-    return CVariableAttributes(*this, context, object)
+CDDObject* attr_phys_hw_write_protection(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CVariableAttributes(calc, context, object)
         .label("HW Write Protection  |de|Hardware-Schreibschutz  |fr|Protection en écriture matérielle  "
                "|it|Protezione scrittura hardware  |es|Protección contra escritura del hardware")
         .help("Indicates the position of a hardware jumper which protects all writeable   parameters of the "

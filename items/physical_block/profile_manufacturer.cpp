@@ -1,9 +1,10 @@
 // The manufacturer identification of the physical block and its table of
 // manufacturer codes. The device's own maker, 17, is the default.
 #include "items/common/Attributes.h"
+#include "items/physical_block/Functions.h"
 
-CDDObject* CAttributeCalculation::attr_phys_device_man_id(int32_t context, CDDObject* object) {
-    return CVariableAttributes(*this, context, object)
+CDDObject* attr_phys_device_man_id(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CVariableAttributes(calc, context, object)
         .label("Manufacturer  |de|Hersteller  |fr|Constructeur  |it|Costruttore  |es|Fabricante")
         .help("References a specific manufacturer, which is usually a company name,   that is responsible for the "
               "manufacture of this Field Device.  "

@@ -2,6 +2,7 @@
 // and the diagnostic copy of the ident-number selection, the software revision
 // read as a record of character codes, and its numeric and integer forms.
 #include "items/common/Attributes.h"
+#include "items/physical_block/Functions.h"
 #include "items/physical_block/profile_texts.h"
 
 namespace {
@@ -28,58 +29,58 @@ CDDObject* softwareRevisionCharacter(CVariableAttributes& v) {
 }  // namespace
 
 // Local: written by the methods only, never sent by a command.
-CDDObject* CAttributeCalculation::attr_phys_ident_number_LOCAL(int32_t context, CDDObject* object) {
-    CVariableAttributes v(*this, context, object);
+CDDObject* attr_phys_ident_number_LOCAL(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
     return identNumberCopy(v, 12);
 }
 
 // The device's own value, read by read_phys_ident_number_DIAGNOSTIC.
-CDDObject* CAttributeCalculation::attr_phys_ident_number_DIAGNOSTIC(int32_t context, CDDObject* object) {
-    CVariableAttributes v(*this, context, object);
+CDDObject* attr_phys_ident_number_DIAGNOSTIC(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
     return identNumberCopy(v, 10);
 }
 
 // The revision's digits as a number, computed by GetNumericSoftwareRevision.
-CDDObject* CAttributeCalculation::attr_phys_software_rev_numeric(int32_t context, CDDObject* object) {
-    return CVariableAttributes(*this, context, object)
+CDDObject* attr_phys_software_rev_numeric(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CVariableAttributes(calc, context, object)
         .label(kSoftwareRevisionLabel).classFlags({12})
         .unsignedType(2, kNoRange).defaultValue(0)
         .readOnly().done();
 }
 
-CDDObject* CAttributeCalculation::attr_phys_software_rev_000(int32_t context, CDDObject* object) {
-    CVariableAttributes v(*this, context, object);
+CDDObject* attr_phys_software_rev_000(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
     return softwareRevisionCharacter(v);
 }
 
-CDDObject* CAttributeCalculation::attr_phys_software_rev_001(int32_t context, CDDObject* object) {
-    CVariableAttributes v(*this, context, object);
+CDDObject* attr_phys_software_rev_001(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
     return softwareRevisionCharacter(v);
 }
 
-CDDObject* CAttributeCalculation::attr_phys_software_rev_002(int32_t context, CDDObject* object) {
-    CVariableAttributes v(*this, context, object);
+CDDObject* attr_phys_software_rev_002(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
     return softwareRevisionCharacter(v);
 }
 
-CDDObject* CAttributeCalculation::attr_phys_software_rev_003(int32_t context, CDDObject* object) {
-    CVariableAttributes v(*this, context, object);
+CDDObject* attr_phys_software_rev_003(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
     return softwareRevisionCharacter(v);
 }
 
-CDDObject* CAttributeCalculation::attr_phys_software_rev_004(int32_t context, CDDObject* object) {
-    CVariableAttributes v(*this, context, object);
+CDDObject* attr_phys_software_rev_004(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
     return softwareRevisionCharacter(v);
 }
 
-CDDObject* CAttributeCalculation::attr_phys_software_rev_005(int32_t context, CDDObject* object) {
-    CVariableAttributes v(*this, context, object);
+CDDObject* attr_phys_software_rev_005(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
     return softwareRevisionCharacter(v);
 }
 
 // The last 10 of the revision's 16 characters.
-CDDObject* CAttributeCalculation::attr_phys_software_rev_rest(int32_t context, CDDObject* object) {
-    return CVariableAttributes(*this, context, object)
+CDDObject* attr_phys_software_rev_rest(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CVariableAttributes(calc, context, object)
         .label(kSoftwareRevisionLabel).classFlags({14})
         .stringType(10)
         .readOnly().done();
@@ -87,8 +88,8 @@ CDDObject* CAttributeCalculation::attr_phys_software_rev_rest(int32_t context, C
 
 // The revision text's digits read as one number, written after every read of
 // phys_software_rev by convertphys_software_rev2integer.
-CDDObject* CAttributeCalculation::attr_phys_software_rev_integer(int32_t context, CDDObject* object) {
-    return CVariableAttributes(*this, context, object)
+CDDObject* attr_phys_software_rev_integer(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CVariableAttributes(calc, context, object)
         .emptyLabel().classFlags({12})
         .signedType(4, kNoRange)
         .readOnly().done();

@@ -1,5 +1,6 @@
 // Module revisions and identities of the memory modules, amplifier and I/O module.
 #include "items/common/Attributes.h"
+#include "items/physical_block/Functions.h"
 
 namespace {
 
@@ -11,57 +12,57 @@ CVariableAttributes& moduleString(CVariableAttributes& v, const char* label, con
 
 }  // namespace
 
-CDDObject* CAttributeCalculation::attr_phys_sw_rev_io(int32_t context, CDDObject* object) {
+CDDObject* attr_phys_sw_rev_io(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     // After a read the host turns the string into phys_sw_rev_io_integer.
-    CVariableAttributes v(*this, context, object);
+    CVariableAttributes v(calc, context, object);
     return moduleString(v, "SW-Rev. I/O  |de|SW-Rev. A/E", "SW-Rev. I/O", "V2.03.00")
         .readOnly()
         .actions(ActionKind::PostRead, {ID_convertphys_sw_rev_io2integer})
         .done();
 }
 
-CDDObject* CAttributeCalculation::attr_phys_sw_rev_io_integer(int32_t context, CDDObject* object) {
-    return CVariableAttributes(*this, context, object)
+CDDObject* attr_phys_sw_rev_io_integer(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CVariableAttributes(calc, context, object)
         .emptyLabel().classFlags({12}).signedType(4, kNoRange)
         .readOnly().done();
 }
 
-CDDObject* CAttributeCalculation::attr_phys_sw_rev_holmem(int32_t context, CDDObject* object) {
-    CVariableAttributes v(*this, context, object);
+CDDObject* attr_phys_sw_rev_holmem(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
     return moduleString(v, "SW-Rev. HOLMEM  |de|SW-Rev. HOLMEM", "SW-Revision HOLMEM", " ").readWrite().done();
 }
 
-CDDObject* CAttributeCalculation::attr_phys_hw_rev_amp(int32_t context, CDDObject* object) {
-    CVariableAttributes v(*this, context, object);
+CDDObject* attr_phys_hw_rev_amp(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
     return moduleString(v, "HW-Rev. amplifier  |de|HW-Rev. Verstärker", "HW-Rev. amplifier", " ").readWrite().done();
 }
 
-CDDObject* CAttributeCalculation::attr_phys_hw_ident_amp(int32_t context, CDDObject* object) {
-    CVariableAttributes v(*this, context, object);
+CDDObject* attr_phys_hw_ident_amp(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
     return moduleString(v, "HW-Ident. amplifier  |de|HW-Ident. Verstärker", "HW-Ident. amplifier", " ")
         .readWrite().done();
 }
 
-CDDObject* CAttributeCalculation::attr_phys_sw_rev_amp(int32_t context, CDDObject* object) {
-    CVariableAttributes v(*this, context, object);
+CDDObject* attr_phys_sw_rev_amp(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
     return moduleString(v, "SW-Rev. amplifier  |de|SW-Rev. Verstärker", "SW-Revision amplifier", "V1.01.00")
         .readWrite().done();
 }
 
-CDDObject* CAttributeCalculation::attr_phys_sw_ident_amp(int32_t context, CDDObject* object) {
-    CVariableAttributes v(*this, context, object);
+CDDObject* attr_phys_sw_ident_amp(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
     return moduleString(v, "SW-Ident. amplifier  |de|SW-Ident. Verstärker", "SW-Ident. amplifier", " ")
         .readWrite().done();
 }
 
-CDDObject* CAttributeCalculation::attr_phys_prod_num_amp(int32_t context, CDDObject* object) {
-    CVariableAttributes v(*this, context, object);
+CDDObject* attr_phys_prod_num_amp(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
     return moduleString(v, "Prod-No. amplifier  |de|Prod-Nr. Verstärker", "Prod-No. amplifier", " ")
         .readWrite().done();
 }
 
-CDDObject* CAttributeCalculation::attr_phys_io_type(int32_t context, CDDObject* object) {
-    return CVariableAttributes(*this, context, object)
+CDDObject* attr_phys_io_type(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CVariableAttributes(calc, context, object)
         .label("I/O Type  |de|A/E Typ").help("I/O Type")
         .classFlags({14})
         .enumType(1, 0)
@@ -73,124 +74,124 @@ CDDObject* CAttributeCalculation::attr_phys_io_type(int32_t context, CDDObject* 
         .done();
 }
 
-CDDObject* CAttributeCalculation::attr_phys_hw_rev_io(int32_t context, CDDObject* object) {
-    CVariableAttributes v(*this, context, object);
+CDDObject* attr_phys_hw_rev_io(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
     return moduleString(v, "HW-Rev. I/O  |de|HW-Rev. A/E", "HW-Revision I/O", " ").readWrite().done();
 }
 
-CDDObject* CAttributeCalculation::attr_phys_hw_ident_io(int32_t context, CDDObject* object) {
-    CVariableAttributes v(*this, context, object);
+CDDObject* attr_phys_hw_ident_io(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
     return moduleString(v, "HW-Ident. I/O  |de|HW-Ident. A/E", "HW-Ident. I/O", " ").readOnly().done();
 }
 
-CDDObject* CAttributeCalculation::attr_phys_sw_ident_io(int32_t context, CDDObject* object) {
-    CVariableAttributes v(*this, context, object);
+CDDObject* attr_phys_sw_ident_io(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
     return moduleString(v, "SW-Ident. I/O  |de|SW-Ident. A/E", "SW-Ident. I/O", " ").readOnly().done();
 }
 
-CDDObject* CAttributeCalculation::attr_phys_prod_num_io(int32_t context, CDDObject* object) {
-    CVariableAttributes v(*this, context, object);
+CDDObject* attr_phys_prod_num_io(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
     return moduleString(v, "Prod-No. I/O  |de|Prod-Nr. A/E", "Prod-No. I/O", " ").readOnly().done();
 }
 
-CDDObject* CAttributeCalculation::attr_phys_sw_rev_varmem(int32_t context, CDDObject* object) {
-    CVariableAttributes v(*this, context, object);
+CDDObject* attr_phys_sw_rev_varmem(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
     return moduleString(v, "SW-Rev. VARMEM  |de|SW-Rev. VARMEM", "SW-Rev. VARMEM", " ").readOnly().done();
 }
 
 // --- Commands on the physical block, one index per module value (49 to 61).
 
-CDDObject* CAttributeCalculation::attr_read_phys_sw_rev_holmem(int32_t context, CDDObject* object) {
-    return CCommandAttributes(*this, context, object)
+CDDObject* attr_read_phys_sw_rev_holmem(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CCommandAttributes(calc, context, object)
         .block(ID_physical_block, 49).read({ID_phys_sw_rev_holmem}).done();
 }
 
-CDDObject* CAttributeCalculation::attr_write_phys_sw_rev_holmem(int32_t context, CDDObject* object) {
-    return CCommandAttributes(*this, context, object)
+CDDObject* attr_write_phys_sw_rev_holmem(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CCommandAttributes(calc, context, object)
         .block(ID_physical_block, 49).write({ID_phys_sw_rev_holmem}).done();
 }
 
-CDDObject* CAttributeCalculation::attr_read_phys_hw_rev_amp(int32_t context, CDDObject* object) {
-    return CCommandAttributes(*this, context, object)
+CDDObject* attr_read_phys_hw_rev_amp(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CCommandAttributes(calc, context, object)
         .block(ID_physical_block, 50).read({ID_phys_hw_rev_amp}).done();
 }
 
-CDDObject* CAttributeCalculation::attr_write_phys_hw_rev_amp(int32_t context, CDDObject* object) {
-    return CCommandAttributes(*this, context, object)
+CDDObject* attr_write_phys_hw_rev_amp(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CCommandAttributes(calc, context, object)
         .block(ID_physical_block, 50).write({ID_phys_hw_rev_amp}).done();
 }
 
-CDDObject* CAttributeCalculation::attr_read_phys_hw_ident_amp(int32_t context, CDDObject* object) {
-    return CCommandAttributes(*this, context, object)
+CDDObject* attr_read_phys_hw_ident_amp(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CCommandAttributes(calc, context, object)
         .block(ID_physical_block, 51).read({ID_phys_hw_ident_amp}).done();
 }
 
-CDDObject* CAttributeCalculation::attr_write_phys_hw_ident_amp(int32_t context, CDDObject* object) {
-    return CCommandAttributes(*this, context, object)
+CDDObject* attr_write_phys_hw_ident_amp(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CCommandAttributes(calc, context, object)
         .block(ID_physical_block, 51).write({ID_phys_hw_ident_amp}).done();
 }
 
-CDDObject* CAttributeCalculation::attr_read_phys_sw_rev_amp(int32_t context, CDDObject* object) {
-    return CCommandAttributes(*this, context, object)
+CDDObject* attr_read_phys_sw_rev_amp(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CCommandAttributes(calc, context, object)
         .block(ID_physical_block, 52).read({ID_phys_sw_rev_amp}).done();
 }
 
-CDDObject* CAttributeCalculation::attr_write_phys_sw_rev_amp(int32_t context, CDDObject* object) {
-    return CCommandAttributes(*this, context, object)
+CDDObject* attr_write_phys_sw_rev_amp(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CCommandAttributes(calc, context, object)
         .block(ID_physical_block, 52).write({ID_phys_sw_rev_amp}).done();
 }
 
-CDDObject* CAttributeCalculation::attr_read_phys_sw_ident_amp(int32_t context, CDDObject* object) {
-    return CCommandAttributes(*this, context, object)
+CDDObject* attr_read_phys_sw_ident_amp(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CCommandAttributes(calc, context, object)
         .block(ID_physical_block, 53).read({ID_phys_sw_ident_amp}).done();
 }
 
-CDDObject* CAttributeCalculation::attr_write_phys_sw_ident_amp(int32_t context, CDDObject* object) {
-    return CCommandAttributes(*this, context, object)
+CDDObject* attr_write_phys_sw_ident_amp(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CCommandAttributes(calc, context, object)
         .block(ID_physical_block, 53).write({ID_phys_sw_ident_amp}).done();
 }
 
-CDDObject* CAttributeCalculation::attr_read_phys_prod_num_amp(int32_t context, CDDObject* object) {
-    return CCommandAttributes(*this, context, object)
+CDDObject* attr_read_phys_prod_num_amp(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CCommandAttributes(calc, context, object)
         .block(ID_physical_block, 54).read({ID_phys_prod_num_amp}).done();
 }
 
-CDDObject* CAttributeCalculation::attr_write_phys_prod_num_amp(int32_t context, CDDObject* object) {
-    return CCommandAttributes(*this, context, object)
+CDDObject* attr_write_phys_prod_num_amp(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CCommandAttributes(calc, context, object)
         .block(ID_physical_block, 54).write({ID_phys_prod_num_amp}).done();
 }
 
-CDDObject* CAttributeCalculation::attr_read_phys_io_type(int32_t context, CDDObject* object) {
-    return CCommandAttributes(*this, context, object)
+CDDObject* attr_read_phys_io_type(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CCommandAttributes(calc, context, object)
         .block(ID_physical_block, 55).read({ID_phys_io_type}).done();
 }
 
-CDDObject* CAttributeCalculation::attr_read_phys_hw_rev_io(int32_t context, CDDObject* object) {
-    return CCommandAttributes(*this, context, object)
+CDDObject* attr_read_phys_hw_rev_io(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CCommandAttributes(calc, context, object)
         .block(ID_physical_block, 56).read({ID_phys_hw_rev_io}).done();
 }
 
-CDDObject* CAttributeCalculation::attr_read_phys_hw_ident_io(int32_t context, CDDObject* object) {
-    return CCommandAttributes(*this, context, object)
+CDDObject* attr_read_phys_hw_ident_io(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CCommandAttributes(calc, context, object)
         .block(ID_physical_block, 57).read({ID_phys_hw_ident_io}).done();
 }
 
-CDDObject* CAttributeCalculation::attr_read_phys_sw_rev_io(int32_t context, CDDObject* object) {
-    return CCommandAttributes(*this, context, object)
+CDDObject* attr_read_phys_sw_rev_io(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CCommandAttributes(calc, context, object)
         .block(ID_physical_block, 58).read({ID_phys_sw_rev_io}).done();
 }
 
-CDDObject* CAttributeCalculation::attr_read_phys_sw_ident_io(int32_t context, CDDObject* object) {
-    return CCommandAttributes(*this, context, object)
+CDDObject* attr_read_phys_sw_ident_io(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CCommandAttributes(calc, context, object)
         .block(ID_physical_block, 59).read({ID_phys_sw_ident_io}).done();
 }
 
-CDDObject* CAttributeCalculation::attr_read_phys_prod_num_io(int32_t context, CDDObject* object) {
-    return CCommandAttributes(*this, context, object)
+CDDObject* attr_read_phys_prod_num_io(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CCommandAttributes(calc, context, object)
         .block(ID_physical_block, 60).read({ID_phys_prod_num_io}).done();
 }
 
-CDDObject* CAttributeCalculation::attr_read_phys_sw_rev_varmem(int32_t context, CDDObject* object) {
-    return CCommandAttributes(*this, context, object)
+CDDObject* attr_read_phys_sw_rev_varmem(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CCommandAttributes(calc, context, object)
         .block(ID_physical_block, 61).read({ID_phys_sw_rev_varmem}).done();
 }

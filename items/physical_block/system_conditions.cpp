@@ -1,6 +1,7 @@
 // The device's system condition, now and before: one table of 63 conditions and
 // one long help shared by both variables.
 #include "items/common/Attributes.h"
+#include "items/physical_block/Functions.h"
 
 namespace {
 
@@ -839,24 +840,24 @@ CDDObject* systemCondition(CVariableAttributes& v, const char* label) {
 
 }  // namespace
 
-CDDObject* CAttributeCalculation::attr_phys_actual_error_code(int32_t context, CDDObject* object) {
-    CVariableAttributes v(*this, context, object);
+CDDObject* attr_phys_actual_error_code(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
     return systemCondition(v, "Actual system condition  |de|Aktueller Systemzustand");
 }
 
-CDDObject* CAttributeCalculation::attr_phys_prev_sys_cond(int32_t context, CDDObject* object) {
-    CVariableAttributes v(*this, context, object);
+CDDObject* attr_phys_prev_sys_cond(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
     return systemCondition(v, "Prev.Sys.Cond.  |de|Alter Systemzustand");
 }
 
 // --- Commands on the physical block.
 
-CDDObject* CAttributeCalculation::attr_read_phys_actual_error_code(int32_t context, CDDObject* object) {
-    return CCommandAttributes(*this, context, object)
+CDDObject* attr_read_phys_actual_error_code(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CCommandAttributes(calc, context, object)
         .block(ID_physical_block, 33).read({ID_phys_actual_error_code}).done();
 }
 
-CDDObject* CAttributeCalculation::attr_read_phys_prev_sys_cond(int32_t context, CDDObject* object) {
-    return CCommandAttributes(*this, context, object)
+CDDObject* attr_read_phys_prev_sys_cond(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CCommandAttributes(calc, context, object)
         .block(ID_physical_block, 68).read({ID_phys_prev_sys_cond}).done();
 }

@@ -1,10 +1,11 @@
 // Troubleshooting selector and operating-hours counter.
 #include "items/common/Attributes.h"
+#include "items/physical_block/Functions.h"
 
-CDDObject* CAttributeCalculation::attr_phys_troubleshooting(int32_t context, CDDObject* object) {
+CDDObject* attr_phys_troubleshooting(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     // The user may keep the group the device reports, or cancel: only that
     // group is offered beside "Cancel".
-    CVariableAttributes v(*this, context, object);
+    CVariableAttributes v(calc, context, object);
     auto own = [&v](int32_t group) { return v.value(ID_phys_troubleshooting) == group; };
     v.label("Troubleshooting  |de|Fehlerbehebung").help("Troubleshooting")
         .classFlags({2})
@@ -37,8 +38,8 @@ CDDObject* CAttributeCalculation::attr_phys_troubleshooting(int32_t context, CDD
     return v.readWrite().done();
 }
 
-CDDObject* CAttributeCalculation::attr_phys_operation_hours(int32_t context, CDDObject* object) {
-    return CVariableAttributes(*this, context, object)
+CDDObject* attr_phys_operation_hours(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CVariableAttributes(calc, context, object)
         .label("Operation Hours  |de|Betriebsstunden").help("phys_operation_hours_Help")
         .classFlags({14})
         .floatType(kNoRange)
@@ -51,17 +52,17 @@ CDDObject* CAttributeCalculation::attr_phys_operation_hours(int32_t context, CDD
 
 // --- Commands on the physical block.
 
-CDDObject* CAttributeCalculation::attr_read_phys_phys_troubleshooting(int32_t context, CDDObject* object) {
-    return CCommandAttributes(*this, context, object)
+CDDObject* attr_read_phys_phys_troubleshooting(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CCommandAttributes(calc, context, object)
         .block(ID_physical_block, 72).read({ID_phys_troubleshooting}).done();
 }
 
-CDDObject* CAttributeCalculation::attr_write_phys_troubleshooting(int32_t context, CDDObject* object) {
-    return CCommandAttributes(*this, context, object)
+CDDObject* attr_write_phys_troubleshooting(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CCommandAttributes(calc, context, object)
         .block(ID_physical_block, 72).write({ID_phys_troubleshooting}).done();
 }
 
-CDDObject* CAttributeCalculation::attr_read_phys_operation_hours(int32_t context, CDDObject* object) {
-    return CCommandAttributes(*this, context, object)
+CDDObject* attr_read_phys_operation_hours(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CCommandAttributes(calc, context, object)
         .block(ID_physical_block, 73).read({ID_phys_operation_hours}).done();
 }

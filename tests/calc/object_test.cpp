@@ -7,6 +7,7 @@
 
 #include "calc/AttributeCalculation.h"
 #include "host/RecordingHost.h"
+#include "items/physical_block/Functions.h"
 
 namespace {
 
@@ -213,7 +214,7 @@ TEST(AttributeRequests, TableHoldsTheItemCallbacksFromTheFirstItem) {
     CAttributeCalculation calc;
     EXPECT_EQ(calc.callbackAt(1), nullptr);  // empty until attach
     calc.attach(&host);
-    EXPECT_TRUE(calc.callbackAt(1) == &CAttributeCalculation::attr___NQZ__phys_device_man_id);
+    EXPECT_TRUE(calc.callbackAt(1) == &attr___NQZ__phys_device_man_id);
     EXPECT_EQ(calc.callbackAt(0), nullptr);
 }
 

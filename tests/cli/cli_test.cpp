@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "build/ItemIds.h"
+#include "catalogue/ItemIds.h"
 #include "cli/JsonReader.h"
 #include "host/cli/Cli.h"
 

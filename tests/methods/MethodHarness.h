@@ -195,16 +195,16 @@ inline Trace concat(std::initializer_list<Trace> parts) {
 inline Trace abortedHere() { return {checked(true), "abort(0)", "onAbort(-2)"}; }
 
 // Every method of the catalogue, in ID order.
-struct MethodEntry {
+struct MethodItem {
     int32_t id;
     const char* name;
 };
 
-inline const std::vector<MethodEntry>& allMethods() {
-    static const std::vector<MethodEntry> methods = {
+inline const std::vector<MethodItem>& allMethods() {
+    static const std::vector<MethodItem> methods = {
 #define DD_ITEM(id, name)
 #define DD_METHOD(id, name) {id, #name},
-#include "build/catalogue.def"
+#include "catalogue/catalogue.def"
 #undef DD_ITEM
     };
     return methods;

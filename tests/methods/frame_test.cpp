@@ -73,7 +73,7 @@ bool isConfirmation(int32_t id, const std::string& op) {
 TEST(MethodFrame, EveryMethodCreatesBeginsAndDeletesOneContext) {
     MethodSession s;
     s.host.setMethodResult(7);
-    for (const MethodEntry& method : allMethods()) {
+    for (const MethodItem& method : allMethods()) {
         SCOPED_TRACE(method.name);
         s.host.clearValues();
         EXPECT_EQ(s.run(method.id, false, 9, 5), 7);
@@ -106,7 +106,7 @@ TEST(MethodFrame, MethodsWithoutStatementsOnlyBeginAndFinish) {
 // except at a confirmation prompt, which always stops it.
 TEST(MethodFrame, EachGuardedCallThatFailsAbortsUnlessNoAbort) {
     int32_t methodsWithGuardedCalls = 0;
-    for (const MethodEntry& method : allMethods()) {
+    for (const MethodItem& method : allMethods()) {
         SCOPED_TRACE(method.name);
         MethodSession s;
         auto runPrepared = [&](bool noAbort, int32_t failAt) {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <map>
 
-#include "build/ItemIds.h"
+#include "catalogue/ItemIds.h"
 #include "dtm/Exports.h"
 #include "module/Module.h"
 

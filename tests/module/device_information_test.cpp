@@ -6,7 +6,7 @@
 #include <string>
 
 #include "SavedPaths.h"
-#include "build/ItemIds.h"
+#include "catalogue/ItemIds.h"
 #include "dtm/Exports.h"
 #include "module/DeviceInformation.h"
 #include "module/Module.h"
@@ -84,7 +84,7 @@ TEST(DeviceInformation, NamesAgreeWithTheCatalogue) {
 #define DD_MENU(id, name) {'m', #name},
 #define DD_VARIABLE(id, name, type, mask) {'v', #name},
 #define DD_ITEM(id, name) {'o', #name},
-#include "build/catalogue.def"
+#include "catalogue/catalogue.def"
     };
     std::set<std::string> menus;
     std::set<std::string> variables;

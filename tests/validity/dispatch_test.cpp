@@ -21,7 +21,7 @@ const std::vector<Item>& catalogue() {
 #define DD_METHOD(id, name) {id, #name, Kind::Method},
 #define DD_MENU(id, name) {id, #name, Kind::Menu},
 #define DD_ITEM(id, name) {id, #name, Kind::Other},
-#include "build/catalogue.def"
+#include "catalogue/catalogue.def"
 #undef DD_VARIABLE
 #undef DD_METHOD
 #undef DD_MENU

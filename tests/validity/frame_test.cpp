@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "ValidityFixture.h"
+#include "validity/Functions.h"
 
 namespace validity_test {
 namespace {
@@ -69,10 +70,10 @@ TEST_F(Frame, NumericValuesOfAnyKindCompareByValue) {
 TEST_F(Frame, HostFailurePassesThroughTheFunction) {
     std::unique_ptr<CDDObject> object = host.newObject(ID_trans1_nominal_diameter);
     host.throwOn("getCurrentValue", 1);
-    EXPECT_THROW(calc.valid_trans1_nominal_diameter(0, object.get()), std::runtime_error);
+    EXPECT_THROW(valid_trans1_nominal_diameter(calc, 0, object.get()), std::runtime_error);
     EXPECT_EQ(asked(), (std::vector<std::string>{"trans1_pipe_standard"}));
     host.clearCalls();
-    EXPECT_TRUE(calc.valid_trans1_nominal_diameter(0, object.get()));  // the host answers again
+    EXPECT_TRUE(valid_trans1_nominal_diameter(calc, 0, object.get()));  // the host answers again
     EXPECT_EQ(asked().size(), 2u);
 }
 

@@ -22,7 +22,7 @@ struct CatalogueEntry {
     uint32_t mask;            // variables only
 };
 
-// Every entry of build/catalogue.def, in ID order.
+// Every entry of catalogue/catalogue.def, in ID order.
 inline const std::vector<CatalogueEntry>& catalogue() {
     // Constant data first: 3,083 entries that each build a std::string compile very slowly.
     struct Raw {
@@ -40,7 +40,7 @@ inline const std::vector<CatalogueEntry>& catalogue() {
 #define DD_COLLECTION(id, name) {id, #name, DD_KIND_COLLECTION, DD_TYPE_FLOAT, 0u},
 #define DD_UNIT(id, name) {id, #name, DD_KIND_UNIT, DD_TYPE_FLOAT, 0u},
 #define DD_BLOCK(id, name) {id, #name, DD_KIND_BLOCK, DD_TYPE_FLOAT, 0u},
-#include "build/catalogue.def"
+#include "catalogue/catalogue.def"
     };
     static const std::vector<CatalogueEntry> entries = [] {
         std::vector<CatalogueEntry> list;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "BuildTestSupport.h"
+#include "CatalogueTestSupport.h"
 
 namespace {
 

@@ -99,31 +99,31 @@ struct VariableItem {
 
 constexpr NamedItem kBlocks[] = {
 #define DD_BLOCK(id, name) {id, #name},
-#include "build/catalogue.def"
+#include "catalogue/catalogue.def"
 };
 constexpr VariableItem kVariables[] = {
 #define DD_VARIABLE(id, name, type, mask) {id, #name, type, mask},
-#include "build/catalogue.def"
+#include "catalogue/catalogue.def"
 };
 constexpr NamedItem kCommands[] = {
 #define DD_COMMAND(id, name) {id, #name},
-#include "build/catalogue.def"
+#include "catalogue/catalogue.def"
 };
 constexpr NamedItem kMenus[] = {
 #define DD_MENU(id, name) {id, #name},
-#include "build/catalogue.def"
+#include "catalogue/catalogue.def"
 };
 constexpr NamedItem kMethods[] = {
 #define DD_METHOD(id, name) {id, #name},
-#include "build/catalogue.def"
+#include "catalogue/catalogue.def"
 };
 constexpr NamedItem kCollections[] = {
 #define DD_COLLECTION(id, name) {id, #name},
-#include "build/catalogue.def"
+#include "catalogue/catalogue.def"
 };
 constexpr NamedItem kRelations[] = {
 #define DD_UNIT(id, name) {id, #name},
-#include "build/catalogue.def"
+#include "catalogue/catalogue.def"
 };
 
 }  // namespace

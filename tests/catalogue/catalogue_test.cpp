@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "BuildTestSupport.h"
+#include "CatalogueTestSupport.h"
 
 namespace {
 

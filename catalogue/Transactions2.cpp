@@ -1,5 +1,5 @@
 // Command transaction sets, second half: commands 1463 to 3033, continuing
-// the chain of build/Transactions.cpp.
+// the chain of catalogue/Transactions.cpp.
 #include "calc/AttributeCalculation.h"
 
 // Commands 1463 to 1769.

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "BuildTestSupport.h"
+#include "CatalogueTestSupport.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "BuildTestSupport.h"
+#include "CatalogueTestSupport.h"
 
 namespace {
 
