@@ -164,7 +164,7 @@ private:
 // One data item of a command's transaction: a variable reference with its
 // mask, or an integer constant.
 struct CDataItem {
-    CDataItem(ItemId variable, DDLong mask = kWholeValue)
+    constexpr CDataItem(ItemId variable, DDLong mask = kWholeValue)
         : kind(DD_DATA_REFERENCE), id(variable), mask(mask) {}
     enumDDDataItemType kind;
     int32_t id = 0;
@@ -172,7 +172,7 @@ struct CDataItem {
     int32_t constant = 0;
 };
 
-inline CDataItem constantItem(int32_t value) {
+constexpr CDataItem constantItem(int32_t value) {
     CDataItem item(static_cast<ItemId>(0));
     item.kind = DD_DATA_CONSTANT;
     item.constant = value;

@@ -9,3 +9,4 @@
 #undef ATTR
 
 void registerPhysicalBlockFunctions(CFunctionTables& tables);
+void registerPhysicalBlockCommands(CFunctionTables& tables);

@@ -6,4 +6,5 @@ void registerPhysicalBlockFunctions(CFunctionTables& tables) {
 #include "items/physical_block/functions.inc"
 #include "items/physical_block/functions_profile.inc"
 #undef ATTR
+    registerPhysicalBlockCommands(tables);
 }

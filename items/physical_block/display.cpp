@@ -58,35 +58,3 @@ CDDObject* attr_phys_hmi_lcd_contrast(CAttributeCalculation& calc, int32_t conte
         .readWrite()
         .done();
 }
-
-// --- Commands on the physical block.
-
-CDDObject* attr_read_phys_hmi_language(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return CCommandAttributes(calc, context, object)
-        .block(ID_physical_block, 62).read({ID_phys_hmi_language}).done();
-}
-
-CDDObject* attr_write_phys_hmi_language(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return CCommandAttributes(calc, context, object)
-        .block(ID_physical_block, 62).write({ID_phys_hmi_language}).done();
-}
-
-CDDObject* attr_read_phys_hmi_damping(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return CCommandAttributes(calc, context, object)
-        .block(ID_physical_block, 63).read({ID_phys_hmi_damping}).done();
-}
-
-CDDObject* attr_write_phys_hmi_damping(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return CCommandAttributes(calc, context, object)
-        .block(ID_physical_block, 63).write({ID_phys_hmi_damping}).done();
-}
-
-CDDObject* attr_read_phys_hmi_lcd_contrast(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return CCommandAttributes(calc, context, object)
-        .block(ID_physical_block, 64).read({ID_phys_hmi_lcd_contrast}).done();
-}
-
-CDDObject* attr_write_phys_hmi_lcd_contrast(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return CCommandAttributes(calc, context, object)
-        .block(ID_physical_block, 64).write({ID_phys_hmi_lcd_contrast}).done();
-}

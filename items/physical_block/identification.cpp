@@ -90,39 +90,3 @@ CDDObject* attr___NQZ__ident_number(CAttributeCalculation& calc, int32_t context
         .enumerator(5424, "Tarvix Flow / 47 / PA / V2.03.00")
         .done();
 }
-
-// --- Commands on the physical block.
-
-CDDObject* attr_read__NQZ__phys_device_man_id(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return CCommandAttributes(calc, context, object)
-        .block(ID_physical_block, 10).read({ID___NQZ__phys_device_man_id}).done();
-}
-
-CDDObject* attr_read__NQZ__phys_device_id(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return CCommandAttributes(calc, context, object)
-        .block(ID_physical_block, 11).read({ID___NQZ__phys_device_id}).done();
-}
-
-CDDObject* attr_read__NQZ__software_rev(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return CCommandAttributes(calc, context, object)
-        .block(ID_physical_block, 8).read({ID___NQZ__phys_software_rev}).done();
-}
-
-CDDObject* attr_read__NQZ__profile_rev(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    // The 20-byte block header record; only the profile revision is kept.
-    return CCommandAttributes(calc, context, object)
-        .block(ID_physical_block, 0)
-        .read({ID___NQZ__dummy__8bit,      // reserved
-               ID___NQZ__dummy__8bit,      // block object
-               ID___NQZ__dummy__8bit,      // parent class
-               ID___NQZ__dummy__8bit,      // class
-               ID___NQZ__dummy__32bit,     // DD reference
-               ID___NQZ__dummy__16bit,     // DD revision
-               ID___NQZ__dummy__16bit,     // profile
-               ID___NQZ__phys_profile_rev, // profile revision
-               ID___NQZ__dummy__8bit,      // execution time
-               ID___NQZ__dummy__16bit,     // number of parameters
-               ID___NQZ__dummy__16bit,     // address of view 1
-               ID___NQZ__dummy__8bit})     // number of views
-        .done();
-}

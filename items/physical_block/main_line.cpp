@@ -71,35 +71,3 @@ CDDObject* attr_phys_hmi_format(CAttributeCalculation& calc, int32_t context, CD
         .readWrite()
         .done();
 }
-
-// --- Commands on the physical block.
-
-CDDObject* attr_read_phys_hmi_assign_line_1(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return CCommandAttributes(calc, context, object)
-        .block(ID_physical_block, 88).read({ID_phys_hmi_assign_line_1}).done();
-}
-
-CDDObject* attr_write_phys_hmi_assign_line_1(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return CCommandAttributes(calc, context, object)
-        .block(ID_physical_block, 88).write({ID_phys_hmi_assign_line_1}).done();
-}
-
-CDDObject* attr_read_phys_hmi_100pc_value(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return CCommandAttributes(calc, context, object)
-        .block(ID_physical_block, 89).read({ID_phys_hmi_100pc_value}).done();
-}
-
-CDDObject* attr_write_phys_hmi_100pc_value(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return CCommandAttributes(calc, context, object)
-        .block(ID_physical_block, 89).write({ID_phys_hmi_100pc_value}).done();
-}
-
-CDDObject* attr_read_phys_hmi_format(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return CCommandAttributes(calc, context, object)
-        .block(ID_physical_block, 90).read({ID_phys_hmi_format}).done();
-}
-
-CDDObject* attr_write_phys_hmi_format(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return CCommandAttributes(calc, context, object)
-        .block(ID_physical_block, 90).write({ID_phys_hmi_format}).done();
-}

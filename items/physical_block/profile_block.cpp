@@ -1,18 +1,13 @@
 // The physical block's object and its block header, the record at relative
 // index 0 that describes the block itself.
 #include "items/common/Attributes.h"
+#include "items/common/Structures.h"
 #include "items/physical_block/Functions.h"
 
 // A block item carries its type, number and kind and nothing else; its label
 // and help stay as the host's object has them.
-CDDObject* attr_physical_block(CAttributeCalculation& calc, int32_t, CDDObject* object) {
-    if (auto* block = dynamic_cast<CDDBlock*>(object)) {
-        block->putType(DD_BLOCK_PHYSICAL);
-        block->putNumber(1);
-        block->putBlockKind(0);
-    }
-    if (object != nullptr) object->putAttributesAvailable(true);
-    return object;
+CDDObject* attr_physical_block(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CBlockAttributes(calc, context, object).type(DD_BLOCK_PHYSICAL).number(1).kind(0).done();
 }
 
 namespace {

@@ -849,15 +849,3 @@ CDDObject* attr_phys_prev_sys_cond(CAttributeCalculation& calc, int32_t context,
     CVariableAttributes v(calc, context, object);
     return systemCondition(v, "Prev.Sys.Cond.  |de|Alter Systemzustand");
 }
-
-// --- Commands on the physical block.
-
-CDDObject* attr_read_phys_actual_error_code(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return CCommandAttributes(calc, context, object)
-        .block(ID_physical_block, 33).read({ID_phys_actual_error_code}).done();
-}
-
-CDDObject* attr_read_phys_prev_sys_cond(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return CCommandAttributes(calc, context, object)
-        .block(ID_physical_block, 68).read({ID_phys_prev_sys_cond}).done();
-}

@@ -49,20 +49,3 @@ CDDObject* attr_phys_operation_hours(CAttributeCalculation& calc, int32_t contex
         .readOnly()
         .done();
 }
-
-// --- Commands on the physical block.
-
-CDDObject* attr_read_phys_phys_troubleshooting(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return CCommandAttributes(calc, context, object)
-        .block(ID_physical_block, 72).read({ID_phys_troubleshooting}).done();
-}
-
-CDDObject* attr_write_phys_troubleshooting(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return CCommandAttributes(calc, context, object)
-        .block(ID_physical_block, 72).write({ID_phys_troubleshooting}).done();
-}
-
-CDDObject* attr_read_phys_operation_hours(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return CCommandAttributes(calc, context, object)
-        .block(ID_physical_block, 73).read({ID_phys_operation_hours}).done();
-}

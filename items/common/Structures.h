@@ -1,0 +1,163 @@
+// The common shape of the callbacks of blocks, menus, collections and unit
+// relations.
+//
+// As for variables and commands, each step makes exactly the library calls of
+// that step when it is called, so an item states its own steps in its own
+// order, and conditions are plain C++ around the steps over `value(id)`,
+// which asks the host anew every time:
+//
+//   CDDObject* attr_Table_Main(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+//       CMenuAttributes m(calc, context, object);
+//       m.access(DD_ACCESS_1).label("Main  |de|Haupt").items();
+//       m.item(ID_phys_tag_desc).item(qualified(ID_phys_measid));
+//       if (m.value(ID_phys_measid) == 32) m.item(member(ID_stdView, "trans2_flow_direction"));
+//       return m.done();
+//   }
+//
+// Most of these items have no condition; they are rows of the tables in
+// items/common/Tables.h, read by one engine that uses these same steps.
+//
+// Null safety: an object of another kind, or a host that answers null, makes
+// the affected step do nothing; the object is always returned.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+
+#include "calc/AttributeCalculation.h"
+
+// --- Blocks ---------------------------------------------------------------
+
+class CBlockAttributes {
+public:
+    CBlockAttributes(CAttributeCalculation& calc, int32_t context, CDDObject* object);
+    CBlockAttributes(const CBlockAttributes&) = delete;
+    CBlockAttributes& operator=(const CBlockAttributes&) = delete;
+
+    const CDDCommonVariant& value(int32_t id);
+    CBlockAttributes& type(enumDDBlockType type);
+    CBlockAttributes& number(DDLong number);
+    CBlockAttributes& kind(enumDDBlockKind kind);
+    // Marks the attributes available and returns the object.
+    CDDObject* done();
+
+private:
+    CAttributeCalculation& calc_;
+    int32_t context_;
+    CDDObject* object_;
+    CDDBlock* block_;
+    CTempObjectList temps_;
+};
+
+// --- Menus ----------------------------------------------------------------
+
+// Menu-item qualifications.
+constexpr enumDDMenuItemQualificationType kQualification1 = 1;
+constexpr enumDDMenuItemQualificationType kQualification3 = 3;
+
+// One entry of a menu: an item shown by its own definition, or the member of
+// a collection (the item the member names, with the member's description and
+// help), either optionally qualified.
+struct CMenuEntry {
+    constexpr CMenuEntry(ItemId shown) : item(shown) {}
+    constexpr CMenuEntry(ItemId ofCollection, const char* memberName)
+        : item(static_cast<ItemId>(0)), collection(ofCollection), member(memberName) {}
+
+    ItemId item;
+    ItemId collection = static_cast<ItemId>(0);
+    const char* member = nullptr;
+    enumDDMenuItemQualificationType qualification = 0;  // 0: not qualified
+};
+
+constexpr CMenuEntry member(ItemId collection, const char* name) { return CMenuEntry(collection, name); }
+constexpr CMenuEntry qualified(CMenuEntry entry, enumDDMenuItemQualificationType code = kQualification1) {
+    entry.qualification = code;
+    return entry;
+}
+
+enum class MenuAction { PreRead, PostRead, PreWrite, PostWrite };
+
+class CMenuAttributes {
+public:
+    CMenuAttributes(CAttributeCalculation& calc, int32_t context, CDDObject* object);
+    CMenuAttributes(const CMenuAttributes&) = delete;
+    CMenuAttributes& operator=(const CMenuAttributes&) = delete;
+
+    const CDDCommonVariant& value(int32_t id);
+
+    CMenuAttributes& access(enumDDAccessType access);
+    CMenuAttributes& emptyLabel();                // "" only
+    CMenuAttributes& label(const char* text);     // "" then text
+    CMenuAttributes& labelFromValue(int32_t id);  // "" then the current value of `id` as text
+    CMenuAttributes& help(const char* text);      // "" then text
+    // A new list of the given methods, handed to the matching setter.
+    CMenuAttributes& actions(MenuAction kind, std::initializer_list<int32_t> methods);
+    // A new, empty item list, handed to the menu before any item is added.
+    CMenuAttributes& items();
+    // Adds one entry at the end of the item list.
+    CMenuAttributes& item(const CMenuEntry& entry);
+    CMenuAttributes& items(std::initializer_list<CMenuEntry> entries);
+
+    CDDObject* done();
+
+private:
+    void addPlain(const CMenuEntry& entry);
+    void addMember(const CMenuEntry& entry);
+    void add(CDDMenuItem& menuItem, const CMenuEntry& entry);
+    CDDCollection* collection(ItemId id);
+
+    CAttributeCalculation& calc_;
+    int32_t context_;
+    CDDObject* object_;
+    CDDMenu* menu_;
+    CTempObjectList temps_;
+};
+
+// --- Collections ----------------------------------------------------------
+
+class CCollectionAttributes {
+public:
+    CCollectionAttributes(CAttributeCalculation& calc, int32_t context, CDDObject* object);
+    CCollectionAttributes(const CCollectionAttributes&) = delete;
+    CCollectionAttributes& operator=(const CCollectionAttributes&) = delete;
+
+    const CDDCommonVariant& value(int32_t id);
+
+    // The empty label, then a new, empty member set handed to the collection.
+    CCollectionAttributes& begin();
+    // A member named `name` standing for item `item`, with its description and the empty help.
+    CCollectionAttributes& member(const char* name, ItemId item, const char* description);
+
+    CDDObject* done();
+
+private:
+    CAttributeCalculation& calc_;
+    int32_t context_;
+    CDDObject* object_;
+    CDDCollection* collection_;
+    CTempObjectList temps_;
+};
+
+// --- Unit relations -------------------------------------------------------
+
+class CUnitAttributes {
+public:
+    CUnitAttributes(CAttributeCalculation& calc, int32_t context, CDDObject* object);
+    CUnitAttributes(const CUnitAttributes&) = delete;
+    CUnitAttributes& operator=(const CUnitAttributes&) = delete;
+
+    const CDDCommonVariant& value(int32_t id);
+
+    CUnitAttributes& unit(ItemId unitVariable);
+    // A new re-read set handed to the relation, then each variable inserted in order.
+    CUnitAttributes& reread(std::initializer_list<ItemId> variables);
+
+    CDDObject* done();
+
+private:
+    CAttributeCalculation& calc_;
+    int32_t context_;
+    CDDObject* object_;
+    CDDUnit* unit_;
+    CTempObjectList temps_;
+};
