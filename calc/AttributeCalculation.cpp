@@ -15,13 +15,13 @@ int32_t idOf(CDDObject* object) {
 
 }  // namespace
 
-CAttributeCalculation::CAttributeCalculation() {
+CAttributeCalculation::CAttributeCalculation(FunctionRegistration registration) {
     for (int32_t i = 0; i < kTableSize; ++i) {
         callbackTable[i] = nullptr;
         definitionTable[i] = nullptr;
     }
     hostInterface = nullptr;
-    registerPluginFunctions(functions_);
+    if (registration != nullptr) registration(functions_);
 }
 
 CAttributeCalculation::~CAttributeCalculation() {

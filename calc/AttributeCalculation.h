@@ -14,7 +14,10 @@ class CAttributeCalculation : public IAttributeCalculation {
 public:
     using AttributeCallback = AttributeFunction;
 
-    CAttributeCalculation();
+    // Registers the functions of every item folder of the plug-in; tests may
+    // register a small set of their own instead.
+    using FunctionRegistration = void (*)(CFunctionTables& tables);
+    explicit CAttributeCalculation(FunctionRegistration registration = &registerPluginFunctions);
     ~CAttributeCalculation() override;
     CAttributeCalculation(const CAttributeCalculation&) = delete;
     CAttributeCalculation& operator=(const CAttributeCalculation&) = delete;

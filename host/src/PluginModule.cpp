@@ -63,11 +63,13 @@ Session::Session(const std::string& pluginPath, bool build)
     : module_(std::make_unique<PluginModule>(pluginPath)), host_(std::make_unique<RecordingHost>()) {
     calc_ = module_->attributeCalculation();
     if (calc_ == nullptr) throw LoadError(pluginPath + ": no attribute-calculation object");
+    host_->serve(calc_);
     calc_->attach(host_.get());
     if (build) calc_->buildDefinitions();
 }
 
 Session::~Session() {
+    host_->serve(nullptr);
     calc_->detach();
     delete calc_;
     calc_ = nullptr;

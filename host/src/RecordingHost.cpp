@@ -76,6 +76,11 @@ struct RecordingHost::Impl {
     std::map<std::string, int32_t> nulls;
     std::vector<Failure> failures;
     std::map<std::string, int32_t> throws;
+    int32_t faultCountdown = 0;  // calls until the positioned fault; 0: none armed
+    CallFault armedFault = CallFault::AnswerNull;
+    bool nullPending = false;    // the call being made answers null
+    bool throwPending = false;   // the call being made throws
+    IAttributeCalculation* plugin = nullptr;
     int32_t methodResult = 0;
     int32_t ownVariable = 0;
 
@@ -203,6 +208,8 @@ CDDCollection* RecordingHost::getCollection(int32_t context, const CDDDefinition
     if (takeNull("getCollection")) return nullptr;
     std::unique_ptr<CDDObject> copy = newObject(id);
     if (dynamic_cast<CDDCollection*>(copy.get()) == nullptr) return nullptr;
+    // The plug-in's attribute operations hand back the object they were given.
+    if (impl_->plugin != nullptr) impl_->plugin->calculateAttributes5(context, copy.get());
     return static_cast<CDDCollection*>(copy.release());
 }
 
@@ -341,13 +348,27 @@ void RecordingHost::failCall(const std::string& op, const std::string& name, int
 
 void RecordingHost::throwOn(const std::string& op, int32_t count) { impl_->throws[op] = count; }
 
+void RecordingHost::faultAtCall(int32_t n, CallFault fault) {
+    impl_->faultCountdown = n > 0 ? n : 0;
+    impl_->armedFault = fault;
+}
+
 void RecordingHost::clearFaults() {
     impl_->nulls.clear();
     impl_->failures.clear();
     impl_->throws.clear();
+    impl_->faultCountdown = 0;
+    impl_->nullPending = false;
+    impl_->throwPending = false;
 }
 
+void RecordingHost::serve(IAttributeCalculation* plugin) { impl_->plugin = plugin; }
+
 bool RecordingHost::takeNull(const std::string& op) {
+    if (impl_->nullPending) {
+        impl_->nullPending = false;
+        return true;
+    }
     auto found = impl_->nulls.find(op);
     return found != impl_->nulls.end() && consume(found->second);
 }
@@ -366,7 +387,9 @@ bool RecordingHost::takeThrow(const std::string& op) {
 }
 
 void RecordingHost::maybeThrow(const std::string& op) {
-    if (!takeThrow(op)) return;
+    const bool positioned = impl_->throwPending;
+    impl_->throwPending = false;
+    if (!positioned && !takeThrow(op)) return;
     if (!impl_->calls.empty() && impl_->calls.back().op == op) {
         std::string& detail = impl_->calls.back().detail;
         detail += detail.empty() ? "throws" : ", throws";
@@ -382,7 +405,16 @@ int32_t RecordingHost::ownVariable() const { return impl_->ownVariable; }
 // ---------------------------------------------------------------------------
 // The call log
 
-void RecordingHost::record(HostCall call) { impl_->calls.push_back(std::move(call)); }
+void RecordingHost::record(HostCall call) {
+    // A positioned fault belongs to the call at its position only.
+    impl_->nullPending = false;
+    impl_->throwPending = false;
+    if (impl_->faultCountdown > 0 && --impl_->faultCountdown == 0) {
+        impl_->nullPending = impl_->armedFault == CallFault::AnswerNull;
+        impl_->throwPending = impl_->armedFault == CallFault::Throw;
+    }
+    impl_->calls.push_back(std::move(call));
+}
 
 const std::vector<HostCall>& RecordingHost::calls() const { return impl_->calls; }
 

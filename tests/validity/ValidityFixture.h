@@ -13,6 +13,7 @@
 
 #include "calc/AttributeCalculation.h"
 #include "host/RecordingHost.h"
+#include "support/ItemFixture.h"
 
 namespace validity_test {
 
@@ -36,22 +37,16 @@ inline std::string describe(const Case& c) {
     return text;
 }
 
-class ValidityTest : public ::testing::Test {
+class ValidityTest : public ItemTest {
 protected:
-    void SetUp() override {
-        calc.attach(&host);
-        calc.buildDefinitions();
-        host.clearCalls();
-    }
-    void TearDown() override { calc.detach(); }
-
     int32_t idOf(const std::string& name) const {
         const int32_t id = host.idOf(name);
         EXPECT_NE(id, 0) << name << " is not in the catalogue";
         return id;
     }
 
-    void set(const char* name, int32_t value) { host.setValue(idOf(name), CDDCommonVariant(value)); }
+    using ItemTest::set;
+    void set(const char* name, int32_t value) { set(idOf(name), value); }
 
     // A validity request for item `id` through the operation of its kind.
     bool ask(int32_t id, int32_t context = 0) {
@@ -72,12 +67,6 @@ protected:
     }
     bool ask(const char* name, int32_t context = 0) { return ask(idOf(name), context); }
 
-    std::vector<std::string> asked() const {
-        std::vector<std::string> names;
-        for (const host::HostCall& call : host.callsOf("getCurrentValue")) names.push_back(call.name);
-        return names;
-    }
-
     void check(const Case& c) {
         SCOPED_TRACE(describe(c));
         host.clearValues();
@@ -90,9 +79,6 @@ protected:
     void check(const std::vector<Case>& cases) {
         for (const Case& c : cases) check(c);
     }
-
-    host::RecordingHost host;
-    CAttributeCalculation calc;
 };
 
 }  // namespace validity_test

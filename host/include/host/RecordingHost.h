@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "dtm/AttributeCalculation.h"
 #include "dtm/HostInterfaces.h"
 #include "dtm/MethodContext.h"
 
@@ -117,6 +118,12 @@ public:
     // --- IErrorReport (the host is its own report object; every report's text is kept)
     int32_t report() override;
 
+    // --- The plug-in this host serves. getCollection hands out the collection
+    // as the plug-in's own attribute request fills it, with the caller's
+    // request context (the request's host calls are logged like any other);
+    // without a plug-in it hands out the collection as it was published.
+    void serve(IAttributeCalculation* plugin);
+
     // --- What the plug-in published (copies owned by the host).
     const CDDObject* object(int32_t id) const;      // null when never added
     const CDDObject* object(const std::string& name) const;
@@ -164,6 +171,11 @@ public:
     void failCall(const std::string& op, const std::string& name = "", int32_t count = -1);
     // Make the next `count` calls of `op` throw std::runtime_error.
     void throwOn(const std::string& op, int32_t count = -1);
+    // Make the n-th call logged from now (1: the next) answer null or throw,
+    // whatever its operation. A call that cannot answer null (addObject, a
+    // method-context operation...) is made normally.
+    enum class CallFault { AnswerNull, Throw };
+    void faultAtCall(int32_t n, CallFault fault);
     void clearFaults();
     // The result method contexts give from getResult (default 0).
     void setMethodResult(int32_t result);
