@@ -49,8 +49,8 @@ CDDObject* attr_meth_abort(CAttributeCalculation& calc, int32_t context, CDDObje
     return describeMethod(calc, context, object, SetterOrder::A, DD_ACCESS_1, 14, "Cancel");
 }
 
-int32_t body_meth_abort(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument, bool noAbort,
-                                               IHostContext* host) {
+int32_t body_meth_abort(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument,
+                        bool noAbort, IHostContext* host) {
     return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         run.putInt(ID_local_abort, 1);
         run.setLocals({});
@@ -67,7 +67,7 @@ CDDObject* attr_meth_pre_write_lock(CAttributeCalculation& calc, int32_t context
 }
 
 int32_t body_meth_pre_write_lock(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument,
-                                                        bool noAbort, IHostContext* host) {
+                                 bool noAbort, IHostContext* host) {
     return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         const int32_t locking = run.getInt(ID_phys_write_locking_DIAGNOSTIC);
         run.putInt(ID_phys_write_locking_BACKUP, locking);
@@ -85,7 +85,7 @@ CDDObject* attr_meth_post_write_lock(CAttributeCalculation& calc, int32_t contex
 }
 
 int32_t body_meth_post_write_lock(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument,
-                                                         bool noAbort, IHostContext* host) {
+                                  bool noAbort, IHostContext* host) {
     return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         const int32_t locking = run.getInt(ID_phys_write_locking_BACKUP);
         run.putInt(ID_phys_write_locking, locking);
@@ -100,8 +100,8 @@ CDDObject* attr_pre_read_download_variables(CAttributeCalculation& calc, int32_t
     return describeMethod(calc, context, object, SetterOrder::C, DD_ACCESS_0, 2, "");
 }
 
-int32_t body_pre_read_download_variables(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument,
-                                                                bool noAbort, IHostContext* host) {
+int32_t body_pre_read_download_variables(CAttributeCalculation& calc, int32_t context, CDDObject* method,
+                                         int32_t runArgument, bool noAbort, IHostContext* host) {
     return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         const int32_t status = run.getInt(ID_trans1_lock_access_status);
         run.putInt(ID_trans1_lock_access_status_backup, status);
@@ -118,8 +118,7 @@ CDDObject* attr_post_read_download_variables(CAttributeCalculation& calc, int32_
 }
 
 int32_t body_post_read_download_variables(CAttributeCalculation& calc, int32_t context, CDDObject* method,
-                                                                 int32_t runArgument, bool noAbort,
-                                                                 IHostContext* host) {
+                                          int32_t runArgument, bool noAbort, IHostContext* host) {
     return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         const int32_t status = run.getInt(ID_trans1_lock_access_status_backup);
         run.putInt(ID_trans1_lock_access_status, status);
@@ -135,8 +134,7 @@ CDDObject* attr_method_phys_ident_number_remember(CAttributeCalculation& calc, i
 }
 
 int32_t body_method_phys_ident_number_remember(CAttributeCalculation& calc, int32_t context, CDDObject* method,
-                                                                      int32_t runArgument, bool noAbort,
-                                                                      IHostContext* host) {
+                                               int32_t runArgument, bool noAbort, IHostContext* host) {
     return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         const int32_t identNumber = run.getInt(ID_phys_ident_number);
         run.putInt(ID_phys_ident_number_LOCAL, identNumber);
@@ -152,8 +150,7 @@ CDDObject* attr_method_write_phys_ident_number(CAttributeCalculation& calc, int3
 }
 
 int32_t body_method_write_phys_ident_number(CAttributeCalculation& calc, int32_t context, CDDObject* method,
-                                                                   int32_t runArgument, bool noAbort,
-                                                                   IHostContext* host) {
+                                            int32_t runArgument, bool noAbort, IHostContext* host) {
     return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         const int32_t identNumber = run.getInt(ID_phys_ident_number_LOCAL);
         run.putInt(ID_phys_ident_number, identNumber);
@@ -169,8 +166,7 @@ CDDObject* attr_method_WriteToDevice_PRE_WRITE(CAttributeCalculation& calc, int3
 }
 
 int32_t body_method_WriteToDevice_PRE_WRITE(CAttributeCalculation& calc, int32_t context, CDDObject* method,
-                                                                   int32_t runArgument, bool noAbort,
-                                                                   IHostContext* host) {
+                                            int32_t runArgument, bool noAbort, IHostContext* host) {
     return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         const int32_t local = run.getInt(ID_phys_ident_number_LOCAL);
         const int32_t diagnostic = run.getInt(ID_phys_ident_number_DIAGNOSTIC);
@@ -190,7 +186,7 @@ CDDObject* attr_std_NodeAddress(CAttributeCalculation& calc, int32_t context, CD
 }
 
 int32_t body_std_NodeAddress(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument,
-                                                    bool noAbort, IHostContext* host) {
+                             bool noAbort, IHostContext* host) {
     return runWithoutStatements({calc, context, method, runArgument, noAbort, host});
 }
 
@@ -201,7 +197,7 @@ CDDObject* attr_std_LoadinDevice(CAttributeCalculation& calc, int32_t context, C
 }
 
 int32_t body_std_LoadinDevice(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument,
-                                                     bool noAbort, IHostContext* host) {
+                              bool noAbort, IHostContext* host) {
     return runWithoutStatements({calc, context, method, runArgument, noAbort, host});
 }
 
@@ -211,8 +207,8 @@ CDDObject* attr_std_LoadinPC(CAttributeCalculation& calc, int32_t context, CDDOb
                           "|es|Cargar en &PG/PC");
 }
 
-int32_t body_std_LoadinPC(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument, bool noAbort,
-                                                 IHostContext* host) {
+int32_t body_std_LoadinPC(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument,
+                          bool noAbort, IHostContext* host) {
     return runWithoutStatements({calc, context, method, runArgument, noAbort, host});
 }
 
@@ -223,7 +219,7 @@ CDDObject* attr_std_Funktionsleiste(CAttributeCalculation& calc, int32_t context
 }
 
 int32_t body_std_Funktionsleiste(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument,
-                                                        bool noAbort, IHostContext* host) {
+                                 bool noAbort, IHostContext* host) {
     return runWithoutStatements({calc, context, method, runArgument, noAbort, host});
 }
 
@@ -234,7 +230,7 @@ CDDObject* attr_std_Statuszeile(CAttributeCalculation& calc, int32_t context, CD
 }
 
 int32_t body_std_Statuszeile(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument,
-                                                    bool noAbort, IHostContext* host) {
+                             bool noAbort, IHostContext* host) {
     return runWithoutStatements({calc, context, method, runArgument, noAbort, host});
 }
 
@@ -244,8 +240,8 @@ CDDObject* attr_std_Update(CAttributeCalculation& calc, int32_t context, CDDObje
                           "|es|A&ctualizar\tF5");
 }
 
-int32_t body_std_Update(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument, bool noAbort,
-                                               IHostContext* host) {
+int32_t body_std_Update(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument,
+                        bool noAbort, IHostContext* host) {
     return runWithoutStatements({calc, context, method, runArgument, noAbort, host});
 }
 
@@ -253,8 +249,8 @@ CDDObject* attr_SEPARATOR(CAttributeCalculation& calc, int32_t context, CDDObjec
     return describeMethod(calc, context, object, SetterOrder::A, DD_ACCESS_1, 14, " ");
 }
 
-int32_t body_SEPARATOR(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument, bool noAbort,
-                                              IHostContext* host) {
+int32_t body_SEPARATOR(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument,
+                       bool noAbort, IHostContext* host) {
     return runWithoutStatements({calc, context, method, runArgument, noAbort, host});
 }
 
@@ -267,7 +263,7 @@ CDDObject* attr_method_set(CAttributeCalculation& calc, int32_t context, CDDObje
                           "entradas al aparato de campo.");
 }
 
-int32_t body_method_set(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument, bool noAbort,
-                                               IHostContext* host) {
+int32_t body_method_set(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument,
+                        bool noAbort, IHostContext* host) {
     return runWithoutStatements({calc, context, method, runArgument, noAbort, host});
 }

@@ -55,7 +55,7 @@ CDDObject* attr_enter_access_code(CAttributeCalculation& calc, int32_t context, 
 }
 
 int32_t body_enter_access_code(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument,
-                                                      bool noAbort, IHostContext* host) {
+                               bool noAbort, IHostContext* host) {
     return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         run.sendRead(ID_read_trans1_lock_private_code);
         const int32_t entered = run.getOwnInt();
@@ -75,7 +75,7 @@ CDDObject* attr_enter_access_code_PEA(CAttributeCalculation& calc, int32_t conte
 }
 
 int32_t body_enter_access_code_PEA(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument,
-                                                          bool noAbort, IHostContext* host) {
+                                   bool noAbort, IHostContext* host) {
     return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         run.sendRead(ID_read_trans1_lock_private_code);
         const int32_t entered = run.getInt(ID_local_access_code);
@@ -96,7 +96,7 @@ CDDObject* attr_enter_private_code(CAttributeCalculation& calc, int32_t context,
 }
 
 int32_t body_enter_private_code(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument,
-                                                       bool noAbort, IHostContext* host) {
+                                bool noAbort, IHostContext* host) {
     return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         int32_t newCode = run.getInt(ID_local_lock_private_code);
         run.putOwnInt(newCode);
@@ -115,8 +115,8 @@ CDDObject* attr_enter_private_code_PEA(CAttributeCalculation& calc, int32_t cont
     return describeMethod(calc, context, object, SetterOrder::A, DD_ACCESS_1, 14, "Set");
 }
 
-int32_t body_enter_private_code_PEA(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument,
-                                                           bool noAbort, IHostContext* host) {
+int32_t body_enter_private_code_PEA(CAttributeCalculation& calc, int32_t context, CDDObject* method,
+                                    int32_t runArgument, bool noAbort, IHostContext* host) {
     return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         int32_t newCode = run.getInt(ID_local_lock_private_code);
         run.putInt(ID_trans1_lock_private_code, newCode);

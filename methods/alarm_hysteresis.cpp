@@ -59,8 +59,7 @@ CDDObject* attr_method_check_func1_AI_alarm_hys(CAttributeCalculation& calc, int
 }
 
 int32_t body_method_check_func1_AI_alarm_hys(CAttributeCalculation& calc, int32_t context, CDDObject* method,
-                                                                    int32_t runArgument, bool noAbort,
-                                                                    IHostContext* host) {
+                                             int32_t runArgument, bool noAbort, IHostContext* host) {
     return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         checkAlarmHysteresis(
             run, {ID_func1_AI_alarm_hys, ID_func1_AI_hi_hi_lim, ID_func1_AI_lo_lo_lim, ID_func1_AI_out_unit});
@@ -75,8 +74,7 @@ CDDObject* attr_method_check_func2_AI_alarm_hys(CAttributeCalculation& calc, int
 }
 
 int32_t body_method_check_func2_AI_alarm_hys(CAttributeCalculation& calc, int32_t context, CDDObject* method,
-                                                                    int32_t runArgument, bool noAbort,
-                                                                    IHostContext* host) {
+                                             int32_t runArgument, bool noAbort, IHostContext* host) {
     return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         checkAlarmHysteresis(
             run, {ID_func2_AI_alarm_hys, ID_func2_AI_hi_hi_lim, ID_func2_AI_lo_lo_lim, ID_func2_AI_out_unit});
@@ -91,8 +89,7 @@ CDDObject* attr_method_check_func3_AI_alarm_hys(CAttributeCalculation& calc, int
 }
 
 int32_t body_method_check_func3_AI_alarm_hys(CAttributeCalculation& calc, int32_t context, CDDObject* method,
-                                                                    int32_t runArgument, bool noAbort,
-                                                                    IHostContext* host) {
+                                             int32_t runArgument, bool noAbort, IHostContext* host) {
     return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         checkAlarmHysteresis(
             run, {ID_func3_AI_alarm_hys, ID_func3_AI_hi_hi_lim, ID_func3_AI_lo_lo_lim, ID_func3_AI_out_unit});
@@ -107,8 +104,7 @@ CDDObject* attr_method_check_func4_AI_alarm_hys(CAttributeCalculation& calc, int
 }
 
 int32_t body_method_check_func4_AI_alarm_hys(CAttributeCalculation& calc, int32_t context, CDDObject* method,
-                                                                    int32_t runArgument, bool noAbort,
-                                                                    IHostContext* host) {
+                                             int32_t runArgument, bool noAbort, IHostContext* host) {
     return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         checkAlarmHysteresis(
             run, {ID_func4_AI_alarm_hys, ID_func4_AI_hi_hi_lim, ID_func4_AI_lo_lo_lim, ID_func4_AI_out_unit});
@@ -123,8 +119,7 @@ CDDObject* attr_method_check_func5_AI_alarm_hys(CAttributeCalculation& calc, int
 }
 
 int32_t body_method_check_func5_AI_alarm_hys(CAttributeCalculation& calc, int32_t context, CDDObject* method,
-                                                                    int32_t runArgument, bool noAbort,
-                                                                    IHostContext* host) {
+                                             int32_t runArgument, bool noAbort, IHostContext* host) {
     return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         checkAlarmHysteresis(
             run, {ID_func5_AI_alarm_hys, ID_func5_AI_hi_hi_lim, ID_func5_AI_lo_lo_lim, ID_func5_AI_out_unit});
@@ -139,8 +134,7 @@ CDDObject* attr_method_check_func6_AI_alarm_hys(CAttributeCalculation& calc, int
 }
 
 int32_t body_method_check_func6_AI_alarm_hys(CAttributeCalculation& calc, int32_t context, CDDObject* method,
-                                                                    int32_t runArgument, bool noAbort,
-                                                                    IHostContext* host) {
+                                             int32_t runArgument, bool noAbort, IHostContext* host) {
     return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         checkAlarmHysteresis(
             run, {ID_func6_AI_alarm_hys, ID_func6_AI_hi_hi_lim, ID_func6_AI_lo_lo_lim, ID_func6_AI_out_unit});
@@ -155,8 +149,7 @@ CDDObject* attr_method_check_func7_AI_alarm_hys(CAttributeCalculation& calc, int
 }
 
 int32_t body_method_check_func7_AI_alarm_hys(CAttributeCalculation& calc, int32_t context, CDDObject* method,
-                                                                    int32_t runArgument, bool noAbort,
-                                                                    IHostContext* host) {
+                                             int32_t runArgument, bool noAbort, IHostContext* host) {
     return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         checkAlarmHysteresis(
             run, {ID_func7_AI_alarm_hys, ID_func7_AI_hi_hi_lim, ID_func7_AI_lo_lo_lim, ID_func7_AI_out_unit});
@@ -171,8 +164,7 @@ CDDObject* attr_method_check_func8_AI_alarm_hys(CAttributeCalculation& calc, int
 }
 
 int32_t body_method_check_func8_AI_alarm_hys(CAttributeCalculation& calc, int32_t context, CDDObject* method,
-                                                                    int32_t runArgument, bool noAbort,
-                                                                    IHostContext* host) {
+                                             int32_t runArgument, bool noAbort, IHostContext* host) {
     return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         checkAlarmHysteresis(
             run, {ID_func8_AI_alarm_hys, ID_func8_AI_hi_hi_lim, ID_func8_AI_lo_lo_lim, ID_func8_AI_out_unit});

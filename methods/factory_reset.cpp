@@ -31,8 +31,7 @@ CDDObject* attr_method_phys_factory_reset_params(CAttributeCalculation& calc, in
 }
 
 int32_t body_method_phys_factory_reset_params(CAttributeCalculation& calc, int32_t context, CDDObject* method,
-                                                                     int32_t runArgument, bool noAbort,
-                                                                     IHostContext* host) {
+                                              int32_t runArgument, bool noAbort, IHostContext* host) {
     return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         run.setLocals({});
         run.confirmPrompt(kFactoryResetText);
@@ -51,8 +50,7 @@ CDDObject* attr_method_phys_factory_reset_warm(CAttributeCalculation& calc, int3
 }
 
 int32_t body_method_phys_factory_reset_warm(CAttributeCalculation& calc, int32_t context, CDDObject* method,
-                                                                   int32_t runArgument, bool noAbort,
-                                                                   IHostContext* host) {
+                                            int32_t runArgument, bool noAbort, IHostContext* host) {
     return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         TextLocal<kTextLocalSize> sz;
         const int32_t iLen = kTextLocalSize;
@@ -74,8 +72,7 @@ CDDObject* attr_method_phys_factory_reset_address(CAttributeCalculation& calc, i
 }
 
 int32_t body_method_phys_factory_reset_address(CAttributeCalculation& calc, int32_t context, CDDObject* method,
-                                                                      int32_t runArgument, bool noAbort,
-                                                                      IHostContext* host) {
+                                               int32_t runArgument, bool noAbort, IHostContext* host) {
     return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         run.putInt(ID_phys_factory_reset, kResetBusAddress);
         writeResetCode(run);
@@ -85,7 +82,8 @@ int32_t body_method_phys_factory_reset_address(CAttributeCalculation& calc, int3
 // ---------------------------------------------------------------------------
 // method_phys_factory_reset_device_specific: the user enters the code.
 
-CDDObject* attr_method_phys_factory_reset_device_specific(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+CDDObject* attr_method_phys_factory_reset_device_specific(CAttributeCalculation& calc, int32_t context,
+                                                          CDDObject* object) {
     return describeMethod(calc, context, object, SetterOrder::D, DD_ACCESS_0, 14,
                           "Reset (device specific)  |de|Rücksetzen (Gerätespezifisch)  |fr|Remise à zéro (spécifique "
                           "à l'appareil)  |it|Reset (specifico per il tipo di dispositivo)  |es|Reset (específ. "
@@ -93,8 +91,7 @@ CDDObject* attr_method_phys_factory_reset_device_specific(CAttributeCalculation&
 }
 
 int32_t body_method_phys_factory_reset_device_specific(CAttributeCalculation& calc, int32_t context, CDDObject* method,
-                                                                              int32_t runArgument, bool noAbort,
-                                                                              IHostContext* host) {
+                                                       int32_t runArgument, bool noAbort, IHostContext* host) {
     return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         TextLocal<kTextLocalSize> sz;
         run.setLocals({{"sz", sz.c_str()}});

@@ -175,13 +175,13 @@ void changeMeasurement(MethodRun& run, const ChannelItems& channel) {
 // ---------------------------------------------------------------------------
 // meth_changed_trans1_sensor_measurement
 
-CDDObject* attr_meth_changed_trans1_sensor_measurement(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+CDDObject* attr_meth_changed_trans1_sensor_measurement(CAttributeCalculation& calc, int32_t context,
+                                                       CDDObject* object) {
     return describeMethod(calc, context, object, SetterOrder::C, DD_ACCESS_1, 14, "");
 }
 
 int32_t body_meth_changed_trans1_sensor_measurement(CAttributeCalculation& calc, int32_t context, CDDObject* method,
-                                                                           int32_t runArgument, bool noAbort,
-                                                                           IHostContext* host) {
+                                                    int32_t runArgument, bool noAbort, IHostContext* host) {
     return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         const ChannelItems& channel = kChannel1;
         if (run.getInt(channel.measurement) == kClampOn) {
@@ -197,13 +197,13 @@ int32_t body_meth_changed_trans1_sensor_measurement(CAttributeCalculation& calc,
 // ---------------------------------------------------------------------------
 // meth_changed_trans2_sensor_measurement: off restores nothing but still writes.
 
-CDDObject* attr_meth_changed_trans2_sensor_measurement(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+CDDObject* attr_meth_changed_trans2_sensor_measurement(CAttributeCalculation& calc, int32_t context,
+                                                       CDDObject* object) {
     return describeMethod(calc, context, object, SetterOrder::B, DD_ACCESS_0, 14, "");
 }
 
 int32_t body_meth_changed_trans2_sensor_measurement(CAttributeCalculation& calc, int32_t context, CDDObject* method,
-                                                                           int32_t runArgument, bool noAbort,
-                                                                           IHostContext* host) {
+                                                    int32_t runArgument, bool noAbort, IHostContext* host) {
     return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         const ChannelItems& channel = kChannel2;
         if (run.getInt(channel.measurement) == kClampOn) {

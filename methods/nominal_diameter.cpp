@@ -58,8 +58,7 @@ CDDObject* attr_meth_set_trans1_nominal_diameter(CAttributeCalculation& calc, in
 }
 
 int32_t body_meth_set_trans1_nominal_diameter(CAttributeCalculation& calc, int32_t context, CDDObject* method,
-                                                                     int32_t runArgument, bool noAbort,
-                                                                     IHostContext* host) {
+                                              int32_t runArgument, bool noAbort, IHostContext* host) {
     return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         checkNominalDiameter(run, ID_trans1_nominal_diameter, ID_trans1_pipe_standard);
     });
@@ -73,8 +72,7 @@ CDDObject* attr_meth_set_trans2_nominal_diameter(CAttributeCalculation& calc, in
 }
 
 int32_t body_meth_set_trans2_nominal_diameter(CAttributeCalculation& calc, int32_t context, CDDObject* method,
-                                                                     int32_t runArgument, bool noAbort,
-                                                                     IHostContext* host) {
+                                              int32_t runArgument, bool noAbort, IHostContext* host) {
     return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         checkNominalDiameter(run, ID_trans2_nominal_diameter, ID_trans2_pipe_standard);
     });

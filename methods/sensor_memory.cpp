@@ -56,8 +56,8 @@ CDDObject* attr_meth_changed_sensor_type(CAttributeCalculation& calc, int32_t co
     return describeMethod(calc, context, object, SetterOrder::C, DD_ACCESS_1, 14, "");
 }
 
-int32_t body_meth_changed_sensor_type(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument,
-                                                             bool noAbort, IHostContext* host) {
+int32_t body_meth_changed_sensor_type(CAttributeCalculation& calc, int32_t context, CDDObject* method,
+                                      int32_t runArgument, bool noAbort, IHostContext* host) {
     return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         keepChannel1(run, kChannel1Type);
         run.end();
@@ -71,8 +71,8 @@ CDDObject* attr_meth_changed_sensor_type_t2(CAttributeCalculation& calc, int32_t
     return describeMethod(calc, context, object, SetterOrder::B, DD_ACCESS_0, 14, "");
 }
 
-int32_t body_meth_changed_sensor_type_t2(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument,
-                                                                bool noAbort, IHostContext* host) {
+int32_t body_meth_changed_sensor_type_t2(CAttributeCalculation& calc, int32_t context, CDDObject* method,
+                                         int32_t runArgument, bool noAbort, IHostContext* host) {
     return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         keepChannel2(run, kChannel2Type);
         run.end();
@@ -87,8 +87,8 @@ CDDObject* attr_meth_changed_sensor_config(CAttributeCalculation& calc, int32_t 
     return describeMethod(calc, context, object, SetterOrder::B, DD_ACCESS_0, 14, "");
 }
 
-int32_t body_meth_changed_sensor_config(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument,
-                                                               bool noAbort, IHostContext* host) {
+int32_t body_meth_changed_sensor_config(CAttributeCalculation& calc, int32_t context, CDDObject* method,
+                                        int32_t runArgument, bool noAbort, IHostContext* host) {
     return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         keepChannel2(run, kChannel2Config);
         keepChannel1(run, kChannel1Config);

@@ -25,8 +25,8 @@ CDDObject* attr_method_set_status_limit_1(CAttributeCalculation& calc, int32_t c
     return describeMethod(calc, context, object, SetterOrder::C, DD_ACCESS_1, 2, "");
 }
 
-int32_t body_method_set_status_limit_1(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument,
-                                                              bool noAbort, IHostContext* host) {
+int32_t body_method_set_status_limit_1(CAttributeCalculation& calc, int32_t context, CDDObject* method,
+                                       int32_t runArgument, bool noAbort, IHostContext* host) {
     return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         const int32_t simulated = run.getInt(ID_func8_AI_simulate_status_quality);
         if (isGood(simulated)) run.putInt(ID_func8_AI_simulate_status_limit, kLimitOk);
@@ -45,8 +45,7 @@ CDDObject* attr_method_set_status_limit_func11_TOT(CAttributeCalculation& calc, 
 }
 
 int32_t body_method_set_status_limit_func11_TOT(CAttributeCalculation& calc, int32_t context, CDDObject* method,
-                                                                       int32_t runArgument, bool noAbort,
-                                                                       IHostContext* host) {
+                                                int32_t runArgument, bool noAbort, IHostContext* host) {
     return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         resetTotalStatusLimit(run, ID_func11_TOT_target_mode, ID_func11_TOT_total_status_quality,
                               ID_func11_TOT_total_status_limit);
@@ -61,8 +60,7 @@ CDDObject* attr_method_set_status_limit_func12_TOT(CAttributeCalculation& calc, 
 }
 
 int32_t body_method_set_status_limit_func12_TOT(CAttributeCalculation& calc, int32_t context, CDDObject* method,
-                                                                       int32_t runArgument, bool noAbort,
-                                                                       IHostContext* host) {
+                                                int32_t runArgument, bool noAbort, IHostContext* host) {
     return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         resetTotalStatusLimit(run, ID_func12_TOT_target_mode, ID_func12_TOT_total_status_quality,
                               ID_func12_TOT_total_status_limit);
@@ -77,8 +75,7 @@ CDDObject* attr_method_set_status_limit_func13_TOT(CAttributeCalculation& calc, 
 }
 
 int32_t body_method_set_status_limit_func13_TOT(CAttributeCalculation& calc, int32_t context, CDDObject* method,
-                                                                       int32_t runArgument, bool noAbort,
-                                                                       IHostContext* host) {
+                                                int32_t runArgument, bool noAbort, IHostContext* host) {
     return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         resetTotalStatusLimit(run, ID_func13_TOT_target_mode, ID_func13_TOT_total_status_quality,
                               ID_func13_TOT_total_status_limit);

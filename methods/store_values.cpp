@@ -121,8 +121,7 @@ CDDObject* attr_meth_trans1_store_sound_velo_pipe(CAttributeCalculation& calc, i
 }
 
 int32_t body_meth_trans1_store_sound_velo_pipe(CAttributeCalculation& calc, int32_t context, CDDObject* method,
-                                                                      int32_t runArgument, bool noAbort,
-                                                                      IHostContext* host) {
+                                               int32_t runArgument, bool noAbort, IHostContext* host) {
     return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         StoreLocals l;
         // The pipe sound velocity has a single key name.
@@ -142,8 +141,7 @@ CDDObject* attr_meth_trans1_store_sound_velo_liquid(CAttributeCalculation& calc,
 }
 
 int32_t body_meth_trans1_store_sound_velo_liquid(CAttributeCalculation& calc, int32_t context, CDDObject* method,
-                                                                        int32_t runArgument, bool noAbort,
-                                                                        IHostContext* host) {
+                                                 int32_t runArgument, bool noAbort, IHostContext* host) {
     return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         StoreLocals l;
         l.joinKeys("disp_sound_velo_liquid_prompt", "disp_sound_velo_liquid_info");
@@ -162,8 +160,7 @@ CDDObject* attr_meth_trans1_store_wall_thickness(CAttributeCalculation& calc, in
 }
 
 int32_t body_meth_trans1_store_wall_thickness(CAttributeCalculation& calc, int32_t context, CDDObject* method,
-                                                                     int32_t runArgument, bool noAbort,
-                                                                     IHostContext* host) {
+                                              int32_t runArgument, bool noAbort, IHostContext* host) {
     return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         StoreLocals l;
         l.joinKeys("disp_wall_thickness_prompt", "disp_wall_thickness_info");
@@ -182,8 +179,7 @@ CDDObject* attr_meth_trans2_store_sound_velo_pipe(CAttributeCalculation& calc, i
 }
 
 int32_t body_meth_trans2_store_sound_velo_pipe(CAttributeCalculation& calc, int32_t context, CDDObject* method,
-                                                                      int32_t runArgument, bool noAbort,
-                                                                      IHostContext* host) {
+                                               int32_t runArgument, bool noAbort, IHostContext* host) {
     return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         StoreLocals l;
         // The pipe sound velocity has a single key name, used as it stands.
@@ -204,8 +200,7 @@ CDDObject* attr_meth_trans2_store_sound_velo_liquid(CAttributeCalculation& calc,
 }
 
 int32_t body_meth_trans2_store_sound_velo_liquid(CAttributeCalculation& calc, int32_t context, CDDObject* method,
-                                                                        int32_t runArgument, bool noAbort,
-                                                                        IHostContext* host) {
+                                                 int32_t runArgument, bool noAbort, IHostContext* host) {
     return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         StoreLocals l;
         l.joinKeys("disp_sound_velo_liquid_prompt", "disp_sound_velo_liquid_info");
@@ -224,8 +219,7 @@ CDDObject* attr_meth_trans2_store_wall_thickness(CAttributeCalculation& calc, in
 }
 
 int32_t body_meth_trans2_store_wall_thickness(CAttributeCalculation& calc, int32_t context, CDDObject* method,
-                                                                     int32_t runArgument, bool noAbort,
-                                                                     IHostContext* host) {
+                                              int32_t runArgument, bool noAbort, IHostContext* host) {
     return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         StoreLocals l;
         l.joinKeys("disp_wall_thickness_prompt", "disp_wall_thickness_info");

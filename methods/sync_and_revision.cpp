@@ -77,49 +77,53 @@ int32_t namedParameterValue(CAttributeCalculation& calc, int32_t context, CDDObj
 // ---------------------------------------------------------------------------
 // Zero-point synchronisation: the name gives the target first, the source second.
 
-CDDObject* attr_method_float_sync_trans1_sensor_zero_point_trans1_zero_point(CAttributeCalculation& calc, int32_t context,
-                                                                                                    CDDObject* object) {
+CDDObject* attr_method_float_sync_trans1_sensor_zero_point_trans1_zero_point(CAttributeCalculation& calc,
+                                                                             int32_t context, CDDObject* object) {
     return describeMethod(calc, context, object, SetterOrder::C, DD_ACCESS_1, 14, "");
 }
 
-int32_t body_method_float_sync_trans1_sensor_zero_point_trans1_zero_point(CAttributeCalculation& calc, 
-    int32_t context, CDDObject* method, int32_t runArgument, bool noAbort, IHostContext* host) {
+int32_t body_method_float_sync_trans1_sensor_zero_point_trans1_zero_point(CAttributeCalculation& calc, int32_t context,
+                                                                          CDDObject* method, int32_t runArgument,
+                                                                          bool noAbort, IHostContext* host) {
     return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         copyZeroPoint(run, ID_trans1_zero_point, ID_trans1_sensor_zero_point);
     });
 }
 
-CDDObject* attr_method_float_sync_trans1_zero_point_trans1_sensor_zero_point(CAttributeCalculation& calc, int32_t context,
-                                                                                                    CDDObject* object) {
+CDDObject* attr_method_float_sync_trans1_zero_point_trans1_sensor_zero_point(CAttributeCalculation& calc,
+                                                                             int32_t context, CDDObject* object) {
     return describeMethod(calc, context, object, SetterOrder::C, DD_ACCESS_1, 14, "");
 }
 
-int32_t body_method_float_sync_trans1_zero_point_trans1_sensor_zero_point(CAttributeCalculation& calc, 
-    int32_t context, CDDObject* method, int32_t runArgument, bool noAbort, IHostContext* host) {
+int32_t body_method_float_sync_trans1_zero_point_trans1_sensor_zero_point(CAttributeCalculation& calc, int32_t context,
+                                                                          CDDObject* method, int32_t runArgument,
+                                                                          bool noAbort, IHostContext* host) {
     return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         copyZeroPoint(run, ID_trans1_sensor_zero_point, ID_trans1_zero_point);
     });
 }
 
-CDDObject* attr_method_float_sync_trans2_sensor_zero_point_trans2_zero_point(CAttributeCalculation& calc, int32_t context,
-                                                                                                    CDDObject* object) {
+CDDObject* attr_method_float_sync_trans2_sensor_zero_point_trans2_zero_point(CAttributeCalculation& calc,
+                                                                             int32_t context, CDDObject* object) {
     return describeMethod(calc, context, object, SetterOrder::C, DD_ACCESS_1, 14, "");
 }
 
-int32_t body_method_float_sync_trans2_sensor_zero_point_trans2_zero_point(CAttributeCalculation& calc, 
-    int32_t context, CDDObject* method, int32_t runArgument, bool noAbort, IHostContext* host) {
+int32_t body_method_float_sync_trans2_sensor_zero_point_trans2_zero_point(CAttributeCalculation& calc, int32_t context,
+                                                                          CDDObject* method, int32_t runArgument,
+                                                                          bool noAbort, IHostContext* host) {
     return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         copyZeroPoint(run, ID_trans2_zero_point, ID_trans2_sensor_zero_point);
     });
 }
 
-CDDObject* attr_method_float_sync_trans2_zero_point_trans2_sensor_zero_point(CAttributeCalculation& calc, int32_t context,
-                                                                                                    CDDObject* object) {
+CDDObject* attr_method_float_sync_trans2_zero_point_trans2_sensor_zero_point(CAttributeCalculation& calc,
+                                                                             int32_t context, CDDObject* object) {
     return describeMethod(calc, context, object, SetterOrder::C, DD_ACCESS_1, 14, "");
 }
 
-int32_t body_method_float_sync_trans2_zero_point_trans2_sensor_zero_point(CAttributeCalculation& calc, 
-    int32_t context, CDDObject* method, int32_t runArgument, bool noAbort, IHostContext* host) {
+int32_t body_method_float_sync_trans2_zero_point_trans2_sensor_zero_point(CAttributeCalculation& calc, int32_t context,
+                                                                          CDDObject* method, int32_t runArgument,
+                                                                          bool noAbort, IHostContext* host) {
     return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         copyZeroPoint(run, ID_trans2_sensor_zero_point, ID_trans2_zero_point);
     });
@@ -133,15 +137,15 @@ CDDObject* attr_method_integer_sync(CAttributeCalculation& calc, int32_t context
 }
 
 int32_t exec_method_integer_sync(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument,
-                                                        bool noAbort) {
+                                 bool noAbort) {
     const int32_t first = namedParameterValue(calc, context, method, 0);
     const int32_t second = namedParameterValue(calc, context, method, 1);
     return body_method_integer_sync(calc, first, second, context, method, runArgument, noAbort, calc.host());
 }
 
-int32_t body_method_integer_sync(CAttributeCalculation& calc, [[maybe_unused]] int32_t first, [[maybe_unused]] int32_t second,
-                                                        int32_t context, CDDObject* method, int32_t runArgument,
-                                                        bool noAbort, IHostContext* host) {
+int32_t body_method_integer_sync(CAttributeCalculation& calc, [[maybe_unused]] int32_t first,
+                                 [[maybe_unused]] int32_t second, int32_t context, CDDObject* method,
+                                 int32_t runArgument, bool noAbort, IHostContext* host) {
     return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) { run.end(); });
 }
 
@@ -153,8 +157,8 @@ CDDObject* attr_method_zero_trim_trans1(CAttributeCalculation& calc, int32_t con
                           "Start  |de|Starten  |fr|Démarrer  |it|Avvio/ START  |es|Inicio");
 }
 
-int32_t body_method_zero_trim_trans1(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument,
-                                                            bool noAbort, IHostContext* host) {
+int32_t body_method_zero_trim_trans1(CAttributeCalculation& calc, int32_t context, CDDObject* method,
+                                     int32_t runArgument, bool noAbort, IHostContext* host) {
     return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         startZeroTrim(run, ID_trans1_zero_point_adjust, ID_write_trans1_zero_point_adjust);
     });
@@ -165,8 +169,8 @@ CDDObject* attr_method_zero_trim_trans2(CAttributeCalculation& calc, int32_t con
                           "Start  |de|Starten  |fr|Démarrer  |it|Avvio/ START  |es|Inicio");
 }
 
-int32_t body_method_zero_trim_trans2(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument,
-                                                            bool noAbort, IHostContext* host) {
+int32_t body_method_zero_trim_trans2(CAttributeCalculation& calc, int32_t context, CDDObject* method,
+                                     int32_t runArgument, bool noAbort, IHostContext* host) {
     return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         startZeroTrim(run, ID_trans2_zero_point_adjust, ID_write_trans2_zero_point_adjust);
     });
@@ -180,8 +184,7 @@ CDDObject* attr_convertphys_sw_rev_io2integer(CAttributeCalculation& calc, int32
 }
 
 int32_t body_convertphys_sw_rev_io2integer(CAttributeCalculation& calc, int32_t context, CDDObject* method,
-                                                                  int32_t runArgument, bool noAbort,
-                                                                  IHostContext* host) {
+                                           int32_t runArgument, bool noAbort, IHostContext* host) {
     return MethodRun::execute({calc, context, method, runArgument, noAbort, host},
                               [](MethodRun& run) { convertRevisionText(run, ID_phys_sw_rev_io_integer); });
 }
@@ -191,8 +194,7 @@ CDDObject* attr_convertphys_software_rev2integer(CAttributeCalculation& calc, in
 }
 
 int32_t body_convertphys_software_rev2integer(CAttributeCalculation& calc, int32_t context, CDDObject* method,
-                                                                     int32_t runArgument, bool noAbort,
-                                                                     IHostContext* host) {
+                                              int32_t runArgument, bool noAbort, IHostContext* host) {
     return MethodRun::execute({calc, context, method, runArgument, noAbort, host},
                               [](MethodRun& run) { convertRevisionText(run, ID_phys_software_rev_integer); });
 }
@@ -201,8 +203,8 @@ CDDObject* attr_GetNumericSoftwareRevision(CAttributeCalculation& calc, int32_t 
     return describeMethod(calc, context, object, SetterOrder::A, DD_ACCESS_1, 14, "GetNumericSoftwareRevision");
 }
 
-int32_t body_GetNumericSoftwareRevision(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument,
-                                                               bool noAbort, IHostContext* host) {
+int32_t body_GetNumericSoftwareRevision(CAttributeCalculation& calc, int32_t context, CDDObject* method,
+                                        int32_t runArgument, bool noAbort, IHostContext* host) {
     return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         int32_t value = 0;
         run.sendRead(ID_read_phys_software_rev_numeric);

@@ -38,8 +38,8 @@ CDDObject* attr_func11_reset_totalizer(CAttributeCalculation& calc, int32_t cont
     return describeMethod(calc, context, object, SetterOrder::A, DD_ACCESS_1, 14, kResetLabel);
 }
 
-int32_t body_func11_reset_totalizer(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument,
-                                                           bool noAbort, IHostContext* host) {
+int32_t body_func11_reset_totalizer(CAttributeCalculation& calc, int32_t context, CDDObject* method,
+                                    int32_t runArgument, bool noAbort, IHostContext* host) {
     return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         setTotalizer(run, ID_func11_TOT_set_tot, ID_write_func11_TOT_set_tot, "reset", kReset);
     });
@@ -52,8 +52,8 @@ CDDObject* attr_func11_preset_totalizer(CAttributeCalculation& calc, int32_t con
     return describeMethod(calc, context, object, SetterOrder::A, DD_ACCESS_1, 14, kPresetLabel);
 }
 
-int32_t body_func11_preset_totalizer(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument,
-                                                            bool noAbort, IHostContext* host) {
+int32_t body_func11_preset_totalizer(CAttributeCalculation& calc, int32_t context, CDDObject* method,
+                                     int32_t runArgument, bool noAbort, IHostContext* host) {
     return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         setTotalizer(run, ID_func11_TOT_set_tot, ID_write_func11_TOT_set_tot, "preset", kPreset);
     });
@@ -66,8 +66,8 @@ CDDObject* attr_func12_reset_totalizer(CAttributeCalculation& calc, int32_t cont
     return describeMethod(calc, context, object, SetterOrder::A, DD_ACCESS_1, 14, kResetLabel);
 }
 
-int32_t body_func12_reset_totalizer(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument,
-                                                           bool noAbort, IHostContext* host) {
+int32_t body_func12_reset_totalizer(CAttributeCalculation& calc, int32_t context, CDDObject* method,
+                                    int32_t runArgument, bool noAbort, IHostContext* host) {
     return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         setTotalizer(run, ID_func12_TOT_set_tot, ID_write_func12_TOT_set_tot, "reset", kReset);
     });
@@ -80,8 +80,8 @@ CDDObject* attr_func12_preset_totalizer(CAttributeCalculation& calc, int32_t con
     return describeMethod(calc, context, object, SetterOrder::A, DD_ACCESS_1, 14, kPresetLabel);
 }
 
-int32_t body_func12_preset_totalizer(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument,
-                                                            bool noAbort, IHostContext* host) {
+int32_t body_func12_preset_totalizer(CAttributeCalculation& calc, int32_t context, CDDObject* method,
+                                     int32_t runArgument, bool noAbort, IHostContext* host) {
     return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         setTotalizer(run, ID_func12_TOT_set_tot, ID_write_func12_TOT_set_tot, "preset", kPreset);
     });
@@ -94,8 +94,8 @@ CDDObject* attr_func13_reset_totalizer(CAttributeCalculation& calc, int32_t cont
     return describeMethod(calc, context, object, SetterOrder::A, DD_ACCESS_1, 14, kResetLabel);
 }
 
-int32_t body_func13_reset_totalizer(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument,
-                                                           bool noAbort, IHostContext* host) {
+int32_t body_func13_reset_totalizer(CAttributeCalculation& calc, int32_t context, CDDObject* method,
+                                    int32_t runArgument, bool noAbort, IHostContext* host) {
     return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         setTotalizer(run, ID_func13_TOT_set_tot, ID_write_func13_TOT_set_tot, "reset", kReset);
     });
@@ -108,8 +108,8 @@ CDDObject* attr_func13_preset_totalizer(CAttributeCalculation& calc, int32_t con
     return describeMethod(calc, context, object, SetterOrder::A, DD_ACCESS_1, 14, kPresetLabel);
 }
 
-int32_t body_func13_preset_totalizer(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument,
-                                                            bool noAbort, IHostContext* host) {
+int32_t body_func13_preset_totalizer(CAttributeCalculation& calc, int32_t context, CDDObject* method,
+                                     int32_t runArgument, bool noAbort, IHostContext* host) {
     return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         setTotalizer(run, ID_func13_TOT_set_tot, ID_write_func13_TOT_set_tot, "preset", kPreset);
     });

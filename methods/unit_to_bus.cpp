@@ -74,8 +74,8 @@ CDDObject* attr_SetUnitToBusOfflineMeth(CAttributeCalculation& calc, int32_t con
     return describeMethod(calc, context, object, SetterOrder::A, DD_ACCESS_1, 14, "SetUnitToBusOfflineMeth");
 }
 
-int32_t body_SetUnitToBusOfflineMeth(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument,
-                                                            bool noAbort, IHostContext* host) {
+int32_t body_SetUnitToBusOfflineMeth(CAttributeCalculation& calc, int32_t context, CDDObject* method,
+                                     int32_t runArgument, bool noAbort, IHostContext* host) {
     return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         if (run.getInt(ID_SetUnitToBusOffline) == kSetUnitToBus) {
             run.putInt(ID_SetUnitToBusOffline, kCancel);
@@ -94,8 +94,7 @@ CDDObject* attr_set_unit_to_bus_offline_post_edit(CAttributeCalculation& calc, i
 }
 
 int32_t body_set_unit_to_bus_offline_post_edit(CAttributeCalculation& calc, int32_t context, CDDObject* method,
-                                                                      int32_t runArgument, bool noAbort,
-                                                                      IHostContext* host) {
+                                               int32_t runArgument, bool noAbort, IHostContext* host) {
     return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         copyBlock(run, 1);
         copyBlock(run, 2);
@@ -113,8 +112,7 @@ CDDObject* attr_set_unit_to_bus_online_post_edit(CAttributeCalculation& calc, in
 }
 
 int32_t body_set_unit_to_bus_online_post_edit(CAttributeCalculation& calc, int32_t context, CDDObject* method,
-                                                                     int32_t runArgument, bool noAbort,
-                                                                     IHostContext* host) {
+                                              int32_t runArgument, bool noAbort, IHostContext* host) {
     return MethodRun::execute({calc, context, method, runArgument, noAbort, host}, [](MethodRun& run) {
         run.sendWrite(ID_write_phys_pa_set_unit_to_bus);
         readBackBlock(run, 1);

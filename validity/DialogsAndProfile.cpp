@@ -76,7 +76,8 @@ VALID_ALWAYS(Menu_adjustment_sensor_data_T47)
 VALID_ALWAYS(Onlinedialog_T47_Basic_Function_Sensor_Data_CH1)
 VALID_ALWAYS(OnlineDialog_T47_Basic_Function_Sensor_Data_Sensor_Parameter_CH1)
 
-bool valid_OnlineDialog_T47_Basic_Function_Sensor_Data_Calibr_Data_CH1(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+bool valid_OnlineDialog_T47_Basic_Function_Sensor_Data_Calibr_Data_CH1(CAttributeCalculation& calc, int32_t context,
+                                                                       CDDObject*) {
     CValidityTests test(calc, context);
     return test.eq(ID_trans1_sensor_measurement, 1) || test.eq(ID_trans1_sensor_measurement, 2);
 }
@@ -84,7 +85,8 @@ bool valid_OnlineDialog_T47_Basic_Function_Sensor_Data_Calibr_Data_CH1(CAttribut
 VALID_ALWAYS(Onlinedialog_T47_Basic_Function_Sensor_Data_CH2)
 VALID_ALWAYS(OnlineDialog_T47_Basic_Function_Sensor_Data_Sensor_Parameter_CH2)
 
-bool valid_OnlineDialog_T47_Basic_Function_Sensor_Data_Calibr_Data_CH2(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+bool valid_OnlineDialog_T47_Basic_Function_Sensor_Data_Calibr_Data_CH2(CAttributeCalculation& calc, int32_t context,
+                                                                       CDDObject*) {
     CValidityTests test(calc, context);
     return test.eq(ID_trans2_sensor_measurement, 1) || test.eq(ID_trans2_sensor_measurement, 2);
 }

@@ -14,22 +14,26 @@ VALID_ALWAYS(__NQZ__phys_profile_rev)
 VALID_ALWAYS(__NQZ__profile_rev)
 VALID_ALWAYS(__NQZ__ident_number)
 
-bool valid_Tab_s_KV_T47_Basic_Function_Process_Inline_Configuration_CH1(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+bool valid_Tab_s_KV_T47_Basic_Function_Process_Inline_Configuration_CH1(CAttributeCalculation& calc, int32_t context,
+                                                                        CDDObject*) {
     CValidityTests test(calc, context);
     return test.eq(ID_trans1_sensor_measurement, 6);
 }
 
-bool valid_Tab_s_KV_T47_Basic_Function_Process_Inline_Configuration_CH1_Online(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+bool valid_Tab_s_KV_T47_Basic_Function_Process_Inline_Configuration_CH1_Online(CAttributeCalculation& calc,
+                                                                               int32_t context, CDDObject*) {
     CValidityTests test(calc, context);
     return test.eq(ID_trans1_sensor_measurement, 6);
 }
 
-bool valid_Tab_s_KV_T47_Basic_Function_Process_Inline_Configuration_CH2(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+bool valid_Tab_s_KV_T47_Basic_Function_Process_Inline_Configuration_CH2(CAttributeCalculation& calc, int32_t context,
+                                                                        CDDObject*) {
     CValidityTests test(calc, context);
     return test.eq(ID_trans2_sensor_measurement, 6);
 }
 
-bool valid_Tab_s_KV_T47_Basic_Function_Process_Inline_Configuration_CH2_Online(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+bool valid_Tab_s_KV_T47_Basic_Function_Process_Inline_Configuration_CH2_Online(CAttributeCalculation& calc,
+                                                                               int32_t context, CDDObject*) {
     CValidityTests test(calc, context);
     return test.eq(ID_trans2_sensor_measurement, 6);
 }
@@ -87,22 +91,26 @@ VALID_ALWAYS(Tab_s_KV_T47_Basic_Function_Online_Profile_Mode)
 VALID_ALWAYS(Tab_s_KV_T47_Basic_Function_Profibus_Online)
 VALID_ALWAYS(Tab_s_KV_T47_Basic_Function_Profibus_Online_Profile_Mode)
 
-bool valid_Tab_s_KV_T47_Basic_Function_Process_Para_CH1_Online(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+bool valid_Tab_s_KV_T47_Basic_Function_Process_Para_CH1_Online(CAttributeCalculation& calc, int32_t context,
+                                                               CDDObject*) {
     CValidityTests test(calc, context);
     return !test.eq(ID_trans1_sensor_measurement, 0);
 }
 
-bool valid_Tab_s_KV_T47_Basic_Function_Process_Para_CH2_Online(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+bool valid_Tab_s_KV_T47_Basic_Function_Process_Para_CH2_Online(CAttributeCalculation& calc, int32_t context,
+                                                               CDDObject*) {
     CValidityTests test(calc, context);
     return !test.eq(ID_trans2_sensor_measurement, 0);
 }
 
-bool valid_Tab_s_KV_T47_Basic_Function_System_Para_CH1_Online(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+bool valid_Tab_s_KV_T47_Basic_Function_System_Para_CH1_Online(CAttributeCalculation& calc, int32_t context,
+                                                              CDDObject*) {
     CValidityTests test(calc, context);
     return !test.eq(ID_trans1_sensor_measurement, 0);
 }
 
-bool valid_Tab_s_KV_T47_Basic_Function_System_Para_CH2_Online(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+bool valid_Tab_s_KV_T47_Basic_Function_System_Para_CH2_Online(CAttributeCalculation& calc, int32_t context,
+                                                              CDDObject*) {
     CValidityTests test(calc, context);
     return !test.eq(ID_trans2_sensor_measurement, 0);
 }
@@ -116,12 +124,14 @@ VALID_ALWAYS(Tab_s_KV_T47_Basic_Function_Profibus_Totalizer_Online)
 VALID_ALWAYS(Tab_s_KV_T47_Basic_Function_Profibus_Totalizer_Online_Profile_Mode)
 VALID_ALWAYS(Tab_s_KV_T47_Basic_Function_Profibus_Totalizer_Block1_Online)
 
-bool valid_Tab_s_KV_T47_Basic_Function_Profibus_Totalizer_Block2_Online(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+bool valid_Tab_s_KV_T47_Basic_Function_Profibus_Totalizer_Block2_Online(CAttributeCalculation& calc, int32_t context,
+                                                                        CDDObject*) {
     CValidityTests test(calc, context);
     return test.eq(ID_phys_ident_number, 1);
 }
 
-bool valid_Tab_s_KV_T47_Basic_Function_Profibus_Totalizer_Block3_Online(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+bool valid_Tab_s_KV_T47_Basic_Function_Profibus_Totalizer_Block3_Online(CAttributeCalculation& calc, int32_t context,
+                                                                        CDDObject*) {
     CValidityTests test(calc, context);
     return test.eq(ID_phys_ident_number, 1);
 }
@@ -139,12 +149,14 @@ VALID_ALWAYS(Tab_s_KV_T47_Basic_Function_Process_Para_Liquid_Data_CH2_Online)
 VALID_ALWAYS(Tab_s_KV_T47_Basic_Function_Sensor_Data_Sensor_Parameter_CH1_Online)
 VALID_ALWAYS(Tab_s_KV_T47_Basic_Function_Sensor_Data_Sensor_Parameter_CH2_Online)
 
-bool valid_Tab_s_KV_T47_Basic_Function_Sensor_Data_Calibr_Data_CH1_Online(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+bool valid_Tab_s_KV_T47_Basic_Function_Sensor_Data_Calibr_Data_CH1_Online(CAttributeCalculation& calc, int32_t context,
+                                                                          CDDObject*) {
     CValidityTests test(calc, context);
     return test.eq(ID_trans1_sensor_measurement, 1) || test.eq(ID_trans1_sensor_measurement, 2);
 }
 
-bool valid_Tab_s_KV_T47_Basic_Function_Sensor_Data_Calibr_Data_CH2_Online(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+bool valid_Tab_s_KV_T47_Basic_Function_Sensor_Data_Calibr_Data_CH2_Online(CAttributeCalculation& calc, int32_t context,
+                                                                          CDDObject*) {
     CValidityTests test(calc, context);
     return test.eq(ID_trans2_sensor_measurement, 1) || test.eq(ID_trans2_sensor_measurement, 2);
 }
@@ -180,7 +192,8 @@ bool valid_Tab_s_KV_T47_Service_Analyse_Time_Meas_CH2_Online(CAttributeCalculati
 
 VALID_ALWAYS(Tab_s_KV_T47_Service_Analyse_Amplifier_Operation_CH1_Online)
 
-bool valid_Tab_s_KV_T47_Service_Analyse_Amplifier_Operation_CH2_Online(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+bool valid_Tab_s_KV_T47_Service_Analyse_Amplifier_Operation_CH2_Online(CAttributeCalculation& calc, int32_t context,
+                                                                       CDDObject*) {
     CValidityTests test(calc, context);
     return test.ne(ID_trans2_sensor_measurement, 0);
 }

@@ -75,12 +75,14 @@ VALID_ALWAYS(Tab_s_KV_T47_Basic_Function_Profibus_Functionblocks)
 VALID_ALWAYS(Tab_s_KV_T47_Basic_Function_Profibus_Totalizer)
 VALID_ALWAYS(Tab_s_KV_T47_Basic_Function_Profibus_Totalizer_Block1)
 
-bool valid_Tab_s_KV_T47_Basic_Function_Profibus_Totalizer_Block2(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+bool valid_Tab_s_KV_T47_Basic_Function_Profibus_Totalizer_Block2(CAttributeCalculation& calc, int32_t context,
+                                                                 CDDObject*) {
     CValidityTests test(calc, context);
     return test.eq(ID_phys_ident_number, 1);
 }
 
-bool valid_Tab_s_KV_T47_Basic_Function_Profibus_Totalizer_Block3(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+bool valid_Tab_s_KV_T47_Basic_Function_Profibus_Totalizer_Block3(CAttributeCalculation& calc, int32_t context,
+                                                                 CDDObject*) {
     CValidityTests test(calc, context);
     return test.eq(ID_phys_ident_number, 1);
 }
@@ -100,12 +102,14 @@ VALID_ALWAYS(Tab_s_KV_T47_Basic_Function_Process_Para_Liquid_Data_CH2)
 VALID_ALWAYS(Tab_s_KV_T47_Basic_Function_Sensor_Data_Sensor_Parameter_CH1)
 VALID_ALWAYS(Tab_s_KV_T47_Basic_Function_Sensor_Data_Sensor_Parameter_CH2)
 
-bool valid_Tab_s_KV_T47_Basic_Function_Sensor_Data_Calibr_Data_CH1(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+bool valid_Tab_s_KV_T47_Basic_Function_Sensor_Data_Calibr_Data_CH1(CAttributeCalculation& calc, int32_t context,
+                                                                   CDDObject*) {
     CValidityTests test(calc, context);
     return test.eq(ID_trans1_sensor_measurement, 1) || test.eq(ID_trans1_sensor_measurement, 2);
 }
 
-bool valid_Tab_s_KV_T47_Basic_Function_Sensor_Data_Calibr_Data_CH2(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+bool valid_Tab_s_KV_T47_Basic_Function_Sensor_Data_Calibr_Data_CH2(CAttributeCalculation& calc, int32_t context,
+                                                                   CDDObject*) {
     CValidityTests test(calc, context);
     return test.eq(ID_trans2_sensor_measurement, 1) || test.eq(ID_trans2_sensor_measurement, 2);
 }
@@ -141,7 +145,8 @@ bool valid_Tab_s_KV_T47_Service_Analyse_Time_Meas_CH2(CAttributeCalculation& cal
 
 VALID_ALWAYS(Tab_s_KV_T47_Service_Analyse_Amplifier_Operation_CH1)
 
-bool valid_Tab_s_KV_T47_Service_Analyse_Amplifier_Operation_CH2(CAttributeCalculation& calc, int32_t context, CDDObject*) {
+bool valid_Tab_s_KV_T47_Service_Analyse_Amplifier_Operation_CH2(CAttributeCalculation& calc, int32_t context,
+                                                                CDDObject*) {
     CValidityTests test(calc, context);
     return test.ne(ID_trans2_sensor_measurement, 0);
 }
