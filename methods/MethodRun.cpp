@@ -212,13 +212,13 @@ CDDObject* describeMethod(CAttributeCalculation& calc, int32_t context, CDDObjec
     MethodSetters set(calc, *method, access, classFlag, label, help);
     // clang-format off
     switch (order) {
-    case SetterOrder::A: set.access(); set.classFlags(); set.label(); break;
-    case SetterOrder::B: set.label(); set.classFlags(); set.access(); break;
-    case SetterOrder::C: set.label(); set.access(); set.classFlags(); break;
-    case SetterOrder::D: set.classFlags(); set.access(); set.label(); break;
-    case SetterOrder::E: set.access(); set.label(); set.classFlags(); break;
-    case SetterOrder::F: set.access(); set.classFlags(); set.label(); set.help(); break;
-    case SetterOrder::G: set.classFlags(); set.label(); set.access(); break;
+    case SetterOrder::AccessClassLabel: set.access(); set.classFlags(); set.label(); break;
+    case SetterOrder::LabelClassAccess: set.label(); set.classFlags(); set.access(); break;
+    case SetterOrder::LabelAccessClass: set.label(); set.access(); set.classFlags(); break;
+    case SetterOrder::ClassAccessLabel: set.classFlags(); set.access(); set.label(); break;
+    case SetterOrder::AccessLabelClass: set.access(); set.label(); set.classFlags(); break;
+    case SetterOrder::AccessClassLabelHelp: set.access(); set.classFlags(); set.label(); set.help(); break;
+    case SetterOrder::ClassLabelAccess: set.classFlags(); set.label(); set.access(); break;
     }
     // clang-format on
     method->putValidity(calc.calculateMethodValidity(context, object));

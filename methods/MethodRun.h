@@ -164,11 +164,17 @@ void appendText(TextLocal<Display>& display, const TextLocal<Dict>& dict, int32_
     display.text[start] = '\0';
 }
 
-// The attribute function of a method. The order letter names the order of
-// the setters: A access, class, label; B label, class, access; C label,
-// access, class; D class, access, label; E access, label, class; F access,
-// class, label, help; G class, label, access.
-enum class SetterOrder { A, B, C, D, E, F, G };
+// The attribute function of a method. The order names the order in which
+// the method's access, class flags, label and help are set.
+enum class SetterOrder {
+    AccessClassLabel,
+    LabelClassAccess,
+    LabelAccessClass,
+    ClassAccessLabel,
+    AccessLabelClass,
+    AccessClassLabelHelp,
+    ClassLabelAccess,
+};
 
 CDDObject* describeMethod(CAttributeCalculation& calc, int32_t context, CDDObject* object, SetterOrder order,
                           enumDDAccessType access, int32_t classFlag, const char* label, const char* help = nullptr);

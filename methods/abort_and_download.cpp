@@ -46,7 +46,7 @@ CDDObject* attr_local_abort(CAttributeCalculation& calc, int32_t context, CDDObj
 // meth_abort
 
 CDDObject* attr_meth_abort(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::A, DD_ACCESS_1, 14, "Cancel");
+    return describeMethod(calc, context, object, SetterOrder::AccessClassLabel, DD_ACCESS_1, 14, "Cancel");
 }
 
 int32_t body_meth_abort(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument,
@@ -63,7 +63,7 @@ int32_t body_meth_abort(CAttributeCalculation& calc, int32_t context, CDDObject*
 // meth_pre_write_lock
 
 CDDObject* attr_meth_pre_write_lock(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::B, DD_ACCESS_0, 14, "");
+    return describeMethod(calc, context, object, SetterOrder::LabelClassAccess, DD_ACCESS_0, 14, "");
 }
 
 int32_t body_meth_pre_write_lock(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument,
@@ -81,7 +81,7 @@ int32_t body_meth_pre_write_lock(CAttributeCalculation& calc, int32_t context, C
 // meth_post_write_lock
 
 CDDObject* attr_meth_post_write_lock(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::B, DD_ACCESS_0, 14, "");
+    return describeMethod(calc, context, object, SetterOrder::LabelClassAccess, DD_ACCESS_0, 14, "");
 }
 
 int32_t body_meth_post_write_lock(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument,
@@ -97,7 +97,7 @@ int32_t body_meth_post_write_lock(CAttributeCalculation& calc, int32_t context, 
 // pre_read_download_variables
 
 CDDObject* attr_pre_read_download_variables(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::C, DD_ACCESS_0, 2, "");
+    return describeMethod(calc, context, object, SetterOrder::LabelAccessClass, DD_ACCESS_0, 2, "");
 }
 
 int32_t body_pre_read_download_variables(CAttributeCalculation& calc, int32_t context, CDDObject* method,
@@ -114,7 +114,7 @@ int32_t body_pre_read_download_variables(CAttributeCalculation& calc, int32_t co
 // post_read_download_variables
 
 CDDObject* attr_post_read_download_variables(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::C, DD_ACCESS_0, 2, "");
+    return describeMethod(calc, context, object, SetterOrder::LabelAccessClass, DD_ACCESS_0, 2, "");
 }
 
 int32_t body_post_read_download_variables(CAttributeCalculation& calc, int32_t context, CDDObject* method,
@@ -130,7 +130,7 @@ int32_t body_post_read_download_variables(CAttributeCalculation& calc, int32_t c
 // method_phys_ident_number_remember
 
 CDDObject* attr_method_phys_ident_number_remember(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::C, DD_ACCESS_1, 14, "");
+    return describeMethod(calc, context, object, SetterOrder::LabelAccessClass, DD_ACCESS_1, 14, "");
 }
 
 int32_t body_method_phys_ident_number_remember(CAttributeCalculation& calc, int32_t context, CDDObject* method,
@@ -146,7 +146,7 @@ int32_t body_method_phys_ident_number_remember(CAttributeCalculation& calc, int3
 // method_write_phys_ident_number
 
 CDDObject* attr_method_write_phys_ident_number(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::B, DD_ACCESS_0, 14, "");
+    return describeMethod(calc, context, object, SetterOrder::LabelClassAccess, DD_ACCESS_0, 14, "");
 }
 
 int32_t body_method_write_phys_ident_number(CAttributeCalculation& calc, int32_t context, CDDObject* method,
@@ -162,7 +162,7 @@ int32_t body_method_write_phys_ident_number(CAttributeCalculation& calc, int32_t
 // method_WriteToDevice_PRE_WRITE
 
 CDDObject* attr_method_WriteToDevice_PRE_WRITE(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::B, DD_ACCESS_0, 14, "");
+    return describeMethod(calc, context, object, SetterOrder::LabelClassAccess, DD_ACCESS_0, 14, "");
 }
 
 int32_t body_method_WriteToDevice_PRE_WRITE(CAttributeCalculation& calc, int32_t context, CDDObject* method,
@@ -180,7 +180,7 @@ int32_t body_method_WriteToDevice_PRE_WRITE(CAttributeCalculation& calc, int32_t
 // The standard menu commands: labels only, no statements.
 
 CDDObject* attr_std_NodeAddress(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::A, DD_ACCESS_1, 14,
+    return describeMethod(calc, context, object, SetterOrder::AccessClassLabel, DD_ACCESS_1, 14,
                           "Set Address...  |de|Adresse vergeben...  |fr|Attribuer adresse...  |it|Assegna indirizzo "
                           "...  |es|&Asignar dirección...");
 }
@@ -191,7 +191,7 @@ int32_t body_std_NodeAddress(CAttributeCalculation& calc, int32_t context, CDDOb
 }
 
 CDDObject* attr_std_LoadinDevice(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::A, DD_ACCESS_1, 14,
+    return describeMethod(calc, context, object, SetterOrder::AccessClassLabel, DD_ACCESS_1, 14,
                           "Load to &Device  |de|Laden in &Gerät  |fr|Charger dans l'&appareil  |it|&Carica nel "
                           "dispositivo  |es|Cargar en &aparato");
 }
@@ -202,7 +202,7 @@ int32_t body_std_LoadinDevice(CAttributeCalculation& calc, int32_t context, CDDO
 }
 
 CDDObject* attr_std_LoadinPC(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::A, DD_ACCESS_1, 14,
+    return describeMethod(calc, context, object, SetterOrder::AccessClassLabel, DD_ACCESS_1, 14,
                           "Load to &PG/PC  |de|Laden in &PG/PC  |fr|Charger dans &PG/PC  |it|Carica &nel PG/PC  "
                           "|es|Cargar en &PG/PC");
 }
@@ -213,7 +213,7 @@ int32_t body_std_LoadinPC(CAttributeCalculation& calc, int32_t context, CDDObjec
 }
 
 CDDObject* attr_std_Funktionsleiste(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::A, DD_ACCESS_1, 14,
+    return describeMethod(calc, context, object, SetterOrder::AccessClassLabel, DD_ACCESS_1, 14,
                           "&Toolbar  |de|&Funktionsleiste  |fr|Barre d'o&utils  |it|&Barra degli strumenti  "
                           "|es|Barra de &herramientas");
 }
@@ -224,7 +224,7 @@ int32_t body_std_Funktionsleiste(CAttributeCalculation& calc, int32_t context, C
 }
 
 CDDObject* attr_std_Statuszeile(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::A, DD_ACCESS_1, 14,
+    return describeMethod(calc, context, object, SetterOrder::AccessClassLabel, DD_ACCESS_1, 14,
                           "&Status Bar  |de|&Statuszeile  |fr|Ba&rre d'état  |it|Barra di st&ato  |es|Barra de "
                           "&estado");
 }
@@ -235,7 +235,7 @@ int32_t body_std_Statuszeile(CAttributeCalculation& calc, int32_t context, CDDOb
 }
 
 CDDObject* attr_std_Update(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::A, DD_ACCESS_1, 14,
+    return describeMethod(calc, context, object, SetterOrder::AccessClassLabel, DD_ACCESS_1, 14,
                           "&Update\tF5  |de|A&ktualisieren\tF5  |fr|A&ctualiser\tF5  |it|&Aggiorna\tF5  "
                           "|es|A&ctualizar\tF5");
 }
@@ -246,7 +246,7 @@ int32_t body_std_Update(CAttributeCalculation& calc, int32_t context, CDDObject*
 }
 
 CDDObject* attr_SEPARATOR(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::A, DD_ACCESS_1, 14, " ");
+    return describeMethod(calc, context, object, SetterOrder::AccessClassLabel, DD_ACCESS_1, 14, " ");
 }
 
 int32_t body_SEPARATOR(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument,
@@ -255,7 +255,7 @@ int32_t body_SEPARATOR(CAttributeCalculation& calc, int32_t context, CDDObject* 
 }
 
 CDDObject* attr_method_set(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::F, DD_ACCESS_1, 14,
+    return describeMethod(calc, context, object, SetterOrder::AccessClassLabelHelp, DD_ACCESS_1, 14,
                           "Transfer  |de|Übertragen  |fr|Transférer  |it|Trasferisci  |es|Transferir",
                           "Transfer: Transfers the inputs to the field device  |de|Übertragen: Überträgt Eingaben "
                           "zum Feldgerät.  |fr|Transférer : transfère les entrées à l'appareil de terrain.  "

@@ -51,7 +51,7 @@ void decideAccessStatus(MethodRun& run, int32_t privateCode) {
 // enter_access_code: the code comes from the variable whose action runs it.
 
 CDDObject* attr_enter_access_code(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::D, DD_ACCESS_0, 14, "Set");
+    return describeMethod(calc, context, object, SetterOrder::ClassAccessLabel, DD_ACCESS_0, 14, "Set");
 }
 
 int32_t body_enter_access_code(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument,
@@ -71,7 +71,7 @@ int32_t body_enter_access_code(CAttributeCalculation& calc, int32_t context, CDD
 // enter_access_code_PEA: the code comes from local_access_code and is sent first.
 
 CDDObject* attr_enter_access_code_PEA(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::A, DD_ACCESS_1, 14, "Set");
+    return describeMethod(calc, context, object, SetterOrder::AccessClassLabel, DD_ACCESS_1, 14, "Set");
 }
 
 int32_t body_enter_access_code_PEA(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument,
@@ -92,7 +92,7 @@ int32_t body_enter_access_code_PEA(CAttributeCalculation& calc, int32_t context,
 // enter_private_code: the new code also goes to the variable whose action runs it.
 
 CDDObject* attr_enter_private_code(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::D, DD_ACCESS_0, 14, "Set");
+    return describeMethod(calc, context, object, SetterOrder::ClassAccessLabel, DD_ACCESS_0, 14, "Set");
 }
 
 int32_t body_enter_private_code(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument,
@@ -112,7 +112,7 @@ int32_t body_enter_private_code(CAttributeCalculation& calc, int32_t context, CD
 // enter_private_code_PEA: the new code goes to trans1_lock_private_code by name.
 
 CDDObject* attr_enter_private_code_PEA(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::A, DD_ACCESS_1, 14, "Set");
+    return describeMethod(calc, context, object, SetterOrder::AccessClassLabel, DD_ACCESS_1, 14, "Set");
 }
 
 int32_t body_enter_private_code_PEA(CAttributeCalculation& calc, int32_t context, CDDObject* method,

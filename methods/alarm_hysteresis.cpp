@@ -55,7 +55,7 @@ void checkAlarmHysteresis(MethodRun& run, const AlarmItems& block) {
 // method_check_func1_AI_alarm_hys
 
 CDDObject* attr_method_check_func1_AI_alarm_hys(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::C, DD_ACCESS_1, 2, "");
+    return describeMethod(calc, context, object, SetterOrder::LabelAccessClass, DD_ACCESS_1, 2, "");
 }
 
 int32_t body_method_check_func1_AI_alarm_hys(CAttributeCalculation& calc, int32_t context, CDDObject* method,
@@ -70,7 +70,7 @@ int32_t body_method_check_func1_AI_alarm_hys(CAttributeCalculation& calc, int32_
 // method_check_func2_AI_alarm_hys
 
 CDDObject* attr_method_check_func2_AI_alarm_hys(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::C, DD_ACCESS_1, 2, "");
+    return describeMethod(calc, context, object, SetterOrder::LabelAccessClass, DD_ACCESS_1, 2, "");
 }
 
 int32_t body_method_check_func2_AI_alarm_hys(CAttributeCalculation& calc, int32_t context, CDDObject* method,
@@ -85,7 +85,7 @@ int32_t body_method_check_func2_AI_alarm_hys(CAttributeCalculation& calc, int32_
 // method_check_func3_AI_alarm_hys
 
 CDDObject* attr_method_check_func3_AI_alarm_hys(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::C, DD_ACCESS_1, 2, "");
+    return describeMethod(calc, context, object, SetterOrder::LabelAccessClass, DD_ACCESS_1, 2, "");
 }
 
 int32_t body_method_check_func3_AI_alarm_hys(CAttributeCalculation& calc, int32_t context, CDDObject* method,
@@ -100,7 +100,7 @@ int32_t body_method_check_func3_AI_alarm_hys(CAttributeCalculation& calc, int32_
 // method_check_func4_AI_alarm_hys
 
 CDDObject* attr_method_check_func4_AI_alarm_hys(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::C, DD_ACCESS_1, 2, "");
+    return describeMethod(calc, context, object, SetterOrder::LabelAccessClass, DD_ACCESS_1, 2, "");
 }
 
 int32_t body_method_check_func4_AI_alarm_hys(CAttributeCalculation& calc, int32_t context, CDDObject* method,
@@ -115,7 +115,7 @@ int32_t body_method_check_func4_AI_alarm_hys(CAttributeCalculation& calc, int32_
 // method_check_func5_AI_alarm_hys
 
 CDDObject* attr_method_check_func5_AI_alarm_hys(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::C, DD_ACCESS_1, 2, "");
+    return describeMethod(calc, context, object, SetterOrder::LabelAccessClass, DD_ACCESS_1, 2, "");
 }
 
 int32_t body_method_check_func5_AI_alarm_hys(CAttributeCalculation& calc, int32_t context, CDDObject* method,
@@ -130,7 +130,7 @@ int32_t body_method_check_func5_AI_alarm_hys(CAttributeCalculation& calc, int32_
 // method_check_func6_AI_alarm_hys
 
 CDDObject* attr_method_check_func6_AI_alarm_hys(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::C, DD_ACCESS_1, 2, "");
+    return describeMethod(calc, context, object, SetterOrder::LabelAccessClass, DD_ACCESS_1, 2, "");
 }
 
 int32_t body_method_check_func6_AI_alarm_hys(CAttributeCalculation& calc, int32_t context, CDDObject* method,
@@ -145,7 +145,7 @@ int32_t body_method_check_func6_AI_alarm_hys(CAttributeCalculation& calc, int32_
 // method_check_func7_AI_alarm_hys
 
 CDDObject* attr_method_check_func7_AI_alarm_hys(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::C, DD_ACCESS_1, 2, "");
+    return describeMethod(calc, context, object, SetterOrder::LabelAccessClass, DD_ACCESS_1, 2, "");
 }
 
 int32_t body_method_check_func7_AI_alarm_hys(CAttributeCalculation& calc, int32_t context, CDDObject* method,
@@ -160,7 +160,7 @@ int32_t body_method_check_func7_AI_alarm_hys(CAttributeCalculation& calc, int32_
 // method_check_func8_AI_alarm_hys
 
 CDDObject* attr_method_check_func8_AI_alarm_hys(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::C, DD_ACCESS_1, 2, "");
+    return describeMethod(calc, context, object, SetterOrder::LabelAccessClass, DD_ACCESS_1, 2, "");
 }
 
 int32_t body_method_check_func8_AI_alarm_hys(CAttributeCalculation& calc, int32_t context, CDDObject* method,

@@ -27,7 +27,7 @@ void writeResetCode(MethodRun& run) {
 // method_phys_factory_reset_params
 
 CDDObject* attr_method_phys_factory_reset_params(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::D, DD_ACCESS_0, 14, kFactoryResetText);
+    return describeMethod(calc, context, object, SetterOrder::ClassAccessLabel, DD_ACCESS_0, 14, kFactoryResetText);
 }
 
 int32_t body_method_phys_factory_reset_params(CAttributeCalculation& calc, int32_t context, CDDObject* method,
@@ -44,7 +44,7 @@ int32_t body_method_phys_factory_reset_params(CAttributeCalculation& calc, int32
 // method_phys_factory_reset_warm
 
 CDDObject* attr_method_phys_factory_reset_warm(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::D, DD_ACCESS_0, 14,
+    return describeMethod(calc, context, object, SetterOrder::ClassAccessLabel, DD_ACCESS_0, 14,
                           "Warm start  |de|Warmstart  |fr|Démarrage à chaud  |it|Avvio a caldo  |es|Arranque en "
                           "caliente");
 }
@@ -66,7 +66,7 @@ int32_t body_method_phys_factory_reset_warm(CAttributeCalculation& calc, int32_t
 // method_phys_factory_reset_address: no prompt.
 
 CDDObject* attr_method_phys_factory_reset_address(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::D, DD_ACCESS_0, 14,
+    return describeMethod(calc, context, object, SetterOrder::ClassAccessLabel, DD_ACCESS_0, 14,
                           "Reset Address to '126'  |de|Rücksetzen der Adresse auf '126'  |fr|Remise de l'adresse à "
                           "'126'  |it|Riportare l'indirizzo su '126'  |es|Reponer dirección a '126'");
 }
@@ -84,7 +84,7 @@ int32_t body_method_phys_factory_reset_address(CAttributeCalculation& calc, int3
 
 CDDObject* attr_method_phys_factory_reset_device_specific(CAttributeCalculation& calc, int32_t context,
                                                           CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::D, DD_ACCESS_0, 14,
+    return describeMethod(calc, context, object, SetterOrder::ClassAccessLabel, DD_ACCESS_0, 14,
                           "Reset (device specific)  |de|Rücksetzen (Gerätespezifisch)  |fr|Remise à zéro (spécifique "
                           "à l'appareil)  |it|Reset (specifico per il tipo di dispositivo)  |es|Reset (específ. "
                           "aparato)");

@@ -177,7 +177,7 @@ void changeMeasurement(MethodRun& run, const ChannelItems& channel) {
 
 CDDObject* attr_meth_changed_trans1_sensor_measurement(CAttributeCalculation& calc, int32_t context,
                                                        CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::C, DD_ACCESS_1, 14, "");
+    return describeMethod(calc, context, object, SetterOrder::LabelAccessClass, DD_ACCESS_1, 14, "");
 }
 
 int32_t body_meth_changed_trans1_sensor_measurement(CAttributeCalculation& calc, int32_t context, CDDObject* method,
@@ -199,7 +199,7 @@ int32_t body_meth_changed_trans1_sensor_measurement(CAttributeCalculation& calc,
 
 CDDObject* attr_meth_changed_trans2_sensor_measurement(CAttributeCalculation& calc, int32_t context,
                                                        CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::B, DD_ACCESS_0, 14, "");
+    return describeMethod(calc, context, object, SetterOrder::LabelClassAccess, DD_ACCESS_0, 14, "");
 }
 
 int32_t body_meth_changed_trans2_sensor_measurement(CAttributeCalculation& calc, int32_t context, CDDObject* method,

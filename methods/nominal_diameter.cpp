@@ -54,7 +54,7 @@ void checkNominalDiameter(MethodRun& run, int32_t nominalDiameter, int32_t pipeS
 // meth_set_trans1_nominal_diameter
 
 CDDObject* attr_meth_set_trans1_nominal_diameter(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::C, DD_ACCESS_1, 14, "");
+    return describeMethod(calc, context, object, SetterOrder::LabelAccessClass, DD_ACCESS_1, 14, "");
 }
 
 int32_t body_meth_set_trans1_nominal_diameter(CAttributeCalculation& calc, int32_t context, CDDObject* method,
@@ -68,7 +68,7 @@ int32_t body_meth_set_trans1_nominal_diameter(CAttributeCalculation& calc, int32
 // meth_set_trans2_nominal_diameter
 
 CDDObject* attr_meth_set_trans2_nominal_diameter(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::C, DD_ACCESS_1, 14, "");
+    return describeMethod(calc, context, object, SetterOrder::LabelAccessClass, DD_ACCESS_1, 14, "");
 }
 
 int32_t body_meth_set_trans2_nominal_diameter(CAttributeCalculation& calc, int32_t context, CDDObject* method,

@@ -53,7 +53,7 @@ void keepChannel2(MethodRun& run, const KeptSetting& kept) {
 // meth_changed_sensor_type (channel 1)
 
 CDDObject* attr_meth_changed_sensor_type(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::C, DD_ACCESS_1, 14, "");
+    return describeMethod(calc, context, object, SetterOrder::LabelAccessClass, DD_ACCESS_1, 14, "");
 }
 
 int32_t body_meth_changed_sensor_type(CAttributeCalculation& calc, int32_t context, CDDObject* method,
@@ -68,7 +68,7 @@ int32_t body_meth_changed_sensor_type(CAttributeCalculation& calc, int32_t conte
 // meth_changed_sensor_type_t2 (channel 2)
 
 CDDObject* attr_meth_changed_sensor_type_t2(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::B, DD_ACCESS_0, 14, "");
+    return describeMethod(calc, context, object, SetterOrder::LabelClassAccess, DD_ACCESS_0, 14, "");
 }
 
 int32_t body_meth_changed_sensor_type_t2(CAttributeCalculation& calc, int32_t context, CDDObject* method,
@@ -84,7 +84,7 @@ int32_t body_meth_changed_sensor_type_t2(CAttributeCalculation& calc, int32_t co
 // so it keeps both channels' configuration (channel 1's by channel 1's rule).
 
 CDDObject* attr_meth_changed_sensor_config(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::B, DD_ACCESS_0, 14, "");
+    return describeMethod(calc, context, object, SetterOrder::LabelClassAccess, DD_ACCESS_0, 14, "");
 }
 
 int32_t body_meth_changed_sensor_config(CAttributeCalculation& calc, int32_t context, CDDObject* method,

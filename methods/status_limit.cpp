@@ -22,7 +22,7 @@ void resetTotalStatusLimit(MethodRun& run, int32_t targetMode, int32_t quality, 
 // method_set_status_limit_1: analog-input block 8 only, whichever variable runs it.
 
 CDDObject* attr_method_set_status_limit_1(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::C, DD_ACCESS_1, 2, "");
+    return describeMethod(calc, context, object, SetterOrder::LabelAccessClass, DD_ACCESS_1, 2, "");
 }
 
 int32_t body_method_set_status_limit_1(CAttributeCalculation& calc, int32_t context, CDDObject* method,
@@ -41,7 +41,7 @@ int32_t body_method_set_status_limit_1(CAttributeCalculation& calc, int32_t cont
 // method_set_status_limit_func11_TOT
 
 CDDObject* attr_method_set_status_limit_func11_TOT(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::C, DD_ACCESS_1, 2, "");
+    return describeMethod(calc, context, object, SetterOrder::LabelAccessClass, DD_ACCESS_1, 2, "");
 }
 
 int32_t body_method_set_status_limit_func11_TOT(CAttributeCalculation& calc, int32_t context, CDDObject* method,
@@ -56,7 +56,7 @@ int32_t body_method_set_status_limit_func11_TOT(CAttributeCalculation& calc, int
 // method_set_status_limit_func12_TOT
 
 CDDObject* attr_method_set_status_limit_func12_TOT(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::C, DD_ACCESS_1, 2, "");
+    return describeMethod(calc, context, object, SetterOrder::LabelAccessClass, DD_ACCESS_1, 2, "");
 }
 
 int32_t body_method_set_status_limit_func12_TOT(CAttributeCalculation& calc, int32_t context, CDDObject* method,
@@ -71,7 +71,7 @@ int32_t body_method_set_status_limit_func12_TOT(CAttributeCalculation& calc, int
 // method_set_status_limit_func13_TOT
 
 CDDObject* attr_method_set_status_limit_func13_TOT(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::C, DD_ACCESS_1, 2, "");
+    return describeMethod(calc, context, object, SetterOrder::LabelAccessClass, DD_ACCESS_1, 2, "");
 }
 
 int32_t body_method_set_status_limit_func13_TOT(CAttributeCalculation& calc, int32_t context, CDDObject* method,

@@ -117,7 +117,7 @@ int32_t askToStore(MethodRun& run, StoreLocals& l, const StoreQuestion& ask) {
 // meth_trans1_store_sound_velo_pipe
 
 CDDObject* attr_meth_trans1_store_sound_velo_pipe(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::A, DD_ACCESS_1, 14, kStoreLabelPipe);
+    return describeMethod(calc, context, object, SetterOrder::AccessClassLabel, DD_ACCESS_1, 14, kStoreLabelPipe);
 }
 
 int32_t body_meth_trans1_store_sound_velo_pipe(CAttributeCalculation& calc, int32_t context, CDDObject* method,
@@ -137,7 +137,7 @@ int32_t body_meth_trans1_store_sound_velo_pipe(CAttributeCalculation& calc, int3
 // meth_trans1_store_sound_velo_liquid
 
 CDDObject* attr_meth_trans1_store_sound_velo_liquid(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::A, DD_ACCESS_1, 14, kStoreLabelLiquid);
+    return describeMethod(calc, context, object, SetterOrder::AccessClassLabel, DD_ACCESS_1, 14, kStoreLabelLiquid);
 }
 
 int32_t body_meth_trans1_store_sound_velo_liquid(CAttributeCalculation& calc, int32_t context, CDDObject* method,
@@ -156,7 +156,7 @@ int32_t body_meth_trans1_store_sound_velo_liquid(CAttributeCalculation& calc, in
 // meth_trans1_store_wall_thickness
 
 CDDObject* attr_meth_trans1_store_wall_thickness(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::A, DD_ACCESS_1, 14, kStoreLabelWallThickness);
+    return describeMethod(calc, context, object, SetterOrder::AccessClassLabel, DD_ACCESS_1, 14, kStoreLabelWallThickness);
 }
 
 int32_t body_meth_trans1_store_wall_thickness(CAttributeCalculation& calc, int32_t context, CDDObject* method,
@@ -175,7 +175,7 @@ int32_t body_meth_trans1_store_wall_thickness(CAttributeCalculation& calc, int32
 // meth_trans2_store_sound_velo_pipe
 
 CDDObject* attr_meth_trans2_store_sound_velo_pipe(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::D, DD_ACCESS_0, 14, kStoreLabelPipe);
+    return describeMethod(calc, context, object, SetterOrder::ClassAccessLabel, DD_ACCESS_0, 14, kStoreLabelPipe);
 }
 
 int32_t body_meth_trans2_store_sound_velo_pipe(CAttributeCalculation& calc, int32_t context, CDDObject* method,
@@ -196,7 +196,7 @@ int32_t body_meth_trans2_store_sound_velo_pipe(CAttributeCalculation& calc, int3
 // meth_trans2_store_sound_velo_liquid
 
 CDDObject* attr_meth_trans2_store_sound_velo_liquid(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::D, DD_ACCESS_0, 14, kStoreLabelLiquid);
+    return describeMethod(calc, context, object, SetterOrder::ClassAccessLabel, DD_ACCESS_0, 14, kStoreLabelLiquid);
 }
 
 int32_t body_meth_trans2_store_sound_velo_liquid(CAttributeCalculation& calc, int32_t context, CDDObject* method,
@@ -215,7 +215,7 @@ int32_t body_meth_trans2_store_sound_velo_liquid(CAttributeCalculation& calc, in
 // meth_trans2_store_wall_thickness: keeps the answer in `ret`, unread.
 
 CDDObject* attr_meth_trans2_store_wall_thickness(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::D, DD_ACCESS_0, 14, kStoreLabelWallThickness);
+    return describeMethod(calc, context, object, SetterOrder::ClassAccessLabel, DD_ACCESS_0, 14, kStoreLabelWallThickness);
 }
 
 int32_t body_meth_trans2_store_wall_thickness(CAttributeCalculation& calc, int32_t context, CDDObject* method,

@@ -79,7 +79,7 @@ int32_t namedParameterValue(CAttributeCalculation& calc, int32_t context, CDDObj
 
 CDDObject* attr_method_float_sync_trans1_sensor_zero_point_trans1_zero_point(CAttributeCalculation& calc,
                                                                              int32_t context, CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::C, DD_ACCESS_1, 14, "");
+    return describeMethod(calc, context, object, SetterOrder::LabelAccessClass, DD_ACCESS_1, 14, "");
 }
 
 int32_t body_method_float_sync_trans1_sensor_zero_point_trans1_zero_point(CAttributeCalculation& calc, int32_t context,
@@ -92,7 +92,7 @@ int32_t body_method_float_sync_trans1_sensor_zero_point_trans1_zero_point(CAttri
 
 CDDObject* attr_method_float_sync_trans1_zero_point_trans1_sensor_zero_point(CAttributeCalculation& calc,
                                                                              int32_t context, CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::C, DD_ACCESS_1, 14, "");
+    return describeMethod(calc, context, object, SetterOrder::LabelAccessClass, DD_ACCESS_1, 14, "");
 }
 
 int32_t body_method_float_sync_trans1_zero_point_trans1_sensor_zero_point(CAttributeCalculation& calc, int32_t context,
@@ -105,7 +105,7 @@ int32_t body_method_float_sync_trans1_zero_point_trans1_sensor_zero_point(CAttri
 
 CDDObject* attr_method_float_sync_trans2_sensor_zero_point_trans2_zero_point(CAttributeCalculation& calc,
                                                                              int32_t context, CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::C, DD_ACCESS_1, 14, "");
+    return describeMethod(calc, context, object, SetterOrder::LabelAccessClass, DD_ACCESS_1, 14, "");
 }
 
 int32_t body_method_float_sync_trans2_sensor_zero_point_trans2_zero_point(CAttributeCalculation& calc, int32_t context,
@@ -118,7 +118,7 @@ int32_t body_method_float_sync_trans2_sensor_zero_point_trans2_zero_point(CAttri
 
 CDDObject* attr_method_float_sync_trans2_zero_point_trans2_sensor_zero_point(CAttributeCalculation& calc,
                                                                              int32_t context, CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::C, DD_ACCESS_1, 14, "");
+    return describeMethod(calc, context, object, SetterOrder::LabelAccessClass, DD_ACCESS_1, 14, "");
 }
 
 int32_t body_method_float_sync_trans2_zero_point_trans2_sensor_zero_point(CAttributeCalculation& calc, int32_t context,
@@ -133,7 +133,7 @@ int32_t body_method_float_sync_trans2_zero_point_trans2_sensor_zero_point(CAttri
 // method_integer_sync: takes two parameter values and makes no use of them.
 
 CDDObject* attr_method_integer_sync(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::C, DD_ACCESS_1, 14, "");
+    return describeMethod(calc, context, object, SetterOrder::LabelAccessClass, DD_ACCESS_1, 14, "");
 }
 
 int32_t exec_method_integer_sync(CAttributeCalculation& calc, int32_t context, CDDObject* method, int32_t runArgument,
@@ -153,7 +153,7 @@ int32_t body_method_integer_sync(CAttributeCalculation& calc, [[maybe_unused]] i
 // Zero-point adjustment.
 
 CDDObject* attr_method_zero_trim_trans1(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::E, DD_ACCESS_1, 2,
+    return describeMethod(calc, context, object, SetterOrder::AccessLabelClass, DD_ACCESS_1, 2,
                           "Start  |de|Starten  |fr|Démarrer  |it|Avvio/ START  |es|Inicio");
 }
 
@@ -165,7 +165,7 @@ int32_t body_method_zero_trim_trans1(CAttributeCalculation& calc, int32_t contex
 }
 
 CDDObject* attr_method_zero_trim_trans2(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::E, DD_ACCESS_1, 2,
+    return describeMethod(calc, context, object, SetterOrder::AccessLabelClass, DD_ACCESS_1, 2,
                           "Start  |de|Starten  |fr|Démarrer  |it|Avvio/ START  |es|Inicio");
 }
 
@@ -180,7 +180,7 @@ int32_t body_method_zero_trim_trans2(CAttributeCalculation& calc, int32_t contex
 // Revision conversions.
 
 CDDObject* attr_convertphys_sw_rev_io2integer(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::B, DD_ACCESS_0, 14, "");
+    return describeMethod(calc, context, object, SetterOrder::LabelClassAccess, DD_ACCESS_0, 14, "");
 }
 
 int32_t body_convertphys_sw_rev_io2integer(CAttributeCalculation& calc, int32_t context, CDDObject* method,
@@ -190,7 +190,7 @@ int32_t body_convertphys_sw_rev_io2integer(CAttributeCalculation& calc, int32_t 
 }
 
 CDDObject* attr_convertphys_software_rev2integer(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::B, DD_ACCESS_0, 14, "");
+    return describeMethod(calc, context, object, SetterOrder::LabelClassAccess, DD_ACCESS_0, 14, "");
 }
 
 int32_t body_convertphys_software_rev2integer(CAttributeCalculation& calc, int32_t context, CDDObject* method,
@@ -200,7 +200,7 @@ int32_t body_convertphys_software_rev2integer(CAttributeCalculation& calc, int32
 }
 
 CDDObject* attr_GetNumericSoftwareRevision(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::A, DD_ACCESS_1, 14, "GetNumericSoftwareRevision");
+    return describeMethod(calc, context, object, SetterOrder::AccessClassLabel, DD_ACCESS_1, 14, "GetNumericSoftwareRevision");
 }
 
 int32_t body_GetNumericSoftwareRevision(CAttributeCalculation& calc, int32_t context, CDDObject* method,

@@ -35,7 +35,7 @@ void setTotalizer(MethodRun& run, int32_t setTot, int32_t writeSetTot, const cha
 // func11_reset_totalizer
 
 CDDObject* attr_func11_reset_totalizer(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::A, DD_ACCESS_1, 14, kResetLabel);
+    return describeMethod(calc, context, object, SetterOrder::AccessClassLabel, DD_ACCESS_1, 14, kResetLabel);
 }
 
 int32_t body_func11_reset_totalizer(CAttributeCalculation& calc, int32_t context, CDDObject* method,
@@ -49,7 +49,7 @@ int32_t body_func11_reset_totalizer(CAttributeCalculation& calc, int32_t context
 // func11_preset_totalizer
 
 CDDObject* attr_func11_preset_totalizer(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::A, DD_ACCESS_1, 14, kPresetLabel);
+    return describeMethod(calc, context, object, SetterOrder::AccessClassLabel, DD_ACCESS_1, 14, kPresetLabel);
 }
 
 int32_t body_func11_preset_totalizer(CAttributeCalculation& calc, int32_t context, CDDObject* method,
@@ -63,7 +63,7 @@ int32_t body_func11_preset_totalizer(CAttributeCalculation& calc, int32_t contex
 // func12_reset_totalizer
 
 CDDObject* attr_func12_reset_totalizer(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::A, DD_ACCESS_1, 14, kResetLabel);
+    return describeMethod(calc, context, object, SetterOrder::AccessClassLabel, DD_ACCESS_1, 14, kResetLabel);
 }
 
 int32_t body_func12_reset_totalizer(CAttributeCalculation& calc, int32_t context, CDDObject* method,
@@ -77,7 +77,7 @@ int32_t body_func12_reset_totalizer(CAttributeCalculation& calc, int32_t context
 // func12_preset_totalizer
 
 CDDObject* attr_func12_preset_totalizer(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::A, DD_ACCESS_1, 14, kPresetLabel);
+    return describeMethod(calc, context, object, SetterOrder::AccessClassLabel, DD_ACCESS_1, 14, kPresetLabel);
 }
 
 int32_t body_func12_preset_totalizer(CAttributeCalculation& calc, int32_t context, CDDObject* method,
@@ -91,7 +91,7 @@ int32_t body_func12_preset_totalizer(CAttributeCalculation& calc, int32_t contex
 // func13_reset_totalizer
 
 CDDObject* attr_func13_reset_totalizer(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::A, DD_ACCESS_1, 14, kResetLabel);
+    return describeMethod(calc, context, object, SetterOrder::AccessClassLabel, DD_ACCESS_1, 14, kResetLabel);
 }
 
 int32_t body_func13_reset_totalizer(CAttributeCalculation& calc, int32_t context, CDDObject* method,
@@ -105,7 +105,7 @@ int32_t body_func13_reset_totalizer(CAttributeCalculation& calc, int32_t context
 // func13_preset_totalizer
 
 CDDObject* attr_func13_preset_totalizer(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::A, DD_ACCESS_1, 14, kPresetLabel);
+    return describeMethod(calc, context, object, SetterOrder::AccessClassLabel, DD_ACCESS_1, 14, kPresetLabel);
 }
 
 int32_t body_func13_preset_totalizer(CAttributeCalculation& calc, int32_t context, CDDObject* method,

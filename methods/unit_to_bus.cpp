@@ -71,7 +71,7 @@ void readBackBlock(MethodRun& run, int32_t number) {
 // SetUnitToBusOfflineMeth
 
 CDDObject* attr_SetUnitToBusOfflineMeth(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::A, DD_ACCESS_1, 14, "SetUnitToBusOfflineMeth");
+    return describeMethod(calc, context, object, SetterOrder::AccessClassLabel, DD_ACCESS_1, 14, "SetUnitToBusOfflineMeth");
 }
 
 int32_t body_SetUnitToBusOfflineMeth(CAttributeCalculation& calc, int32_t context, CDDObject* method,
@@ -89,7 +89,7 @@ int32_t body_SetUnitToBusOfflineMeth(CAttributeCalculation& calc, int32_t contex
 // set_unit_to_bus_offline_post_edit
 
 CDDObject* attr_set_unit_to_bus_offline_post_edit(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::G, DD_ACCESS_1, 14,
+    return describeMethod(calc, context, object, SetterOrder::ClassLabelAccess, DD_ACCESS_1, 14,
                           "Set unit to bus  |de|Setze Einheit");
 }
 
@@ -107,7 +107,7 @@ int32_t body_set_unit_to_bus_offline_post_edit(CAttributeCalculation& calc, int3
 // set_unit_to_bus_online_post_edit: no end.
 
 CDDObject* attr_set_unit_to_bus_online_post_edit(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::G, DD_ACCESS_0, 14,
+    return describeMethod(calc, context, object, SetterOrder::ClassLabelAccess, DD_ACCESS_0, 14,
                           "Set unit to bus  |de|Setze Einheit");
 }
 

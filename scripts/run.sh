@@ -5,6 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake --preset default >/dev/null
-cmake --build --preset default
+# The main job needs the tool, the plug-in and the runtime library, not the tests.
+cmake --build --preset default --target dtmhost NQZKVPB15300201
 if [ $# -eq 0 ]; then set -- info; fi
 exec out/default/bin/dtmhost "$@"

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Times the build and CI on two cores, on a clean clone of the committed tree,
+# as CI's machine sees them.
+# Usage: scripts/measure.sh [build|ci|touch|all]   (default: all)
+#   build  clean build of the default preset (everything: plug-in, tool, tests, benchmarks)
+#   touch  rebuild after a change of one item file, one item list and one shared header
+#   ci     bash .ci/run on its own clean clone (both presets: build and tests)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+what="${1:-all}"
+cores="${DTM_MEASURE_CORES:-0,1}"
+bash scripts/setup.sh
+
+seconds() { local start=$1; echo $(( $(date +%s) - start )); }
+
+fresh_clone() {
+  local dir
+  dir=$(mktemp -d)
+  git clone -q . "$dir"
+  echo "$dir"
+}
+
+if [ "$what" = build ] || [ "$what" = touch ] || [ "$what" = all ]; then
+  dir=$(fresh_clone)
+  (cd "$dir" && cmake --preset default >/dev/null)
+  start=$(date +%s)
+  (cd "$dir" && taskset -c "$cores" cmake --build --preset default -j2 >/dev/null)
+  echo "clean build, default preset, 2 cores: $(seconds "$start") s"
+  if [ "$what" != build ]; then
+    for file in items/physical_block/identification.cpp items/physical_block/functions.inc items/common/Attributes.h; do
+      touch "$dir/$file"
+      start=$(date +%s)
+      (cd "$dir" && taskset -c "$cores" cmake --build --preset default -j2 >/dev/null)
+      echo "rebuild after touching $file: $(seconds "$start") s"
+    done
+  fi
+  rm -rf "$dir"
+fi
+
+if [ "$what" = ci ] || [ "$what" = all ]; then
+  dir=$(fresh_clone)
+  start=$(date +%s)
+  (cd "$dir" && taskset -c "$cores" bash .ci/run >/dev/null 2>&1)
+  echo ".ci/run on a clean clone, 2 cores: $(seconds "$start") s"
+  rm -rf "$dir"
+fi
