@@ -156,7 +156,8 @@ int32_t body_meth_trans1_store_sound_velo_liquid(CAttributeCalculation& calc, in
 // meth_trans1_store_wall_thickness
 
 CDDObject* attr_meth_trans1_store_wall_thickness(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::AccessClassLabel, DD_ACCESS_1, 14, kStoreLabelWallThickness);
+    return describeMethod(calc, context, object, SetterOrder::AccessClassLabel,
+                          DD_ACCESS_1, 14, kStoreLabelWallThickness);
 }
 
 int32_t body_meth_trans1_store_wall_thickness(CAttributeCalculation& calc, int32_t context, CDDObject* method,
@@ -215,7 +216,8 @@ int32_t body_meth_trans2_store_sound_velo_liquid(CAttributeCalculation& calc, in
 // meth_trans2_store_wall_thickness: keeps the answer in `ret`, unread.
 
 CDDObject* attr_meth_trans2_store_wall_thickness(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::ClassAccessLabel, DD_ACCESS_0, 14, kStoreLabelWallThickness);
+    return describeMethod(calc, context, object, SetterOrder::ClassAccessLabel,
+                          DD_ACCESS_0, 14, kStoreLabelWallThickness);
 }
 
 int32_t body_meth_trans2_store_wall_thickness(CAttributeCalculation& calc, int32_t context, CDDObject* method,

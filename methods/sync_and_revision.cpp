@@ -200,7 +200,8 @@ int32_t body_convertphys_software_rev2integer(CAttributeCalculation& calc, int32
 }
 
 CDDObject* attr_GetNumericSoftwareRevision(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::AccessClassLabel, DD_ACCESS_1, 14, "GetNumericSoftwareRevision");
+    return describeMethod(calc, context, object, SetterOrder::AccessClassLabel,
+                          DD_ACCESS_1, 14, "GetNumericSoftwareRevision");
 }
 
 int32_t body_GetNumericSoftwareRevision(CAttributeCalculation& calc, int32_t context, CDDObject* method,

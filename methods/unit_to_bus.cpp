@@ -71,7 +71,8 @@ void readBackBlock(MethodRun& run, int32_t number) {
 // SetUnitToBusOfflineMeth
 
 CDDObject* attr_SetUnitToBusOfflineMeth(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return describeMethod(calc, context, object, SetterOrder::AccessClassLabel, DD_ACCESS_1, 14, "SetUnitToBusOfflineMeth");
+    return describeMethod(calc, context, object, SetterOrder::AccessClassLabel,
+                          DD_ACCESS_1, 14, "SetUnitToBusOfflineMeth");
 }
 
 int32_t body_SetUnitToBusOfflineMeth(CAttributeCalculation& calc, int32_t context, CDDObject* method,
