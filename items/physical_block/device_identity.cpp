@@ -1,19 +1,14 @@
 // Device name, write locking, bus address and the sensor's identity strings.
 #include "items/common/Attributes.h"
 #include "items/physical_block/Functions.h"
+#include "items/physical_block/profile_texts.h"
 
 namespace {
 
 // The two write-locking copies differ only in their class flag.
 CDDObject* writeLockingCopy(CVariableAttributes& v, int32_t classFlag) {
-    return v.label("Write Locking  |de|Schreibverriegelung  |fr|Verrouillage de sécurité  |it|Chiusura di sicurezza"
-                   "  |es|Cierre de seguridad")
-        .help("Storage location for a password used by the host software to check   if the device parameters are"
-              " accessible.  |de|Speicherstelle für ein Paßwort zur Verwendung für den Host, dient   zur Überprüfung"
-              " der Zugriffsrechte.  |fr|Emplacement de mémoire pour le mot de passe utilisé par le logiciel   hôte"
-              " pour vérifier les droits d'accès.  |it|Luogo di memoria per una parola d'ordine per l'uso in un host,"
-              " serve   per il controllo dei diritti di accesso.  |es|Posición de memoria para una contraseña"
-              " destinada al host; sirve   para verificar los derechos de acceso. ")
+    return v.label(kWriteLockingLabel)
+        .help(kWriteLockingHelp)
         .classFlags({classFlag})
         .enumType(2, 0)
         .defaultValue(2457)

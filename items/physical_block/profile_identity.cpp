@@ -197,18 +197,8 @@ CDDObject* attr_phys_device_certification(CAttributeCalculation& calc, int32_t c
 // 4808 leaves the parameters writable, 0 locks them (profile values).
 CDDObject* attr_phys_write_locking(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     return CVariableAttributes(calc, context, object)
-        .label("Write Locking  |de|Schreibverriegelung  |fr|Verrouillage de sécurité  |it|Chiusura di sicurezza  "
-               "|es|Cierre de seguridad")
-        .help("Storage location for a password used by the host software to check   if the device parameters are "
-              "accessible.  "
-              "|de|Speicherplatz für ein Passwort, mit dem die Host-Software prüft, ob die Geräteparameter "
-              "zugänglich sind.  "
-              "|fr|Emplacement mémoire d'un mot de passe permettant au logiciel hôte de vérifier si les paramètres "
-              "de l'appareil sont accessibles.  "
-              "|it|Posizione di memoria per una password con cui il software host verifica se i parametri "
-              "dell'apparecchio sono accessibili.  "
-              "|es|Posición de memoria de una contraseña con la que el software host comprueba si los parámetros "
-              "del aparato son accesibles.")
+        .label(kWriteLockingLabel)
+        .help(kWriteLockingHelp)
         .classFlags({14})
         .enumType(2, 0).defaultValue(4808)
         .enumerator(4808, kOff)

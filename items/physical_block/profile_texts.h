@@ -31,3 +31,16 @@ inline constexpr const char* kIdentProfileSpecific =
 inline constexpr const char* kIdentManufacturerSpecific =
     "Manufacturer specific  |de|Hersteller-spezifisch  |fr|Spécifique au constructeur  "
     "|it|Specifico del costruttore  |es|Específico del fabricante";
+
+// The write locking and its backup and diagnostic copies.
+inline constexpr const char* kWriteLockingLabel =
+    "Write Locking  |de|Schreibverriegelung  |fr|Verrouillage de sécurité  |it|Chiusura di sicurezza  "
+    "|es|Cierre de seguridad";
+inline constexpr const char* kWriteLockingHelp =
+    "Storage location for a password used by the host software to check   if the device parameters are accessible.  "
+    "|de|Speicherstelle für ein Paßwort zur Verwendung für den Host, dient   zur Überprüfung der Zugriffsrechte.  "
+    "|fr|Emplacement de mémoire pour le mot de passe utilisé par le logiciel   hôte pour vérifier les droits "
+    "d'accès.  "
+    "|it|Luogo di memoria per una parola d'ordine per l'uso in un host, serve   per il controllo dei diritti di "
+    "accesso.  "
+    "|es|Posición de memoria para una contraseña destinada al host; sirve   para verificar los derechos de acceso. ";

@@ -30,7 +30,11 @@ const VariableCase kVariables[] = {
     {ID_phys_blk_reserve, DD_TYPE_UNSIGNED, 1, flags({14}), false, kNone, "%u", 0, 0,
      "Reserved Profile Parameter  |de|Reservierter Profilparameter  |fr|Paramètre de profil réservé  "
      "|it|Parametro di profilo riservato  |es|Parámetro de perfil reservado",
-     "Parameter is reserved and contains no relevant data.  "},
+     "Parameter is reserved and contains no relevant data.  "
+     "|de|Parameter ist reserviert und enthält keine relevanten Daten.  "
+     "|fr|Le paramètre est réservé et ne contient pas de données importantes.  "
+     "|it|Questo parametro è riservato e non contiene dati di rilievo  "
+     "|es|El parámetro está reservado y no contiene datos relevantes."},
     {ID_phys_blk_object, DD_TYPE_ENUMERATED, 1, flags({14}), false, kNone, "", 1, 1,
      "Block Object  |de|Blockobjekt  |fr|Objet bloc  |it|Oggetto blocco  |es|Objeto bloque",
      "Type of related block.  |de|Typ des entsprechenden Blocks.  |fr|Type du bloc correspondant.  "
@@ -43,13 +47,32 @@ const VariableCase kVariables[] = {
      "Class: Defines the physical block class (Device type).  "},
     {ID_phys_blk_dd_reference, DD_TYPE_UNSIGNED, 4, flags({14}), false, kNone, "%u", 0, 0,
      "DD Reference  |de|DD-Referenz  |fr|Référence DD  |it|Referenza DD  |es|Referencia DD",
-     "The DD Reference consists of the Manufacturer Code, the Device Type,   "
-     "the Device Revision and the Revision of the Device Description.  "},
+     "The DD Reference consists of the Manufacturer Code, the Device Type,   the Device Revision and the Revision of "
+     "the Device Description.  "
+     "|de|Die DD-Referenz setzt sich aus dem Herstellercode, dem Gerätetyp,   der Geräterevisionsnummer und der "
+     "Device-Description-Revisionsnummer   zusammen.  "
+     "|fr|La référence DD se compose du code du fabricant, du type d'appareil,   du numéro de révision de l'appareil "
+     "et du numéro de révision de la   description de l'appareil.  "
+     "|it|È composta dal codice del costruttore, dal tipo di dispositivo, dal   numero di versione del dispositivo e "
+     "dal numero di revisione della   Device-Description.  "
+     "|es|La referencia DD consta del código de fabricante, el modelo de aparato,   el número de revisión del "
+     "aparato y el número de revisión de la descripció    n del aparato"},
     {ID_phys_blk_dd_rev, DD_TYPE_UNSIGNED, 2, flags({14}), false, kNone, "%u", 0, 0,
      "DD Revision  |de|DD-Revision  |fr|Révision DD  |it|Revisione DD  |es|Revisión DD ",
-     "Revision of the Device Description (e.g. modified menu structure,   "
-     "this is not the Device Revision). There is only one DD Revision per   "
-     "Device Type and per Device Revision in a Host.  "},
+     "Revision of the Device Description (e.g. modified menu structure,   this is not the Device Revision). There is "
+     "only one DD Revision per   Device Type and per Device Revision in a Host.  "
+     "|de|Revision der Gerätebeschreibung (z.B. andere Menüstruktur, das ist   nicht die Geräte-Revision). Pro "
+     "Gerätetyp (Device Type) und Geräte-Revision   (Device Revision) ist immer nur eine Revision der "
+     "Gerätebeschreibung   (DD-Revision) im Host möglich.  "
+     "|fr|Révision de la description de l'appareil (par ex. structure de menu   différente, ce n'est pas la révision "
+     "de l'appareil). Une seule révision   de la description d'appareil (révision DD) est possible dans un hôte   "
+     "par type d'appareil et révision d'appareil.  "
+     "|it|Revisione della Device Description (p.es. una modificata struttura   del menu, non si tratta della "
+     "versione del dispositivo). Nell'host   è disponibile una sola DD per ogni tipo di dispositivo (Device Type)   "
+     "e per ogni sua versione (Device Revision).   "
+     "|es|Revisión DD: Revisión de la descripción del aparato (p.ej. estructura   de menú modificada, ésta no es la "
+     "revisión del aparato). Hay una   sola revisión DD posible por tipo de aparato y por revisión de aparato   en "
+     "un host."},
     {ID_phys_blk_profile, DD_TYPE_ENUMERATED, 2, flags({14}), false, kNone, "", 16514, 4,
      "Profile  |de|Profil  |fr|Profil  |it|Profilo  |es|Perfil",
      "Class and term of the profile associated with the block.  "
@@ -64,11 +87,22 @@ const VariableCase kVariables[] = {
      "|es|Versión del perfil referido al bloque."},
     {ID_phys_blk_execution_time, DD_TYPE_UNSIGNED, 1, flags({14}), false, kNone, "%u", 0, 0,
      "Execution Time  |de|Ausführungszeit  |fr|Temps d'exécution  |it|Tempo di esecuzione  |es|Periodo de ejecución",
-     "Parameter is reserved for future use and contains no relevant data.  "},
+     "Parameter is reserved for future use and contains no relevant data.  "
+     "|de|Parameter ist reserviert für künftige Anwendungen und enthält keine   relevanten Daten.  "
+     "|fr|Ce paramètre est réservé aux applications futures et ne contient   pas de données importantes.   "
+     "|it|Questo parametro è riservato per future applicazioni e non contiene   dati di rilievo.  "
+     "|es|Parámetro reservado para usos futuros; no contiene datos relevantes."},
     {ID_phys_blk_num_parameters, DD_TYPE_UNSIGNED, 2, flags({14}), false, kNone, "%u", 0, 0,
      "No. of Parameters  |de|Anzahl Parameter  |fr|Nombre de paramètres  |it|Numero parametri  "
      "|es|Cantidad de parámetros",
-     "Number of used indices (parameters) of a block including the non-implemented   optional parameters.  "},
+     "Number of used indices (parameters) of a block including the non-implemented   optional parameters.  "
+     "|de|Anzahl der benuzten Indizes eines Blocks (Blockparameter). Diese   Zahl schließt die nicht implementierten "
+     "optionalen Parameter eines   Blocks mit ein.  "
+     "|fr|Nombre d'indices utilisés dans un bloc (paramètres de bloc). Ne comprend   pas les paramètres implémentés "
+     "en option.  "
+     "|it|Numero degli indici usati di un blocco (parametro blocco). Questo   numero contiene i parametri opzionali "
+     "non implementati di un blocco.  "
+     "|es|Cantidad de índices utilizados de un bloque, incluidos los parámetros   opcionales no implementados."},
     {ID_phys_blk_index_view_1, DD_TYPE_UNSIGNED, 2, flags({14}), false, kNone, "%u", 0, 0,
      "Index of View_1  |de|Index of View_1  |fr|Index de visualisation_1  |it|Indice di visualizzazione_1  "
      "|es|Índice de View_1",
@@ -77,22 +111,56 @@ const VariableCase kVariables[] = {
     {ID_phys_blk_num_view_lists, DD_TYPE_UNSIGNED, 1, flags({14}), false, kNone, "%u", 0, 0,
      "Number of View Lists  |de|Anzahl Anzeigelisten  |fr|Nombre de listes d'affichage  "
      "|it|Numero liste di visualizzazione  |es|Número de listados de visualización",
-     "Number of view lists defined in a block.  "},
+     "Number of view lists defined in a block.  |de|Anzahl der Anzeigelisten die in einem Block definiert sind.  "
+     "|fr|Nombre de listes d'affichage définies dans un bloc.  "
+     "|it|Numero delle liste di visualizzazione che sono definite in un blocco.  "
+     "|es|Número de listados de visualización definidos en un bloque."},
     {ID_phys_st_rev, DD_TYPE_UNSIGNED, 2, flags({14}), false, CDDCommonVariant(0), "%u", 0, 0,
      "Static Revision No.  |de|Statische Rev.-Nr.  |fr|N° de révision statique  |it|N° di revisione statica  "
      "|es|Revisión estática n°",
-     "The revision level of the static data associated with the block.   The "
-     "Static Revision No. is changed by the device each time data are   written to the static parameter.  "},
+     "The revision level of the static data associated with the block.   The Static Revision No. is changed by the "
+     "device each time data are   written to the static parameter.  "
+     "|de|Der Revisionsstand von statischen Daten, die mit dem Block zusammenhängen.   Wird nach jeder "
+     "Parameteränderung inkrementiert.  "
+     "|fr|Date de révision des données statiques associées à un bloc. Est incrémentée   à chaque modification de "
+     "paramètre.  "
+     "|it|Lo stato di revisione di dati statici legati al blocco. Viene incrementato   dopo ogni modifica dei "
+     "parametri.  "
+     "|es|El nivel de revisión de datos estáticos relacionados con el bloque.   Se incrementa cada vez que se "
+     "cambian parámetros. "},
     {ID_phys_tag_desc, DD_TYPE_ASCII, 32, flags({14}), true, kNone, "", 0, 0,
      "TAG  |fr|Repère de l'appareil  |it|TAG  |es|TAG",
-     "Text; can be used in any way. A recommended use is as a unique label   for a field device in the plant.  "},
+     "Text; can be used in any way. A recommended use is as a unique label   for a field device in the plant.  "
+     "|de|TAG: Betriebsmittelkennzeichen, das frei verwendet werden kann. Es   wird empfohlen, eine eindeutige "
+     "Kennzeichnung für das Feldgerät in   der Anlage zu vergeben.  "
+     "|fr|Repère d'identification dans l'installation : nom univoque donné   par l'utilisateur à l'appareil.  "
+     "|it|Contrassegno dei dispositivi che può essere usato liberamente. Si   raccomanda di assegnare una "
+     "denominazione univoca per l'apparecchio   di campo nell'impianto.  "
+     "|es|Identificador de los medios de producción que se puede utilizar libremente.   Es aconsejable asignar un "
+     "identificador unívoco al aparato de campo   dentro de la instalación. "},
     {ID_phys_strategy, DD_TYPE_UNSIGNED, 2, flags({14}), true, CDDCommonVariant(0), "%u", 0, 0,
      "Strategy  |de|Strategie  |fr|Stratégie  |it|Strategia  |es|Estrategia",
-     "The strategy field can be used to help group blocks. These data are   not checked or processed by the block.  "},
+     "The strategy field can be used to help group blocks. These data are   not checked or processed by the block.  "
+     "|de|Das Strategie-Feld kann zur Blockgruppierung verwendet werden. Der   Wert wird nicht vom Block bearbeitet "
+     "oder durch ihn geprüft.  "
+     "|fr|Le champ Stratégie peut être utilisé pour regrouper des blocs. La   valeur n'est ni traitée, ni vérifiée "
+     "par le bloc.  "
+     "|it|Il campo strategia può essere utilizzato per il raggruppamento di   blocchi. Il valore non viene elaborato "
+     "o verificato dal blocco.  "
+     "|es|El campo de estrategia se puede utilizar para la agrupación de bloques.   Estos datos no son verificados o "
+     "procesados por el bloque."},
     {ID_phys_alert_key, DD_TYPE_UNSIGNED, 1, flags({14}), true, CDDCommonVariant(0), "%u", 0, 0,
      "Alert Key  |de|Alarmschlüssel  |fr|Clé d'alarme  |it|Chiave di allarme  |es|Clave de alarma",
-     "The alert parameter (0 - 255) has a user-assigned value which may   be "
-     "used in sorting alarms or events generated by a block.  "},
+     "The alert parameter (0 - 255) has a user-assigned value which may   be used in sorting alarms or events "
+     "generated by a block.  "
+     "|de|Der Alarmparameter (0 - 255) hat einen anwenderdefinierten Wert,   welcher zum Sortieren von Alarmen oder "
+     "Ereignissen, die ein Block   generiert, benutzt werden kann.  "
+     "|fr|Le paramètre d'alarme (0 à 255) possède une valeur définie par l'utilisateur,   utilisée pour trier les "
+     "alarmes ou les événements générés par un bloc.  "
+     "|it|Il parametro di allarme (0 - 255) ha un valore stabilito dall'utente   che può essere usato per la "
+     "disposizione di allarmi o eventi generati   da un blocco.  "
+     "|es|El parámetro de alarma (0 255) posee un valor asignado por el usuario   que se puede emplear para "
+     "clasificar alarmas o eventos generados   por un bloque. "},
     {ID_phys_target_mode, DD_TYPE_ENUMERATED, 1, flags({14}), true, CDDCommonVariant(8), "", 0, 5,
      "Target Mode  |de|Zielmodus  |fr|Mode cible  |it|Modo di destinazione  |es|Modo de destino",
      "Defines the target mode of the block.  |de|Einstellbarer Modus für den Block.  "
@@ -100,20 +168,42 @@ const VariableCase kVariables[] = {
      "|es|Modos de destino: Modo ajustable para el bloque."},
     {ID_phys_actual_mode, DD_TYPE_ENUMERATED, 1, flags({9, 14}), false, CDDCommonVariant(8), "", 0, 5,
      "Actual Mode  |de|Aktueller Modus  |fr|Mode actuel  |it|Modo attuale  |es|Modo actual",
-     "The actual mode attribute reflects the mode of operation it is able   "
-     "to achieve. Comparison of the actual with the target indicates whether "
-     "  the target was achieved. The actual mode is set by the block.  "},
+     "The actual mode attribute reflects the mode of operation it is able   to achieve. Comparison of the actual "
+     "with the target indicates whether   the target was achieved. The actual mode is set by the block.  "
+     "|de|Der aktuelle Modus zeigt an welcher Betriebsmodus erreicht werden   kann. Der Vergleich des aktuellen "
+     "Modus mit dem Zielmodus zeigt ob   der Zielmodus erreicht wurde. Der aktuelle Modus wird durch den Block "
+     "gesetzt.  "
+     "|fr|Le mode actuel indique le mode de fonctionnement qui peut être réalisé.   La comparaison entre le mode "
+     "actuel et le mode cible indique si le   mode cible a été atteint. Le mode actuel est activé par le bloc.  "
+     "|it|Il modo attuale indica il modo operativo in corso. Il confronto tra   modo attuale e modo di destinazione "
+     "indica se il modo di destinazione   è stato raggiunto. Il modo attuale viene impostato dal gruppo.  "
+     "|es|El modo actual indica el modo de operación que se puede alcanzar.   La comparación del modo actual con el "
+     "modo de destino indica si ha   sido alcanzado el modo de destino. El modo actual lo establece el bloque. "},
     {ID_phys_permitted_mode, DD_TYPE_BIT_ENUMERATED, 1, flags({14}), false, CDDCommonVariant(8), "", 0, 5,
      "Permitted Mode  |de|Erlaubter Modus  |fr|Mode autorisé  |it|Modo permesso  |es|Modo permitido",
-     "The permitted mode attribute is the part of the mode parameter that   "
-     "indicates what mode of operation is allowed for the block.  "},
+     "The permitted mode attribute is the part of the mode parameter that   indicates what mode of operation is "
+     "allowed for the block.  "
+     "|de|Dieser Teil des Modusparameters zeigt an, welcher Modus für den Block   möglich ist.  "
+     "|fr|Cette partie du paramètre de mode indique le mode possible pour le bloc.  "
+     "|it|Questa parte del parametro indica il modo consentito per il gruppo.  "
+     "|es|El atributo de modo permitido es la parte del parámetro que indica   cuál de los modos de servicio es "
+     "compatible con el bloque. "},
     {ID_phys_normal_mode, DD_TYPE_ENUMERATED, 1, flags({14}), false, CDDCommonVariant(8), "", 0, 5,
      "Normal Mode  |de|Normalmodus  |fr|Mode normal  |it|Modo normale  |es|Modo normal",
-     "To help an operator select the normal mode of operation from those   "
-     "available, a normal mode attribute is provided in the mode parameter.  "
-     " This attribute may be used by a human interface application to help   "
-     "guide the operator in setting the operation mode of a block. The   "
-     "normal mode is the desired operating mode of the block.  "},
+     "To help an operator select the normal mode of operation from those   available, a normal mode attribute is "
+     "provided in the mode parameter.   This attribute may be used by a human interface application to help   guide "
+     "the operator in setting the operation mode of a block. The   normal mode is the desired operating mode of the "
+     "block.  "
+     "|de|Um dem Operator eine Hilfe bei der Auswahl des normalen Beriebsmodus   geben zu können, wird ein "
+     "entsprechendes Attribut im Modus-Parameter   zur Verfügung gestellt. Der Normalmodus stellt den gewünschten "
+     "Betriebsmodus dar.  "
+     "|fr|Pour assister l'opérateur lors de la sélection du mode de fonctionnement   normal, l'attribut "
+     "correspondant est fourni dans le paramètre de   mode. Le mode normal représente le mode de fonctionnement "
+     "souhaité.  "
+     "|it|Per supportare l'operatore nella scelta del modo operativo normale,   nel parametro di modo viene messo a "
+     "disposizione un relativo attributo.   Il modo normale rappresenta il modo operativo desiderato.  "
+     "|es|Para ayudar al operador a seleccionar el modo normal de operación,   en el parámetro de modos se "
+     "suministra el atributo correspondiente.   El modo normal constituye el modo de operación deseado. "},
     {ID_phys_current_state_alarm_sum, DD_TYPE_BIT_ENUMERATED, 2, flags({9, 14}), false, CDDCommonVariant(0), "", 0, 2,
      "Current State Alarm Sum  |de|Aktueller Summenalarm  |fr|Etat actuel de l'alarme groupée  "
      "|it|Allarme cumulativo attuale  |es|Alarma agrupada actual",
@@ -180,7 +270,13 @@ const VariableCase kVariables[] = {
     {ID_phys_write_locking, DD_TYPE_ENUMERATED, 2, flags({14}), true, CDDCommonVariant(4808), "", 0, 2,
      "Write Locking  |de|Schreibverriegelung  |fr|Verrouillage de sécurité  |it|Chiusura di sicurezza  "
      "|es|Cierre de seguridad",
-     "Storage location for a password used by the host software to check   if the device parameters are accessible.  "},
+     "Storage location for a password used by the host software to check   if the device parameters are accessible.  "
+     "|de|Speicherstelle für ein Paßwort zur Verwendung für den Host, dient   zur Überprüfung der Zugriffsrechte.  "
+     "|fr|Emplacement de mémoire pour le mot de passe utilisé par le logiciel   hôte pour vérifier les droits "
+     "d'accès.  "
+     "|it|Luogo di memoria per una parola d'ordine per l'uso in un host, serve   per il controllo dei diritti di "
+     "accesso.  "
+     "|es|Posición de memoria para una contraseña destinada al host; sirve   para verificar los derechos de acceso. "},
     {ID_phys_factory_reset, DD_TYPE_INTEGER, 2, flags({14}), true, kNone, "%d", 0, 0,
      "Factory Reset  |de|Rücksetzen in Auslieferzustand  |fr|Remise à l'état de livraison  "
      "|it|Reset allo stato d fornitura  |es|Reposición al estado original de suministro",
