@@ -6,8 +6,8 @@
 // are plain C++ around the steps: every `value(id)` asks the host anew, and
 // `&&` / `||` stop at the first comparison that decides.
 //
-//   CDDObject* CAttributeCalculation::attr_phys_hmi_language(int32_t context, CDDObject* object) {
-//       CVariableAttributes v(*this, context, object);
+//   CDDObject* attr_phys_hmi_language(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+//       CVariableAttributes v(calc, context, object);
 //       v.label("Language  |de|Sprache").help("Language").classFlags({14})
 //           .enumType(1, 0).defaultValue(0)
 //           .enumerator(0, "English");
@@ -15,10 +15,12 @@
 //       return v.readWrite().done();
 //   }
 //
-//   CDDObject* CAttributeCalculation::attr_read_phys_measid(int32_t context, CDDObject* object) {
-//       return CCommandAttributes(*this, context, object)
+//   CDDObject* attr_read_phys_measid(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+//       return CCommandAttributes(calc, context, object)
 //           .block(ID_physical_block, 43).read({ID_phys_measid}).done();
 //   }
+//
+// (Commands without conditions are rows of a command table: items/common/Tables.h.)
 //
 // Conditional handling: v.resetHandling(); then v.allowWrite().allowRead() or
 // v.allowRead() in each branch. Data items: ID_x (mask 0), {ID_x, kQualityMask},

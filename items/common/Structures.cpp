@@ -77,23 +77,23 @@ CMenuAttributes& CMenuAttributes::help(const char* text) {
 
 CMenuAttributes& CMenuAttributes::actions(MenuAction kind, std::initializer_list<int32_t> methods) {
     if (menu_ == nullptr) return *this;
-    auto* list = new CDDDefinitionList();
-    switch (kind) {
-    case MenuAction::PreRead:
-        menu_->setPreReadActions(list);
-        break;
-    case MenuAction::PostRead:
-        menu_->setPostReadActions(list);
-        break;
-    case MenuAction::PreWrite:
-        menu_->setPreWriteActions(list);
-        break;
-    case MenuAction::PostWrite:
-        menu_->setPostWriteActions(list);
-        break;
-    }
+    auto list = std::make_unique<CDDDefinitionList>();
     for (int32_t method : methods) {
         if (const CDDDefinition* definition = calc_.definition(method)) list->Add(*definition, -1, -1);
+    }
+    switch (kind) {
+    case MenuAction::PreRead:
+        menu_->setPreReadActions(list.release());
+        break;
+    case MenuAction::PostRead:
+        menu_->setPostReadActions(list.release());
+        break;
+    case MenuAction::PreWrite:
+        menu_->setPreWriteActions(list.release());
+        break;
+    case MenuAction::PostWrite:
+        menu_->setPostWriteActions(list.release());
+        break;
     }
     return *this;
 }

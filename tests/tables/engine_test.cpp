@@ -52,6 +52,22 @@ CDDObject* guardedMenu(CAttributeCalculation& calc, int32_t context, CDDObject* 
     return m.done();
 }
 
+// A collection with a member only while a value holds, and a menu that shows
+// that member and takes its label from a value.
+CDDObject* conditionalCollection(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CCollectionAttributes c(calc, context, object);
+    c.begin().member("tag", ID_phys_tag_desc, "Tag");
+    if (c.value(ID_phys_measid) == 32) c.member("second", ID_trans2_volume_flow_value, "Channel 2");
+    return c.done();
+}
+
+CDDObject* labelledMenu(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CMenuAttributes m(calc, context, object);
+    m.access(DD_ACCESS_1).labelFromValue(ID_phys_device_id).items();
+    m.items({member(ID_refDialog, "second"), member(ID_refDialog, "tag")});
+    return m.done();
+}
+
 // A unit relation that chooses its unit by a current value.
 CDDObject* chosenUnit(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CUnitAttributes u(calc, context, object);
@@ -68,6 +84,8 @@ void registerTestRows(CFunctionTables& tables) {
     registerRows(tables, kUnits);
     tables.addAttributes(ID_DTM_trend_menu, &guardedMenu);
     tables.addAttributes(ID_unitrelation_trans1_profibus_out_value, &chosenUnit);
+    tables.addAttributes(ID_refDialog, &conditionalCollection);
+    tables.addAttributes(ID_Table_Main_Specialist, &labelledMenu);
 }
 
 class EngineTest : public ItemTest {
@@ -227,30 +245,48 @@ TEST_F(EngineTest, AGuardAsksItsTestsLeftToRightAndOnlyAsFarAsNeeded) {
 }
 
 TEST_F(EngineTest, AMemberItemWhoseLookupsComeBackNullIsLeftOutOrKeptWithoutTexts) {
-    struct Case {
-        const char* op;
-        std::string flowLine;  // "" when the member item is left out
-    };
-    const std::vector<Case> cases = {
-        {"getCollectionMemberItem", ""},
-        {"getDefinitionProvider", ""},
-    };
-    for (const Case& c : cases) {
+    const std::vector<std::string> withoutFlow = {"phys_tag_desc", "phys_measid q1",
+                                                  "phys_tag_desc [Tag  |de|Messstellenbezeichnung] q3", "meth_abort",
+                                                  "Tab_m_certificates"};
+    // The first look at the collection, or the member's item, comes back null: the item is left out.
+    for (const char* op : {"getCollection", "getCollectionMemberItem", "getDefinitionProvider"}) {
         host.clearFaults();
-        host.answerNull(c.op, 1);
+        host.answerNull(op, 1);
         auto tab = menu(ID_Tab_s_interface);
         ASSERT_NE(tab, nullptr);
-        const std::vector<std::string> lines = menuLines(*tab);
-        ASSERT_GE(lines.size(), 3u) << c.op;
-        EXPECT_EQ(lines[2], "phys_tag_desc [Tag  |de|Messstellenbezeichnung] q3") << c.op;
+        EXPECT_EQ(menuLines(*tab), withoutFlow) << op;
     }
-    // The second look at the collection fails: the item keeps its definition and gets no texts.
+    // The second look at the collection comes back null: the item keeps its definition and gets no texts.
     host.clearFaults();
     host.clearCalls();
-    host.faultAtCall(6, host::RecordingHost::CallFault::AnswerNull);  // the first member's second getCollection
+    host.faultAtCall(6, host::RecordingHost::CallFault::AnswerNull);
     auto tab = menu(ID_Tab_s_interface);
     ASSERT_NE(tab, nullptr);
-    EXPECT_EQ(menuLines(*tab)[2], "trans1_volume_flow_value");
+    ASSERT_EQ(host.calls()[5].toString(), "getCollection(0, stdView)");
+    const std::vector<std::string> lines = menuLines(*tab);
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[2], "trans1_volume_flow_value");
+}
+
+TEST_F(EngineTest, AMemberItemSeesTheCollectionAsItIsFilledInTheRequestsContext) {
+    host.setValue(ID_phys_device_id, CDDCommonVariant("Flowmeter 7"));
+    host.setValue(7, ID_phys_measid, CDDCommonVariant(32));
+    auto inContext7 = menu(ID_Table_Main_Specialist, 7);
+    ASSERT_NE(inContext7, nullptr);
+    EXPECT_EQ(inContext7->getLabel().str(), "Flowmeter 7");
+    EXPECT_EQ(menuLines(*inContext7),
+              (std::vector<std::string>{"trans2_volume_flow_value [Channel 2]", "phys_tag_desc [Tag]"}));
+    // The collection's own request asks the host in the menu's context, once per look at it.
+    std::vector<std::string> measid;
+    for (const host::HostCall& call : host.callsOf("getCurrentValue")) {
+        if (call.id == ID_phys_measid) measid.push_back(call.toString());
+    }
+    EXPECT_EQ(measid, std::vector<std::string>(4, "getCurrentValue(7, phys_measid)"));
+
+    // In another context the member is not there, and the menu has the other item only.
+    auto inContext0 = menu(ID_Table_Main_Specialist, 0);
+    ASSERT_NE(inContext0, nullptr);
+    EXPECT_EQ(menuLines(*inContext0), (std::vector<std::string>{"phys_tag_desc [Tag]"}));
 }
 
 TEST(FunctionTables, ASecondRegistrationForAnItemIsRefusedAndTheFirstKept) {
