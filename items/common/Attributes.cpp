@@ -10,46 +10,41 @@ CActionList& CActionList::add(int32_t methodId) {
 // ---------------------------------------------------------------------------
 // Variables.
 
-CVariableAttributes::CVariableAttributes(CAttributeCalculation& calc, int32_t context, CDDObject* object)
-    : calc_(calc), context_(context), object_(object), variable_(dynamic_cast<CDDVariable*>(object)) {}
-
-const CDDCommonVariant& CVariableAttributes::value(int32_t id) { return calc_.valueOf(context_, temps_, id); }
-
 CVariableAttributes& CVariableAttributes::emptyLabel() {
-    if (variable_ != nullptr) variable_->putLabel(CStrPP(""));
+    if (item_ != nullptr) item_->putLabel(CStrPP(""));
     return *this;
 }
 
 CVariableAttributes& CVariableAttributes::label(const char* text) {
-    if (variable_ == nullptr) return *this;
-    variable_->putLabel(CStrPP(""));
-    variable_->putLabel(CStrPP(text));
+    if (item_ == nullptr) return *this;
+    item_->putLabel(CStrPP(""));
+    item_->putLabel(CStrPP(text));
     return *this;
 }
 
 CVariableAttributes& CVariableAttributes::help(const char* text) {
-    if (variable_ == nullptr) return *this;
-    variable_->putHelp(CStrPP(""));
-    variable_->putHelp(CStrPP(text));
+    if (item_ == nullptr) return *this;
+    item_->putHelp(CStrPP(""));
+    item_->putHelp(CStrPP(text));
     return *this;
 }
 
 CVariableAttributes& CVariableAttributes::constantUnit(const char* text) {
-    if (variable_ == nullptr) return *this;
-    variable_->putConstantUnit(CStrPP(""));
-    variable_->putConstantUnit(CStrPP(text));
+    if (item_ == nullptr) return *this;
+    item_->putConstantUnit(CStrPP(""));
+    item_->putConstantUnit(CStrPP(text));
     return *this;
 }
 
 CVariableAttributes& CVariableAttributes::classFlags(std::initializer_list<int32_t> flags) {
-    if (variable_ == nullptr) return *this;
-    calc_.resetVariableClass(variable_->getClass());
-    for (int32_t flag : flags) variable_->getClass()->putClassInfo(flag, true);
+    if (item_ == nullptr) return *this;
+    calc_.resetVariableClass(item_->getClass());
+    for (int32_t flag : flags) item_->getClass()->putClassInfo(flag, true);
     return *this;
 }
 
 CVariableAttributes& CVariableAttributes::type(enumDDVariableType code) {
-    if (variable_ != nullptr) variable_->setTypeInfo(new CDDType(code));
+    if (item_ != nullptr) item_->setTypeInfo(new CDDType(code));
     return *this;
 }
 
@@ -182,17 +177,17 @@ CVariableAttributes& CVariableAttributes::readOnly() { return resetHandling().al
 CVariableAttributes& CVariableAttributes::readWrite() { return resetHandling().allowRead().allowWrite(); }
 
 CVariableAttributes& CVariableAttributes::resetHandling() {
-    if (variable_ != nullptr) calc_.resetHandling(variable_);
+    if (item_ != nullptr) calc_.resetHandling(item_);
     return *this;
 }
 
 CVariableAttributes& CVariableAttributes::allowRead() {
-    if (variable_ != nullptr) variable_->putHandling(DD_HANDLING_READ, true);
+    if (item_ != nullptr) item_->putHandling(DD_HANDLING_READ, true);
     return *this;
 }
 
 CVariableAttributes& CVariableAttributes::allowWrite() {
-    if (variable_ != nullptr) variable_->putHandling(DD_HANDLING_WRITE, true);
+    if (item_ != nullptr) item_->putHandling(DD_HANDLING_WRITE, true);
     return *this;
 }
 
@@ -205,45 +200,37 @@ CVariableAttributes& CVariableAttributes::actions(ActionKind kind, std::initiali
 void CVariableAttributes::setActions(ActionKind kind, CDDDefinitionList* list) {
     switch (kind) {
     case ActionKind::PreEdit:
-        variable_->setPreEditActions(list);
+        item_->setPreEditActions(list);
         break;
     case ActionKind::PostEdit:
-        variable_->setPostEditActions(list);
+        item_->setPostEditActions(list);
         break;
     case ActionKind::PostRead:
-        variable_->setPostReadActions(list);
+        item_->setPostReadActions(list);
         break;
     case ActionKind::PostWrite:
-        variable_->setPostWriteActions(list);
+        item_->setPostWriteActions(list);
         break;
     }
-}
-
-CDDObject* CVariableAttributes::done() {
-    if (object_ != nullptr) object_->putAttributesAvailable(true);
-    return object_;
 }
 
 // ---------------------------------------------------------------------------
 // Commands.
 
-CCommandAttributes::CCommandAttributes(CAttributeCalculation& calc, int32_t context, CDDObject* object)
-    : calc_(calc), context_(context), object_(object), command_(dynamic_cast<CDDCommand*>(object)) {}
-
 CCommandAttributes& CCommandAttributes::block(int32_t blockId, DDLong index) {
-    if (command_ == nullptr) return *this;
+    if (item_ == nullptr) return *this;
     if (IDefinitionProvider* provider = calc_.provider()) {
         CDDBlock* block = provider->getBlock(context_, calc_.definition(blockId));
-        if (block != nullptr) command_->putBlock(*temps_.add(block));
+        if (block != nullptr) item_->putBlock(*temps_.add(block));
     }
-    command_->setIndex(new CDDIndex(index));
+    item_->setIndex(new CDDIndex(index));
     return *this;
 }
 
 CCommandAttributes& CCommandAttributes::slot(DDLong slotNumber, DDLong index) {
-    if (command_ == nullptr) return *this;
-    command_->setSlot(new CDDSlot(slotNumber));
-    command_->setIndex(new CDDIndex(index));
+    if (item_ == nullptr) return *this;
+    item_->setSlot(new CDDSlot(slotNumber));
+    item_->setIndex(new CDDIndex(index));
     return *this;
 }
 
@@ -257,15 +244,15 @@ CCommandAttributes& CCommandAttributes::write(std::initializer_list<CDataItem> r
 
 CCommandAttributes& CCommandAttributes::transaction(enumDDCommandOperationType operation,
                                                     std::initializer_list<CDataItem> items) {
-    if (command_ == nullptr) return *this;
-    command_->putOperation(operation);
-    command_->setTransactionSet(new CDDTransactionSet());
+    if (item_ == nullptr) return *this;
+    item_->putOperation(operation);
+    item_->setTransactionSet(new CDDTransactionSet());
     auto transaction = std::make_unique<CDDTransaction>(0);
     transaction->setRequest(new CDDDataItemList());
     if (operation == DD_OPERATION_WRITE) addItems(transaction->getRequest(), items);
     transaction->setReply(new CDDDataItemList());
     if (operation == DD_OPERATION_READ) addItems(transaction->getReply(), items);
-    command_->getTransactionSet()->Insert(*transaction);
+    item_->getTransactionSet()->Insert(*transaction);
     return *this;
 }
 
@@ -283,9 +270,4 @@ void CCommandAttributes::addItems(CDDDataItemList* list, std::initializer_list<C
         }
         list->Add(*dataItem, -1, -1);
     }
-}
-
-CDDObject* CCommandAttributes::done() {
-    if (object_ != nullptr) object_->putAttributesAvailable(true);
-    return object_;
 }

@@ -35,6 +35,7 @@
 #include <initializer_list>
 
 #include "calc/AttributeCalculation.h"
+#include "items/common/ItemAttributes.h"
 
 // Highest range number of a number without range and with one range.
 constexpr int32_t kNoRange = -1;
@@ -59,15 +60,9 @@ private:
     CDDDefinitionList& list_;
 };
 
-class CVariableAttributes {
+class CVariableAttributes : public CItemAttributes<CDDVariable> {
 public:
-    CVariableAttributes(CAttributeCalculation& calc, int32_t context, CDDObject* object);
-    CVariableAttributes(const CVariableAttributes&) = delete;
-    CVariableAttributes& operator=(const CVariableAttributes&) = delete;
-
-    // The current value of variable `id`, asked of the host now; it lives
-    // until the callback returns.
-    const CDDCommonVariant& value(int32_t id);
+    using CItemAttributes::CItemAttributes;
 
     // Texts: the empty text first, then the item's own.
     CVariableAttributes& emptyLabel();                 // "" only
@@ -135,7 +130,7 @@ public:
     // allow, and the list is handed over even when it stays empty.
     template <typename Fill>
     CVariableAttributes& actions(ActionKind kind, Fill fill) {
-        if (variable_ == nullptr) return *this;
+        if (item_ == nullptr) return *this;
         auto* list = new CDDDefinitionList();
         setActions(kind, list);
         CActionList adder(calc_, *list);
@@ -143,23 +138,15 @@ public:
         return *this;
     }
 
-    // Marks the attributes available and returns the object.
-    CDDObject* done();
-
     CAttributeCalculation& calc() { return calc_; }
     int32_t context() const { return context_; }
     CTempObjectList& temps() { return temps_; }
-    CDDVariable* variable() { return variable_; }
-    CDDType* typeInfo() { return variable_ != nullptr ? variable_->getTypeInfo() : nullptr; }
+    CDDVariable* variable() { return item_; }
+    CDDType* typeInfo() { return item_ != nullptr ? item_->getTypeInfo() : nullptr; }
 
 private:
     void setActions(ActionKind kind, CDDDefinitionList* list);
 
-    CAttributeCalculation& calc_;
-    int32_t context_;
-    CDDObject* object_;
-    CDDVariable* variable_;
-    CTempObjectList temps_;
     CStrPP workingFormat_;
 };
 
@@ -181,11 +168,9 @@ constexpr CDataItem constantItem(int32_t value) {
     return item;
 }
 
-class CCommandAttributes {
+class CCommandAttributes : public CItemAttributes<CDDCommand> {
 public:
-    CCommandAttributes(CAttributeCalculation& calc, int32_t context, CDDObject* object);
-    CCommandAttributes(const CCommandAttributes&) = delete;
-    CCommandAttributes& operator=(const CCommandAttributes&) = delete;
+    using CItemAttributes::CItemAttributes;
 
     // Addressing: the block from the host (skipped when it answers null) and the relative index ...
     CCommandAttributes& block(int32_t blockId, DDLong index);
@@ -196,16 +181,7 @@ public:
     CCommandAttributes& read(std::initializer_list<CDataItem> reply);
     CCommandAttributes& write(std::initializer_list<CDataItem> request);
 
-    // Marks the attributes available and returns the object.
-    CDDObject* done();
-
 private:
     CCommandAttributes& transaction(enumDDCommandOperationType operation, std::initializer_list<CDataItem> items);
     void addItems(CDDDataItemList* list, std::initializer_list<CDataItem> items);
-
-    CAttributeCalculation& calc_;
-    int32_t context_;
-    CDDObject* object_;
-    CDDCommand* command_;
-    CTempObjectList temps_;
 };

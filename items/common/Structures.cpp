@@ -2,104 +2,83 @@
 
 #include <memory>
 
-namespace {
-
-CDDObject* markAvailable(CDDObject* object) {
-    if (object != nullptr) object->putAttributesAvailable(true);
-    return object;
-}
-
-}  // namespace
-
 // ---------------------------------------------------------------------------
 // Blocks.
 
-CBlockAttributes::CBlockAttributes(CAttributeCalculation& calc, int32_t context, CDDObject* object)
-    : calc_(calc), context_(context), object_(object), block_(dynamic_cast<CDDBlock*>(object)) {}
-
-const CDDCommonVariant& CBlockAttributes::value(int32_t id) { return calc_.valueOf(context_, temps_, id); }
-
 CBlockAttributes& CBlockAttributes::type(enumDDBlockType type) {
-    if (block_ != nullptr) block_->putType(type);
+    if (item_ != nullptr) item_->putType(type);
     return *this;
 }
 
 CBlockAttributes& CBlockAttributes::number(DDLong number) {
-    if (block_ != nullptr) block_->putNumber(number);
+    if (item_ != nullptr) item_->putNumber(number);
     return *this;
 }
 
 CBlockAttributes& CBlockAttributes::kind(enumDDBlockKind kind) {
-    if (block_ != nullptr) block_->putBlockKind(kind);
+    if (item_ != nullptr) item_->putBlockKind(kind);
     return *this;
 }
-
-CDDObject* CBlockAttributes::done() { return markAvailable(object_); }
 
 // ---------------------------------------------------------------------------
 // Menus.
 
-CMenuAttributes::CMenuAttributes(CAttributeCalculation& calc, int32_t context, CDDObject* object)
-    : calc_(calc), context_(context), object_(object), menu_(dynamic_cast<CDDMenu*>(object)) {}
-
-const CDDCommonVariant& CMenuAttributes::value(int32_t id) { return calc_.valueOf(context_, temps_, id); }
-
 CMenuAttributes& CMenuAttributes::access(enumDDAccessType access) {
-    if (menu_ != nullptr) menu_->putAccess(access);
+    if (item_ != nullptr) item_->putAccess(access);
     return *this;
 }
 
 CMenuAttributes& CMenuAttributes::emptyLabel() {
-    if (menu_ != nullptr) menu_->putLabel(CStrPP(""));
+    if (item_ != nullptr) item_->putLabel(CStrPP(""));
     return *this;
 }
 
 CMenuAttributes& CMenuAttributes::label(const char* text) {
-    if (menu_ == nullptr) return *this;
-    menu_->putLabel(CStrPP(""));
-    menu_->putLabel(CStrPP(text));
+    if (item_ == nullptr) return *this;
+    item_->putLabel(CStrPP(""));
+    item_->putLabel(CStrPP(text));
     return *this;
 }
 
 CMenuAttributes& CMenuAttributes::labelFromValue(int32_t id) {
-    if (menu_ == nullptr) return *this;
-    menu_->putLabel(CStrPP(""));
-    menu_->putLabel(value(id).getString());
+    if (item_ == nullptr) return *this;
+    item_->putLabel(CStrPP(""));
+    item_->putLabel(value(id).getString());
     return *this;
 }
 
 CMenuAttributes& CMenuAttributes::help(const char* text) {
-    if (menu_ == nullptr) return *this;
-    menu_->putHelp(CStrPP(""));
-    menu_->putHelp(CStrPP(text));
+    if (item_ == nullptr) return *this;
+    item_->putHelp(CStrPP(""));
+    item_->putHelp(CStrPP(text));
     return *this;
 }
 
 CMenuAttributes& CMenuAttributes::actions(MenuAction kind, std::initializer_list<int32_t> methods) {
-    if (menu_ == nullptr) return *this;
+    if (item_ == nullptr) return *this;
     auto list = std::make_unique<CDDDefinitionList>();
     for (int32_t method : methods) {
         if (const CDDDefinition* definition = calc_.definition(method)) list->Add(*definition, -1, -1);
     }
     switch (kind) {
     case MenuAction::PreRead:
-        menu_->setPreReadActions(list.release());
+        item_->setPreReadActions(list.release());
         break;
     case MenuAction::PostRead:
-        menu_->setPostReadActions(list.release());
+        item_->setPostReadActions(list.release());
         break;
     case MenuAction::PreWrite:
-        menu_->setPreWriteActions(list.release());
+        item_->setPreWriteActions(list.release());
         break;
     case MenuAction::PostWrite:
-        menu_->setPostWriteActions(list.release());
+        item_->setPostWriteActions(list.release());
         break;
     }
     return *this;
 }
 
 CMenuAttributes& CMenuAttributes::items() {
-    if (menu_ != nullptr) menu_->setMenuItems(new CDDMenuItemList());
+    if (item_ != nullptr) item_->setMenuItems(new CDDMenuItemList());
     return *this;
 }
 
@@ -109,7 +88,7 @@ CMenuAttributes& CMenuAttributes::items(std::initializer_list<CMenuEntry> entrie
 }
 
 CMenuAttributes& CMenuAttributes::item(const CMenuEntry& entry) {
-    if (menu_ == nullptr || menu_->getMenuItems() == nullptr) return *this;
+    if (item_ == nullptr || item_->getMenuItems() == nullptr) return *this;
     if (entry.member != nullptr) {
         addMember(entry);
     } else {
@@ -161,59 +140,44 @@ void CMenuAttributes::addMember(const CMenuEntry& entry) {
 
 void CMenuAttributes::add(CDDMenuItem& menuItem, const CMenuEntry& entry) {
     if (entry.qualification != 0) menuItem.putQualification(entry.qualification, true);
-    menu_->getMenuItems()->Add(menuItem, -1, -1);
+    item_->getMenuItems()->Add(menuItem, -1, -1);
 }
-
-CDDObject* CMenuAttributes::done() { return markAvailable(object_); }
 
 // ---------------------------------------------------------------------------
 // Collections.
 
-CCollectionAttributes::CCollectionAttributes(CAttributeCalculation& calc, int32_t context, CDDObject* object)
-    : calc_(calc), context_(context), object_(object), collection_(dynamic_cast<CDDCollection*>(object)) {}
-
-const CDDCommonVariant& CCollectionAttributes::value(int32_t id) { return calc_.valueOf(context_, temps_, id); }
-
 CCollectionAttributes& CCollectionAttributes::begin() {
-    if (collection_ == nullptr) return *this;
-    collection_->putLabel(CStrPP(""));
-    collection_->setMemberSet(new CDDMemberSet());
+    if (item_ == nullptr) return *this;
+    item_->putLabel(CStrPP(""));
+    item_->setMemberSet(new CDDMemberSet());
     return *this;
 }
 
 CCollectionAttributes& CCollectionAttributes::member(const char* name, ItemId item, const char* description) {
-    if (collection_ == nullptr || collection_->getMemberSet() == nullptr) return *this;
+    if (item_ == nullptr || item_->getMemberSet() == nullptr) return *this;
     auto entry = std::make_unique<CDDMember>(CStrPP(name));
     if (const CDDDefinition* definition = calc_.definition(item)) entry->putDefinition(*definition);
     entry->putDescription(CStrPP(description));
     entry->putHelp(CStrPP(""));
-    collection_->getMemberSet()->Add(*entry);
+    item_->getMemberSet()->Add(*entry);
     return *this;
 }
-
-CDDObject* CCollectionAttributes::done() { return markAvailable(object_); }
 
 // ---------------------------------------------------------------------------
 // Unit relations.
 
-CUnitAttributes::CUnitAttributes(CAttributeCalculation& calc, int32_t context, CDDObject* object)
-    : calc_(calc), context_(context), object_(object), unit_(dynamic_cast<CDDUnit*>(object)) {}
-
-const CDDCommonVariant& CUnitAttributes::value(int32_t id) { return calc_.valueOf(context_, temps_, id); }
-
 CUnitAttributes& CUnitAttributes::unit(ItemId unitVariable) {
-    if (unit_ == nullptr) return *this;
-    if (const CDDDefinition* definition = calc_.definition(unitVariable)) unit_->putUnit(*definition);
+    if (item_ == nullptr) return *this;
+    if (const CDDDefinition* definition = calc_.definition(unitVariable)) item_->putUnit(*definition);
     return *this;
 }
 
 CUnitAttributes& CUnitAttributes::reread(std::initializer_list<ItemId> variables) {
-    if (unit_ == nullptr) return *this;
-    unit_->setReread(new CDDVariableDefinitionSet());
+    if (item_ == nullptr) return *this;
+    item_->setReread(new CDDVariableDefinitionSet());
     for (ItemId variable : variables) {
-        if (const CDDDefinition* definition = calc_.definition(variable)) unit_->getReread()->Insert(*definition);
+        if (const CDDDefinition* definition = calc_.definition(variable)) item_->getReread()->Insert(*definition);
     }
     return *this;
 }
 
-CDDObject* CUnitAttributes::done() { return markAvailable(object_); }

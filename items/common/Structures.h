@@ -25,28 +25,17 @@
 #include <initializer_list>
 
 #include "calc/AttributeCalculation.h"
+#include "items/common/ItemAttributes.h"
 
 // --- Blocks ---------------------------------------------------------------
 
-class CBlockAttributes {
+class CBlockAttributes : public CItemAttributes<CDDBlock> {
 public:
-    CBlockAttributes(CAttributeCalculation& calc, int32_t context, CDDObject* object);
-    CBlockAttributes(const CBlockAttributes&) = delete;
-    CBlockAttributes& operator=(const CBlockAttributes&) = delete;
+    using CItemAttributes::CItemAttributes;
 
-    const CDDCommonVariant& value(int32_t id);
     CBlockAttributes& type(enumDDBlockType type);
     CBlockAttributes& number(DDLong number);
     CBlockAttributes& kind(enumDDBlockKind kind);
-    // Marks the attributes available and returns the object.
-    CDDObject* done();
-
-private:
-    CAttributeCalculation& calc_;
-    int32_t context_;
-    CDDObject* object_;
-    CDDBlock* block_;
-    CTempObjectList temps_;
 };
 
 // --- Menus ----------------------------------------------------------------
@@ -77,13 +66,9 @@ constexpr CMenuEntry qualified(CMenuEntry entry, enumDDMenuItemQualificationType
 
 enum class MenuAction { PreRead, PostRead, PreWrite, PostWrite };
 
-class CMenuAttributes {
+class CMenuAttributes : public CItemAttributes<CDDMenu> {
 public:
-    CMenuAttributes(CAttributeCalculation& calc, int32_t context, CDDObject* object);
-    CMenuAttributes(const CMenuAttributes&) = delete;
-    CMenuAttributes& operator=(const CMenuAttributes&) = delete;
-
-    const CDDCommonVariant& value(int32_t id);
+    using CItemAttributes::CItemAttributes;
 
     CMenuAttributes& access(enumDDAccessType access);
     CMenuAttributes& emptyLabel();                // "" only
@@ -98,66 +83,32 @@ public:
     CMenuAttributes& item(const CMenuEntry& entry);
     CMenuAttributes& items(std::initializer_list<CMenuEntry> entries);
 
-    CDDObject* done();
-
 private:
     void addPlain(const CMenuEntry& entry);
     void addMember(const CMenuEntry& entry);
     void add(CDDMenuItem& menuItem, const CMenuEntry& entry);
     CDDCollection* collection(ItemId id);
-
-    CAttributeCalculation& calc_;
-    int32_t context_;
-    CDDObject* object_;
-    CDDMenu* menu_;
-    CTempObjectList temps_;
 };
 
 // --- Collections ----------------------------------------------------------
 
-class CCollectionAttributes {
+class CCollectionAttributes : public CItemAttributes<CDDCollection> {
 public:
-    CCollectionAttributes(CAttributeCalculation& calc, int32_t context, CDDObject* object);
-    CCollectionAttributes(const CCollectionAttributes&) = delete;
-    CCollectionAttributes& operator=(const CCollectionAttributes&) = delete;
-
-    const CDDCommonVariant& value(int32_t id);
+    using CItemAttributes::CItemAttributes;
 
     // The empty label, then a new, empty member set handed to the collection.
     CCollectionAttributes& begin();
     // A member named `name` standing for item `item`, with its description and the empty help.
     CCollectionAttributes& member(const char* name, ItemId item, const char* description);
-
-    CDDObject* done();
-
-private:
-    CAttributeCalculation& calc_;
-    int32_t context_;
-    CDDObject* object_;
-    CDDCollection* collection_;
-    CTempObjectList temps_;
 };
 
 // --- Unit relations -------------------------------------------------------
 
-class CUnitAttributes {
+class CUnitAttributes : public CItemAttributes<CDDUnit> {
 public:
-    CUnitAttributes(CAttributeCalculation& calc, int32_t context, CDDObject* object);
-    CUnitAttributes(const CUnitAttributes&) = delete;
-    CUnitAttributes& operator=(const CUnitAttributes&) = delete;
-
-    const CDDCommonVariant& value(int32_t id);
+    using CItemAttributes::CItemAttributes;
 
     CUnitAttributes& unit(ItemId unitVariable);
     // A new re-read set handed to the relation, then each variable inserted in order.
     CUnitAttributes& reread(std::initializer_list<ItemId> variables);
-
-    CDDObject* done();
-
-private:
-    CAttributeCalculation& calc_;
-    int32_t context_;
-    CDDObject* object_;
-    CDDUnit* unit_;
-    CTempObjectList temps_;
 };
