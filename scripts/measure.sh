@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Times the build and CI on two cores, on a clean clone of the committed tree,
 # as CI's machine sees them.
-# Usage: scripts/measure.sh [build|ci|touch|all]   (default: all)
-#   build  clean build of the default preset (everything: plug-in, tool, tests, benchmarks)
+# Usage: scripts/measure.sh [release|build|ci|touch|all]   (default: all)
+#   release  clean Release build (everything: plug-in, tool, tests, benchmarks)
+#   build  clean build of the default preset (the same, optimised with debug information)
 #   touch  rebuild after a change of one item file, one item list and one shared header
 #   ci     bash .ci/run on its own clean clone (both presets: build and tests)
 set -euo pipefail
@@ -19,6 +20,15 @@ fresh_clone() {
   git clone -q . "$dir"
   echo "$dir"
 }
+
+if [ "$what" = release ] || [ "$what" = all ]; then
+  dir=$(fresh_clone)
+  (cd "$dir" && cmake -S . -B out/release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null)
+  start=$(date +%s)
+  (cd "$dir" && taskset -c "$cores" cmake --build out/release -j2 >/dev/null)
+  echo "clean Release build, 2 cores: $(seconds "$start") s"
+  rm -rf "$dir"
+fi
 
 if [ "$what" = build ] || [ "$what" = touch ] || [ "$what" = all ]; then
   dir=$(fresh_clone)
