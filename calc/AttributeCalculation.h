@@ -52,9 +52,6 @@ public:
 
     // Read-only views for hosts and tests.
     AttributeCallback callbackAt(int32_t id) const;
-    // Every function the item folders registered (validity and method entries are
-    // looked up here; attribute callbacks are copied into the callback table at attach).
-    const CFunctionTables& functions() const { return functions_; }
     // The table row the callback of item `id` reads, for table-driven items.
     const void* tableRow(int32_t id) const { return functions_.tableRow(id); }
     const CDDDefinition* definitionAt(int32_t id) const;

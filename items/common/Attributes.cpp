@@ -11,21 +11,17 @@ CActionList& CActionList::add(int32_t methodId) {
 // Variables.
 
 CVariableAttributes& CVariableAttributes::emptyLabel() {
-    if (item_ != nullptr) item_->putLabel(CStrPP(""));
+    putEmptyThenLabel(nullptr);
     return *this;
 }
 
 CVariableAttributes& CVariableAttributes::label(const char* text) {
-    if (item_ == nullptr) return *this;
-    item_->putLabel(CStrPP(""));
-    item_->putLabel(CStrPP(text));
+    putEmptyThenLabel(text);
     return *this;
 }
 
 CVariableAttributes& CVariableAttributes::help(const char* text) {
-    if (item_ == nullptr) return *this;
-    item_->putHelp(CStrPP(""));
-    item_->putHelp(CStrPP(text));
+    putEmptyThenHelp(text);
     return *this;
 }
 

@@ -29,6 +29,19 @@ public:
 protected:
     ~CItemAttributes() = default;
 
+    // A label or help is put as the empty text first, then the item's own
+    // text (none: the empty text only).
+    void putEmptyThenLabel(const char* text) {
+        if (item_ == nullptr) return;
+        item_->putLabel(CStrPP(""));
+        if (text != nullptr) item_->putLabel(CStrPP(text));
+    }
+    void putEmptyThenHelp(const char* text) {
+        if (item_ == nullptr) return;
+        item_->putHelp(CStrPP(""));
+        if (text != nullptr) item_->putHelp(CStrPP(text));
+    }
+
     CAttributeCalculation& calc_;
     const int32_t context_;
     CDDObject* const object_;

@@ -29,14 +29,12 @@ CMenuAttributes& CMenuAttributes::access(enumDDAccessType access) {
 }
 
 CMenuAttributes& CMenuAttributes::emptyLabel() {
-    if (item_ != nullptr) item_->putLabel(CStrPP(""));
+    putEmptyThenLabel(nullptr);
     return *this;
 }
 
 CMenuAttributes& CMenuAttributes::label(const char* text) {
-    if (item_ == nullptr) return *this;
-    item_->putLabel(CStrPP(""));
-    item_->putLabel(CStrPP(text));
+    putEmptyThenLabel(text);
     return *this;
 }
 
@@ -48,9 +46,7 @@ CMenuAttributes& CMenuAttributes::labelFromValue(int32_t id) {
 }
 
 CMenuAttributes& CMenuAttributes::help(const char* text) {
-    if (item_ == nullptr) return *this;
-    item_->putHelp(CStrPP(""));
-    item_->putHelp(CStrPP(text));
+    putEmptyThenHelp(text);
     return *this;
 }
 
@@ -148,7 +144,7 @@ void CMenuAttributes::add(CDDMenuItem& menuItem, const CMenuEntry& entry) {
 
 CCollectionAttributes& CCollectionAttributes::begin() {
     if (item_ == nullptr) return *this;
-    item_->putLabel(CStrPP(""));
+    putEmptyThenLabel(nullptr);
     item_->setMemberSet(new CDDMemberSet());
     return *this;
 }
