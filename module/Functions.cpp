@@ -2,11 +2,13 @@
 #include "calc/Functions.h"
 
 void registerPhysicalBlockFunctions(CFunctionTables& tables);
+void registerTransducerBlock1Functions(CFunctionTables& tables);
 void registerMethodFunctions(CFunctionTables& tables);
 void registerValidityFunctions(CFunctionTables& tables);
 
 void registerPluginFunctions(CFunctionTables& tables) {
     registerPhysicalBlockFunctions(tables);
+    registerTransducerBlock1Functions(tables);
     registerMethodFunctions(tables);
     registerValidityFunctions(tables);
 }

@@ -15,7 +15,7 @@
 #include "host/RecordingHost.h"
 
 class ItemTest : public ::testing::Test {
-protected:
+public:
     // `registration` chooses the functions the object carries (the plug-in's own by default).
     explicit ItemTest(CAttributeCalculation::FunctionRegistration registration = &registerPluginFunctions)
         : calc(registration) {}

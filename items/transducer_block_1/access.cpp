@@ -1,0 +1,1 @@
+// Transducer block 1 (channel 1): items to come.

@@ -1,0 +1,2 @@
+// Transducer block 1: tests to come.
+#include "support/Expectations.h"
