@@ -135,6 +135,16 @@ CVariableAttributes& CVariableAttributes::range(double low, double high) {
     return *this;
 }
 
+CVariableAttributes& CVariableAttributes::minimum(int32_t low) {
+    if (CDDType* t = typeInfo()) t->putMinValues(0, CDDCommonVariant(low));
+    return *this;
+}
+
+CVariableAttributes& CVariableAttributes::minimum(double low) {
+    if (CDDType* t = typeInfo()) t->putMinValues(0, CDDCommonVariant(low));
+    return *this;
+}
+
 CVariableAttributes& CVariableAttributes::enumerator(DDLong value, const char* description, const char* help) {
     CDDType* t = typeInfo();
     if (t == nullptr) return *this;

@@ -111,6 +111,9 @@ public:
     // Limits of range 0, as int or double variants.
     CVariableAttributes& range(int32_t low, int32_t high);
     CVariableAttributes& range(double low, double high);
+    // Only the lower limit of range 0.
+    CVariableAttributes& minimum(int32_t low);
+    CVariableAttributes& minimum(double low);
 
     // Value lists; each entry is made, added (a copy) and deleted at once.
     CVariableAttributes& enumerator(DDLong value, const char* description, const char* help = "");
