@@ -110,7 +110,9 @@ CDDObject* attr_trans1_blk_class(CAttributeCalculation& calc, int32_t context, C
                 "sobrepresión).")
         .enumType(1, 0).defaultValue(5);
 
-    const CDDCommonVariant& parentClass = v.value(ID_trans1_blk_parent_class);
+    // One answer, copied into a local variant, serves every comparison.
+    CDDCommonVariant parentClass;
+    parentClass = v.value(ID_trans1_blk_parent_class);
     if (parentClass == 1) {
         v.enumerator(1, "Differential  |de|Differenzdruck  |fr|Pression différentielle  "
                         "|it|Pressione differenziale  |es|Presión diferencial")
