@@ -2,6 +2,7 @@
 // index 0 that describes the block itself.
 #include "items/common/Attributes.h"
 #include "items/common/BlockHeaderTexts.h"
+#include "items/common/BlockParameterShapes.h"
 #include "items/common/Structures.h"
 #include "items/physical_block/Functions.h"
 
@@ -10,16 +11,6 @@
 CDDObject* attr_physical_block(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     return CBlockAttributes(calc, context, object).type(DD_BLOCK_PHYSICAL).number(1).kind(0).done();
 }
-
-namespace {
-
-// Every header field is a read-only profile parameter with class flag 14,
-// filled by the device.
-CVariableAttributes& headerField(CVariableAttributes& v, const char* label, const char* help) {
-    return v.label(label).help(help).classFlags({14});
-}
-
-}  // namespace
 
 CDDObject* attr_phys_blk_reserve(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);

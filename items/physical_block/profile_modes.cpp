@@ -2,33 +2,20 @@
 // alarm summary and software and hardware revisions.
 #include "items/common/Attributes.h"
 #include "items/common/BlockHeaderTexts.h"
+#include "items/common/BlockParameterShapes.h"
 #include "items/physical_block/Functions.h"
 #include "items/physical_block/profile_texts.h"
 
 namespace {
 
-// Mode bits of the profile; the value of a mode is its bit.
-constexpr int32_t kModeRemoteCascade = 2;
-constexpr int32_t kModeAuto = 8;
-constexpr int32_t kModeManual = 16;
-constexpr int32_t kModeLocalOverride = 32;
-constexpr int32_t kModeOutOfService = 128;
-
 // A single mode (target, actual, normal): one of the mode values, default AUTO.
 CVariableAttributes& singleMode(CVariableAttributes& v) {
-    return v.enumType(1, 0).defaultValue(kModeAuto)
-        .enumerator(kModeRemoteCascade, kRemoteCascadeModeText)
-        .enumerator(kModeAuto, kAutoModeText)
-        .enumerator(kModeManual, kManualModeText)
-        .enumerator(kModeLocalOverride, kLocalOverrideModeText)
-        .enumerator(kModeOutOfService, kOutOfServiceModeText);
+    return modeEnumerators(v.enumType(1, 0).defaultValue(kModeAuto));
 }
 
 // An alarm summary field: 16 bits, of which only the parameter-change bit is used.
 CVariableAttributes& alarmSum(CVariableAttributes& v) {
-    return v.bitEnumType(2, 0).defaultValue(0)
-        .bitEnumerator(0, kNoAlarmText)
-        .bitEnumerator(0x8000, kParameterModificationText);
+    return alarmSumBits(v.bitEnumType(2, 0).defaultValue(0));
 }
 
 }  // namespace
@@ -89,17 +76,12 @@ CDDObject* attr_phys_actual_mode(CAttributeCalculation& calc, int32_t context, C
 
 // The set of modes the block allows, one bit per mode.
 CDDObject* attr_phys_permitted_mode(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return CVariableAttributes(calc, context, object)
-        .label(kPermittedModeLabel)
+    CVariableAttributes v(calc, context, object);
+    v.label(kPermittedModeLabel)
         .help(kPermittedModeHelp)
         .classFlags({14})
-        .bitEnumType(1, 0).defaultValue(kModeAuto)
-        .bitEnumerator(kModeRemoteCascade, kRemoteCascadeModeText)
-        .bitEnumerator(kModeAuto, kAutoModeText)
-        .bitEnumerator(kModeManual, kManualModeText)
-        .bitEnumerator(kModeLocalOverride, kLocalOverrideModeText)
-        .bitEnumerator(kModeOutOfService, kOutOfServiceModeText)
-        .readOnly().done();
+        .bitEnumType(1, 0).defaultValue(kModeAuto);
+    return modeBits(v).readOnly().done();
 }
 
 CDDObject* attr_phys_normal_mode(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
