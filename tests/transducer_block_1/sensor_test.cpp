@@ -369,7 +369,10 @@ TEST_F(SensorListsTest, NominalDiametersFollowThePipeStandard) {
 
 // Every comparison asks for the pipe standard anew and stops as soon as it decides.
 TEST_F(SensorListsTest, NominalDiameterValueRequests) {
-    const std::vector<std::pair<int32_t, size_t>> cases = {{0, 16}, {8, 40}, {9, 40}, {10, 40}, {11, 40}, {12, 40}};
+    const std::vector<std::pair<int32_t, size_t>> cases = {
+        {0, 16}, {1, 24},  {2, 31},  {3, 29},  {4, 36},  {5, 34},   {6, 36}, {7, 37},
+        {8, 40}, {9, 40}, {10, 40}, {11, 40}, {12, 40}, {255, 40}, {-1, 32},
+    };
     for (const auto& [standard, requests] : cases) {
         given({{ID_trans1_pipe_standard, standard}});
         EXPECT_EQ(ask(ID_trans1_nominal_diameter).asked, Names(requests, STD)) << "pipe standard " << standard;
