@@ -2,6 +2,7 @@
 // velocity), its signal strength and its unit variables: every attribute, the
 // enumerations in their offered order, and the commands that read and write
 // them.
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -501,6 +502,49 @@ TEST_F(MeasuredValuesTest, VolumeFlowUnitHelpsKeepTheirLanguagesAndOrder) {
             EXPECT_EQ(help.second, whole.second);
         }
         EXPECT_TRUE(found) << whole.first;
+    }
+}
+
+// The flow-velocity record is declared as signed integers and answered as a
+// float and two enumerations; the other variables are declared as answered.
+TEST_F(MeasuredValuesTest, AnsweredTypesReplaceTheDeclaredOnes) {
+    struct Row {
+        int32_t id;
+        enumDDVariableType declared;
+        enumDDVariableType answered;
+        uint32_t flags;
+    };
+    constexpr uint32_t k9and14 = (1u << 9) | (1u << 14), k11and14 = (1u << 11) | (1u << 14), k14 = 1u << 14;
+    const Row rows[] = {
+        {ID_trans1_flow_velocity_value, DD_TYPE_INTEGER, DD_TYPE_FLOAT, k9and14},
+        {ID_trans1_flow_velocity_status_quality, DD_TYPE_INTEGER, DD_TYPE_ENUMERATED, k9and14},
+        {ID_trans1_flow_velocity_status_limit, DD_TYPE_INTEGER, DD_TYPE_ENUMERATED, k9and14},
+        {ID_trans1_signalstrength, DD_TYPE_FLOAT, DD_TYPE_FLOAT, k9and14},
+        {ID_trans1_temp_units, DD_TYPE_ENUMERATED, DD_TYPE_ENUMERATED, k14},
+        {ID_trans1_viscosity_units, DD_TYPE_ENUMERATED, DD_TYPE_ENUMERATED, k14},
+        {ID_trans1_volume_flow_value, DD_TYPE_FLOAT, DD_TYPE_FLOAT, k9and14},
+        {ID_trans1_volume_flow_status_quality, DD_TYPE_ENUMERATED, DD_TYPE_ENUMERATED, k9and14},
+        {ID_trans1_volume_flow_status_limit, DD_TYPE_ENUMERATED, DD_TYPE_ENUMERATED, k9and14},
+        {ID_trans1_volume_flow_units, DD_TYPE_ENUMERATED, DD_TYPE_ENUMERATED, k14},
+        {ID_trans1_volume_flow_lower_limit, DD_TYPE_FLOAT, DD_TYPE_FLOAT, k11and14},
+        {ID_trans1_volume_flow_upper_limit, DD_TYPE_FLOAT, DD_TYPE_FLOAT, k11and14},
+        {ID_trans1_sound_velocity_value, DD_TYPE_FLOAT, DD_TYPE_FLOAT, k9and14},
+        {ID_trans1_sound_velocity_status_quality, DD_TYPE_ENUMERATED, DD_TYPE_ENUMERATED, k9and14},
+        {ID_trans1_sound_velocity_status_limit, DD_TYPE_ENUMERATED, DD_TYPE_ENUMERATED, k9and14},
+        {ID_trans1_sound_velocity_units, DD_TYPE_ENUMERATED, DD_TYPE_ENUMERATED, k14},
+        {ID_trans1_sound_velocity_lower_limit, DD_TYPE_FLOAT, DD_TYPE_FLOAT, k11and14},
+        {ID_trans1_sound_velocity_upper_limit, DD_TYPE_FLOAT, DD_TYPE_FLOAT, k11and14},
+    };
+    for (const Row& row : rows) {
+        std::unique_ptr<CDDObject> object = fresh(row.id);
+        auto* declared = dynamic_cast<CDDVariable*>(object.get());
+        ASSERT_NE(declared, nullptr) << row.id;
+        ASSERT_NE(declared->typeInfo(), nullptr) << row.id;
+        EXPECT_EQ(declared->typeInfo()->getType(), row.declared) << row.id;
+        EXPECT_EQ(declared->classFlags().getMask(), row.flags) << row.id;
+        request(*object);
+        EXPECT_EQ(declared->typeInfo()->getType(), row.answered) << row.id;
+        EXPECT_EQ(declared->classFlags().getMask(), row.flags) << row.id;
     }
 }
 
