@@ -1,1 +1,72 @@
-// Transducer block 1 (channel 1): items to come.
+// Channel 1's sound velocity: the measured-value record, its unit and the
+// limits of the measuring range.
+#include "items/common/Tables.h"
+#include "items/transducer_block_1/Functions.h"
+#include "items/transducer_block_1/status_tables.h"
+
+namespace {
+
+const CCommandRow kCommands[] = {
+    {ID_read_trans1_sound_velocity, kRead, onBlock(ID_transducer_block_1, 37),
+     {ID_trans1_sound_velocity_value, {ID_trans1_sound_velocity_status_quality, kQualityMask},
+      {ID_trans1_sound_velocity_status_limit, kLimitMask}}},
+    {ID_read_trans1_sound_velocity_units, kRead, onBlock(ID_transducer_block_1, 38), {ID_trans1_sound_velocity_units}},
+    {ID_write_trans1_sound_velocity_units, kWrite, onBlock(ID_transducer_block_1, 38),
+     {ID_trans1_sound_velocity_units}},
+    {ID_read_trans1_sound_velocity_lower_limit, kRead, onBlock(ID_transducer_block_1, 39),
+     {ID_trans1_sound_velocity_lower_limit}},
+    {ID_read_trans1_sound_velocity_upper_limit, kRead, onBlock(ID_transducer_block_1, 40),
+     {ID_trans1_sound_velocity_upper_limit}},
+};
+
+}  // namespace
+
+CDDObject* attr_trans1_sound_velocity_value(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
+    v.label("Sound Velocity  |de|Schallgeschwindigkeit  |fr|Vitesse US  |it|Veloc. Suono  |es|Velocidad ultrasónica")
+        .help(kMeasuredValueHelp)
+        .classFlags({9, 14});
+    return measuredValue(v).readOnly().done();
+}
+
+CDDObject* attr_trans1_sound_velocity_status_quality(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
+    v.label(kStatusQualityLabel).help(kStatusHelp).classFlags({9, 14});
+    return statusQuality(v).readOnly().done();
+}
+
+CDDObject* attr_trans1_sound_velocity_status_limit(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
+    v.label(kStatusLimitLabel).help(kStatusHelp).classFlags({9, 14});
+    return statusLimit(v).readOnly().done();
+}
+
+// Metres per second by default.
+CDDObject* attr_trans1_sound_velocity_units(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
+    v.label("Unit velocity  |de|Einheit Geschwindigkeit")
+        .help(kUnitHelp)
+        .classFlags({14})
+        .enumType(2, 0).defaultValue(1061);
+    return enumerators(v, soundVelocityUnitTable).readWrite().done();
+}
+
+CDDObject* attr_trans1_sound_velocity_lower_limit(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CVariableAttributes(calc, context, object)
+        .label(kLowerLimitLabel)
+        .help(kLowerLimitHelp)
+        .classFlags({11, 14})
+        .floatType(kNoRange).defaultValue(600.0)
+        .readOnly().done();
+}
+
+CDDObject* attr_trans1_sound_velocity_upper_limit(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    return CVariableAttributes(calc, context, object)
+        .label(kUpperLimitLabel)
+        .help(kUpperLimitHelp)
+        .classFlags({11, 14})
+        .floatType(kNoRange).defaultValue(2000.0)
+        .readOnly().done();
+}
+
+void registerSoundVelocityRows(CFunctionTables& tables) { registerRows(tables, kCommands); }

@@ -1,2 +1,639 @@
-// Transducer block 1: tests to come.
+// Channel 1's measured-value records (flow velocity, volume flow, sound
+// velocity), its signal strength and its unit variables: every attribute, the
+// enumerations in their offered order, and the commands that read and write
+// them.
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "support/Expectations.h"
+
+namespace measured_values_test {
+namespace {
+
+using Entries = std::vector<std::pair<DDLong, std::string>>;
+
+const Entries kQualityEntries = {
+    {32, "Good  |de|Gut  |fr|Bon  |it|Buono  |es|Bueno "},
+    {33, "Good: Update event  |de|Gut: Parametrierung geändert  |fr|Bon : Update event  |it|Buono: Update event  "
+         "|es|Bueno: Update event"},
+    {34, "Good: warning Limit  |de|Gut: Warngrenze  |fr|Bon : limite d'avertissement  |it|Buono: limite avviso  "
+         "|es|Bueno: Límite de advertencia"},
+    {35, "Good: alarm Limit  |de|Gut: Alarmgrenze  |fr|Bon : limite d'alarme  |it|Buono: limite allarme  "
+         "|es|Bueno: Límite de alarma"},
+    {36, "Good: unacknowledged block alarm  |de|Gut: unquittierter Blockalarm  |fr|Bon : bloc d'alarme non validé  "
+         "|it|Buono: allarme di blocco non confermato  |es|Bueno: Alarma en bloque ignorada"},
+    {37, "Good: unacknowledged Warning  |de|Gut: unquittierte Warnung  |fr|Bon : avertissement non validé  "
+         "|it|Buono: avviso non confermato  |es|Bueno: Advertencia ignorada"},
+    {38, "Good: unacknowledged Alarm  |de|Gut: unquittierter Alarm  |fr|Bon : alarme non validée  "
+         "|it|Buono: allarme non confermato  |es|Bueno: Alarma ignorada"},
+    {40, "Good: Initiate fail-safe  |de|Gut: Gehe in Fail-Safe  |fr|Bon : initialiser le disposiif de sécurité  "
+         "|it|Buono: vai in posizione di sicurezza  |es|Bueno: Pasa a autoprotección"},
+    {41, "Good: Maintenance required.  |de|Gut: Wartung erforderlich.  |fr|Bon: Maintenance nécessaire  "
+         "|it|Buono: manutenzione necessaria.  |es|Bueno: Requiere mantenimiento."},
+    {16, "Uncertain  |de|Unsicher  |fr|Douteux  |it|Incerto  |es|Inseguro"},
+    {17, "Uncertain: last usable value  |de|Unsicher: letzter brauchbarer Wert  "
+         "|fr|Douteux : dernière valeur utilisable  |it|Incerto: ultimo valore utilizzabile  "
+         "|es|Inseguro: Último valor utilizable"},
+    {18, "Uncertain: substitute value  |de|Unsicher: Ersatzwert  |fr|Douteux : valeur de remplacement  "
+         "|it|Incerto: valore sostitutivo  |es|Inseguro: Valor substitutivo"},
+    {19, "Uncertain: initial value  |de|Unsicher: Initialwert  |fr|Douteux : valeur initiale  "
+         "|it|Incerto: valore iniziale  |es|Inseguro: Valor inicial"},
+    {20, "Uncertain: Value uncertain  |de|Unsicher: Wert ungenau  |fr|Douteux : valeur imprécise  "
+         "|it|Incerto: valore impreciso  |es|Inseguro: valor inexacto"},
+    {21, "Uncertain: Range violation  |de|Unsicher: außerhalb Wertebereich  |fr|Douteux : hors plage de valeurs  "
+         "|it|Incerto: oltre il campo valori  |es|Inseguro: por fuera del margen"},
+    {22, "Uncertain: Sub-normal  |de|Unsicher: unnormal  |fr|Douteux : anormal  |it|Incerto: anomalo  "
+         "|es|Inseguro: anormal"},
+    {23, "Uncertain: configuration error  |de|Unsicher: Konfigurationsfehler  |fr|Douteux : erreur de configuration  "
+         "|it|Incerto: errore di configurazione  |es|Inseguro: Error de configuración"},
+    {0, "Bad  |de|Schlecht  |fr|Mauvais  |it|Scarto  |es|Malo"},
+    {1, "Bad: configuration error  |de|Schlecht: Konfigurationsfehler  |fr|Mauvais : erreur de configuration  "
+        "|it|Scarto: errore di configurazione  |es|Malo: Error de configuración"},
+    {2, "Bad: not connected  |de|Schlecht: keine Verbindung  |fr|Mauvais : pas de liaison  "
+        "|it|Scarto: nessun collegamento  |es|Malo: sin conexión"},
+    {3, "Bad: device failure  |de|Schlecht: Gerätefehler  |fr|Mauvais : erreur de l'appareil  "
+        "|it|Scarto: errore apparrecchio  |es|Malo: Aparato averiado"},
+    {4, "Bad: sensor failure  |de|Schlecht: Sensorfehler  |fr|Mauvais : erreur de détecteur  "
+        "|it|Scarto: errore trasduttore  |es|Malo: Sensor averiado"},
+    {5, "Bad: last usable value (no comm.)  |de|Schlecht: letzter brauchbarer Wert (keine Komm.)  "
+        "|fr|Mauvais : dernière valeur utilisable (pas de comm.)  "
+        "|it|Scarto: ultimo valore utilizzabile (nessuna com.)  |es|Malo: último valor utilizable (sin com.)"},
+    {6, "Bad: no usable value (no comm.)  |de|Schlecht: kein brauchbarer Wert (keine Komm.)  "
+        "|fr|Mauvais : pas de valeur utilisable (pas de comm.)  "
+        "|it|Scarto: nessun valore utilizzabile (nessuna com.)  |es|Malo: ningún valor utilizable (sin com.)"},
+    {7, "Bad: out of service  |de|Schlecht: außer Betrieb  |fr|Mauvais : Hors service  |it|Scarto: fuori servizio  "
+        "|es|Malo: Fuera de servicio"},
+};
+
+const Entries kLimitEntries = {
+    {0, "OK  |fr|OK  |it|OK  |es|OK"},
+    {1, "Limit underflow  |de|Grenzwert unterschritten  |fr|Valeur inférieure non atteinte  "
+        "|it|Valore limite superato verso il basso  |es|Por debajo del límite inferior"},
+    {2, "Limit overflow  |de|Grenzwert überschritten  |fr|Valeur inférieure dépassée  "
+        "|it|Valore limite superato verso l'alto  |es|Por encima del límite superior"},
+    {3, "Value constant  |de|Wert konstant  |fr|Valeur constante  |it|Valore costante  |es|Valor constante"},
+};
+
+const char* const kQualityLabel = "Quality  |de|Qualität  |fr|Qualité  |it|Qualità  |es|Calidad";
+const char* const kLimitLabel = "Status  |de|Status  |fr|Etat  |it|Stato  |es|Status";
+const char* const kStatusHelp =
+    "Contains the following states of quality: Good, Uncertain, Bad.  "
+    "|de|Enthält folgende Qualtitätszustandsmeldungen: Gut, Unsicher, Schlecht.  "
+    "|fr|Contient les messages d'état de qualité suivants : bon, douteux, mauvais.  "
+    "|it|Contiene i seguenti messaggi di stato di qualità: buono, incerto, scarto.  "
+    "|es|Contiene los siguientes mensajes de estado cualitativo: bueno, inseguro, malo.";
+const char* const kValueHelp =
+    "The measured, corrected and trimmed value at the transmitter output.   The measured value is processed further "
+    "in the function block.  "
+    "|de|Der gemessene, korrigierte und abgeglichene Wert am Ausgang des Meßumformers.   Der Meßwert wird im "
+    "Funktionsblock weiterverarbeitet.  "
+    "|fr|La valeur mesurée, corrigée et compensée à la sortie du transmetteur.   La valeur de mesure est traitée "
+    "dans le bloc fonctionnel.  "
+    "|it|Valore di misura, corretto e adeguato all'uscita del trasduttore.   Il valore di misura viene elaborato "
+    "ulteriormente nel blocco funzionale.  "
+    "|es|El valor medido, corregido y calibrado a la salida del transductor   de medida. El valor medido se continúa "
+    "procesando en el bloque de función.";
+const char* const kUnitHelp =
+    "Engineering unit to be displayed with the Digital Value representation,   Minimum Span, Upper Range Value, "
+    "Lower Range Value, Lower Sensor   Limit, and Upper Sensor Limit.  "
+    "|de|Physikal. Einheit angezeigt mit dem digitalen Wert für min. Meßspanne,   Meßende, Meßanfang, untere "
+    "Meßbereichsgrenze und obere Meßbereichsgrenze.  "
+    "|fr|Unité physique affichée avec la valeur numérique pour la plage de   mesure min., la fin de la mesure, le "
+    "début de la mesure, la limite   de l'étendue de mesure inférieure et la limite de l'étendue de mesure   "
+    "supérieure.  "
+    "|it|Unità visualizzata con il valore digitale per il campo min. di misurazione,   fine misurazione, inizio "
+    "misurazione, soglia inferiore campo di misurazione   e soglia superiore campo di misurazione.  "
+    "|es|Unidad física que se visualiza con el valor digital del alcance mínimo,   inicio y final de medida, límite "
+    "inferior y límite superior del rango   de medida.";
+const char* const kLowerLimitLabel =
+    "Lower Value Min  |de|Anfangswert Min  |fr|Valeur initiale min.  |it|Valore iniziale min  "
+    "|es|Valor inicial mín. ";
+const char* const kUpperLimitLabel =
+    "Upper Value Max  |de|Endwert Max  |fr|Valeur finale max.  |it|Valore finale max  |es|Valor final máx";
+
+// The volume-flow units in the order offered.
+const Entries kVolumeFlowUnits = {
+    {1511, "cm³/s"},
+    {1512, "cm³/min"},
+    {1513, "cm³/h"},
+    {1514, "cm³/d"},
+    {32768, "dm³/s"},
+    {32769, "dm³/min"},
+    {32770, "dm³/h"},
+    {32771, "dm³/d"},
+    {1347, "m³/s"},
+    {1348, "m³/min"},
+    {1349, "m³/h"},
+    {1350, "m³/d"},
+    {32772, "ml/s"},
+    {32773, "ml/min"},
+    {32774, "ml/h"},
+    {32775, "ml/d"},
+    {1351, "l/s"},
+    {1352, "l/min"},
+    {1353, "l/h"},
+    {1354, "l/d"},
+    {32776, "hl/s"},
+    {32777, "hl/min"},
+    {32778, "hl/h"},
+    {32779, "hl/d"},
+    {32780, "Ml/s"},
+    {32781, "Ml/min"},
+    {32782, "Ml/h"},
+    {1355, "Ml/d"},
+    {32783, "cc/s"},
+    {32784, "cc/min"},
+    {32785, "cc/h"},
+    {32786, "cc/d"},
+    {32787, "af/s"},
+    {32788, "af/min"},
+    {32789, "af/h"},
+    {32790, "af/d"},
+    {1356, "ft³/s"},
+    {1357, "ft³/min"},
+    {1358, "ft³/h"},
+    {1359, "ft³/d"},
+    {32791, "ozf/s"},
+    {32792, "ozf/min"},
+    {32793, "ozf/h"},
+    {32794, "ozf/d"},
+    {1362, "US gal/s"},
+    {1363, "US gal/min"},
+    {1364, "US gal/h"},
+    {1365, "US gal/d"},
+    {1451, "US Mgal/s"},
+    {1455, "US Mgal/min"},
+    {1459, "US Mgal/h"},
+    {1366, "US Mgal/d"},
+    {1371, "US bbl/s NORM."},
+    {1372, "US bbl/min NORM."},
+    {1373, "US bbl/h NORM."},
+    {1374, "US bbl/d NORM."},
+    {32795, "US bbl/s BEER"},
+    {32796, "US bbl/min BEER"},
+    {32797, "US bbl/h BEER"},
+    {32798, "US bbl/d BEER"},
+    {32799, "US bbl/s PETR."},
+    {32800, "US bbl/min PETR."},
+    {32801, "US bbl/h PETR."},
+    {32802, "US bbl/d PETR."},
+    {32803, "US bbl/s TANK"},
+    {32804, "US bbl/min TANK"},
+    {32805, "US bbl/h TANK"},
+    {32806, "US bbl/d TANK"},
+    {1367, "Imp gal/s"},
+    {1368, "Imp gal/min"},
+    {1369, "Imp gal/h"},
+    {1370, "Imp gal/d"},
+    {1466, "Imp Mgal/s"},
+    {1470, "Imp Mgal/min"},
+    {1474, "Imp Mgal/h"},
+    {1478, "Imp Mgal/d"},
+    {32807, "Imp bbl/s BEER"},
+    {32808, "Imp bbl/min BEER"},
+    {32809, "Imp bbl/h BEER"},
+    {32810, "Imp bbl/d BEER"},
+    {32811, "Imp bbl/s PETR."},
+    {32812, "Imp bbl/min PETR."},
+    {32813, "Imp bbl/h PETR."},
+    {32814, "Imp bbl/d PETR."},
+};
+
+class MeasuredValuesTest : public ItemTest {};
+
+// Each enumerator's help, by value.
+std::vector<std::pair<DDLong, std::string>> enumHelps(const CDDVariable& v) {
+    std::vector<std::pair<DDLong, std::string>> helps;
+    const CDDEnumeratorSet& set = v.typeInfo()->enumerators();
+    for (int32_t i = 0; i < set.size(); ++i) helps.emplace_back(set.at(i).getValue(), set.at(i).getHelp().str());
+    return helps;
+}
+
+// The texts of the rows whose help the volume-flow list gives in full.
+const std::vector<std::pair<DDLong, std::string>> kWholeUnitHelps = {
+    {1351, "Liter per second  |de|Liter pro Sekunde  |fr|Litres par seconde  |it|Litri al secondo  "
+           "|es|Litros por segundo"},
+    {1356, "Cubic feet per second  |de|Kubikfuss pro Sekunde  |fr|Pieds cube par seconde  "
+           "|it|Piedi cubi al secondo   |es|Pies cúbicos por segundo"},
+    {1371, "Barrel per second; 1 bbl = 42 US gallons  |de|Barrel pro Sekunde; 1 bbl = 42 US Gallonen  "
+           "|fr|Barils par seconde ; 1 bbl = 42 gallons US  |it|Barile al secondo; 1 bbl = 42 US gallons  "
+           "|es|Barril/segundo, 1 bbl = 42 galones US"},
+    {1466, "Mega imperial gallon per second  |fr|Mégagallons impériaux par seconde  "
+           "|it|Megagalloni imperiali al secondo  |es|Megagalones imperiales/segundo"},
+    {32768, "cubic decimeter per second  |de|Kubikdezimeter pro Sekunde  |fr|Décimètres cube par seconde  "
+            "|sp|Decímetros cúbicos por segundo  |it|Decimetro cubo al secondo"},
+    {1355, "megaliter per day  |de|Megaliter pro Tag  |fr|Mégalitre par jour  |sp|Megalitros por día  "
+           "|it|Megalitri al giorno"},
+};
+
+// Every volume-flow unit's help: its English text and the language tags that
+// follow it, in order ("" where the English text is the whole help).
+struct UnitHelpShape {
+    DDLong code;
+    const char* english;
+    const char* tags;
+};
+
+const UnitHelpShape kUnitHelpShapes[] = {
+    {1511, "Cubic centimeter per second", "|de||fr||it||es|"},
+    {1512, "Cubic centimeter per minute", "|de||fr||it||es|"},
+    {1513, "Cubic centimeter per hour", "|de||fr||it||es|"},
+    {1514, "Cubic centimeter per day", "|de||fr||it||es|"},
+    {32768, "cubic decimeter per second", "|de||fr||sp||it|"},
+    {32769, "cubic decimeter per minute", "|de||fr||sp||it|"},
+    {32770, "cubic decimeter per hour", "|de||fr||sp||it|"},
+    {32771, "cubic decimeter per day", "|de||fr||sp||it|"},
+    {1347, "Cubic meter per second", "|de||fr||it||es|"},
+    {1348, "Cubic meter per minute", "|de||fr||it||es|"},
+    {1349, "Cubic meter per hour", "|de||fr||it||es|"},
+    {1350, "Cubic meter per day", "|de||fr||it||es|"},
+    {32772, "Milliliters per second", "|de||fr||sp||it|"},
+    {32773, "Milliliters per minute", "|de||fr||sp||it|"},
+    {32774, "Milliliters per hour", "|de||fr||sp||it|"},
+    {32775, "Milliliters per day", "|de||fr||sp||it|"},
+    {1351, "Liter per second", "|de||fr||it||es|"},
+    {1352, "Liter per minute", "|de||fr||it||es|"},
+    {1353, "Liter per hour", "|de||fr||it||es|"},
+    {1354, "Liter per day", "|de||fr||it||es|"},
+    {32776, "Hectoliters per second", "|de||fr||sp||it|"},
+    {32777, "Hectoliters per minute", "|de||fr||sp||it|"},
+    {32778, "Hectoliters per hour", "|de||fr||sp||it|"},
+    {32779, "Hectoliters per day", "|de||fr||sp||it|"},
+    {32780, "megaliters per second", "|de||fr||sp||it|"},
+    {32781, "megaliter per minute", "|de||fr||sp||it|"},
+    {32782, "megaliter per hour", "|de||fr||sp||it|"},
+    {1355, "megaliter per day", "|de||fr||sp||it|"},
+    {32783, "cubic centimeter per second", "|de||fr||sp||it|"},
+    {32784, "cubic centimeter per minute", "|de||fr||sp||it|"},
+    {32785, "cubic centimeter per hour", "|de||fr||sp||it|"},
+    {32786, "cubic centimeter per day", "|de||fr||sp||it|"},
+    {32787, "Acre foot/sec", ""},
+    {32788, "Acre foot/min", ""},
+    {32789, "Acre foot/h", ""},
+    {32790, "Acre foot/d", ""},
+    {1356, "Cubic feet per second", "|de||fr||it||es|"},
+    {1357, "Cubic feet per minute", "|de||fr||it||es|"},
+    {1358, "Cubic feet per hour", "|de||fr||it||es|"},
+    {1359, "Cubic feet per day", "|de||fr||it||es|"},
+    {32791, "fluid ounce/sec", ""},
+    {32792, "fluid ounce/min", ""},
+    {32793, "fluid ounce/h", ""},
+    {32794, "fluid ounce/d", ""},
+    {1362, "US gallon per second", "|de||fr||it||es|"},
+    {1363, "US gallon per minute", "|de||fr||it||es|"},
+    {1364, "US gallon per hour", "|de||fr||it||es|"},
+    {1365, "US gallon per day", "|de||fr||it||es|"},
+    {1451, "Mega US gallon per second", "|de||fr||it||es|"},
+    {1455, "Mega US gallon per minute", "|de||fr||it||es|"},
+    {1459, "Mega US gallon per hour", "|de||fr||it||es|"},
+    {1366, "Mega US gallon per day", "|de||fr||it||es|"},
+    {1371, "Barrel per second; 1 bbl = 42 US gallons", "|de||fr||it||es|"},
+    {1372, "Barrel per minute", "|de||fr||it||es|"},
+    {1373, "Barrel per hour", "|de||fr||it||es|"},
+    {1374, "Barrel per day", "|de||fr||it||es|"},
+    {32795, "US barrel/sec (beer)", ""},
+    {32796, "US barrel/min (beer)", ""},
+    {32797, "US barrel/h (beer)", ""},
+    {32798, "US barrel/d (beer)", ""},
+    {32799, "US barrel/sec (petrochemicals)", ""},
+    {32800, "US barrel/min (petrochemicals)", ""},
+    {32801, "US barrel/h (petrochemicals)", ""},
+    {32802, "US barrel/d (petrochemicals)", ""},
+    {32803, "US barrel/sec (filling tanks)", ""},
+    {32804, "US barrel/min (filling tanks)", ""},
+    {32805, "US barrel/h (filling tanks)", ""},
+    {32806, "US barrel/d (filling tanks)", ""},
+    {1367, "Imperial gallon per second", "|de||fr||it||es|"},
+    {1368, "Imperial gallon per minute", "|de||fr||it||es|"},
+    {1369, "Imperial gallon per hour", "|de||fr||it||es|"},
+    {1370, "Imperial gallon per day", "|de||fr||it||es|"},
+    {1466, "Mega imperial gallon per second", "|fr||it||es|"},
+    {1470, "Mega imperial gallon per minute", "|fr||it||es|"},
+    {1474, "Mega imperial gallon per hour", "|fr||it||es|"},
+    {1478, "Mega imperial gallon per day", "|fr||it||es|"},
+    {32807, "Imp barrel/sec (beer)", ""},
+    {32808, "Imp barrel/min (beer)", ""},
+    {32809, "Imp barrel/h (beer)", ""},
+    {32810, "Imp barrel/d (beer)", ""},
+    {32811, "Imp barrel/sec (petrochemicals)", ""},
+    {32812, "Imp barrel/min (petrochemicals)", ""},
+    {32813, "Imp barrel/h (petrochemicals)", ""},
+    {32814, "Imp barrel/d (petrochemicals)", ""},
+};
+
+// The language tags of a text, in order, as "|de||fr|...".
+std::string tagsOf(const std::string& text) {
+    std::string tags;
+    std::size_t at = text.find('|');
+    while (at != std::string::npos && at + 3 < text.size()) {
+        if (text[at + 3] == '|') {
+            tags += text.substr(at, 4);
+            at += 3;
+        }
+        at = text.find('|', at + 1);
+    }
+    return tags;
+}
+
+// The number of blanks before each language tag of a text, as digits.
+std::string blanksBeforeTags(const std::string& text) {
+    std::string counts;
+    for (std::size_t at = text.find('|'); at != std::string::npos; at = text.find('|', at + 1)) {
+        if (at + 3 >= text.size() || text[at + 3] != '|') continue;
+        std::size_t blank = at;
+        while (blank > 0 && text[blank - 1] == ' ') --blank;
+        counts += std::to_string(at - blank);
+        at += 3;
+    }
+    return counts;
+}
+
+TEST_F(MeasuredValuesTest, VariablesOfTheFlowVelocitySignalAndLiquidUnits) {
+    const std::vector<ExpectVariable> rows = {
+        ExpectVariable(ID_trans1_flow_velocity_value)
+            .label("Flow velocity  |de|Durchflussgeschwindigkeit  |fr|Vitesse ecoul.  |it|Velocita flus.")
+            .help(kValueHelp).flags({9, 14}).floatType("16.4f", "%G").defaultDouble(0.0).noRange().noUnit()
+            .handling(Handling::Read),
+        ExpectVariable(ID_trans1_flow_velocity_status_quality).label(kQualityLabel).help(kStatusHelp).flags({9, 14})
+            .enumType(1, 0).defaultInt(0).enumerators(kQualityEntries).noUnit().handling(Handling::Read),
+        ExpectVariable(ID_trans1_flow_velocity_status_limit).label(kLimitLabel).help(kStatusHelp).flags({9, 14})
+            .enumType(1, 3).noDefault().enumerators(kLimitEntries).noUnit().handling(Handling::Read),
+        ExpectVariable(ID_trans1_signalstrength)
+            .label("Signal strength  |de|Signalstärke  |fr|Ampl. signal  |it|Intensita segnale")
+            .help("Signal strength").flags({9, 14}).floatType().noDefault().noRange().noUnit()
+            .handling(Handling::Read),
+        ExpectVariable(ID_trans1_temp_units)
+            .label("Unit temperature  |de|Einheit Temperatur  |fr|Unité Temperature  |it|Unità Temperatura")
+            .help("Temperature").flags({14}).enumType(2, 0).defaultInt(1001)
+            .enumerators({{1001, "°C"}, {1000, "K"}, {1002, "°F"}, {1003, "°R"}}).noUnit()
+            .handling(Handling::ReadWrite),
+        ExpectVariable(ID_trans1_viscosity_units)
+            .label("Unit Viscosity  |de|Einheit Viskosität  |fr|Unité Viscosité")
+            .help("Selected engineering unit for the viscosity parameter.  "
+                  "|de|Auswahl der physikalischen Einheit der Viskosität.  |fr|Sélection de l'unité physique du viscosité.")
+            .flags({14}).enumType(2, 0).defaultInt(36096).enumerators({{36096, "mm²/s"}, {1164, "cSt"}, {1163, "St"}})
+            .noUnit().handling(Handling::ReadWrite),
+    };
+    for (const ExpectVariable& row : rows) check(*this, row);
+}
+
+TEST_F(MeasuredValuesTest, VariablesOfTheVolumeFlowAndSoundVelocity) {
+    const std::vector<ExpectVariable> rows = {
+        ExpectVariable(ID_trans1_volume_flow_value)
+            .label("Measured Value  |de|Meßwert  |fr|Valeur de mesure  |it|Valore di misura  |es|Valor medido")
+            .help(kValueHelp).flags({9, 14}).floatType("16.4f", "%G").defaultDouble(0.0).noRange().noUnit()
+            .handling(Handling::Read),
+        ExpectVariable(ID_trans1_volume_flow_status_quality).label(kQualityLabel).help(kStatusHelp).flags({9, 14})
+            .enumType(1, 0).defaultInt(0).enumerators(kQualityEntries).noUnit().handling(Handling::Read),
+        ExpectVariable(ID_trans1_volume_flow_status_limit).label(kLimitLabel).help(kStatusHelp).flags({9, 14})
+            .enumType(1, 3).noDefault().enumerators(kLimitEntries).noUnit().handling(Handling::Read),
+        ExpectVariable(ID_trans1_volume_flow_units).label("Unit volume flow  |de|Einheit Volumenfluss").help(kUnitHelp)
+            .flags({14}).enumType(2, 0).defaultInt(1351).enumerators(kVolumeFlowUnits).noUnit()
+            .handling(Handling::ReadWrite),
+        ExpectVariable(ID_trans1_volume_flow_lower_limit).label(kLowerLimitLabel).flags({11, 14}).floatType()
+            .defaultDouble(-26397.9).noRange().noUnit().handling(Handling::Read),
+        ExpectVariable(ID_trans1_volume_flow_upper_limit).label(kUpperLimitLabel).flags({11, 14}).floatType()
+            .defaultDouble(26397.9).noRange().noUnit().handling(Handling::Read),
+
+        ExpectVariable(ID_trans1_sound_velocity_value)
+            .label("Sound Velocity  |de|Schallgeschwindigkeit  |fr|Vitesse US  |it|Veloc. Suono  "
+                   "|es|Velocidad ultrasónica")
+            .help(kValueHelp).flags({9, 14}).floatType("16.4f", "%G").defaultDouble(0.0).noRange().noUnit()
+            .handling(Handling::Read),
+        ExpectVariable(ID_trans1_sound_velocity_status_quality).label(kQualityLabel).help(kStatusHelp).flags({9, 14})
+            .enumType(1, 0).defaultInt(0).enumerators(kQualityEntries).noUnit().handling(Handling::Read),
+        ExpectVariable(ID_trans1_sound_velocity_status_limit).label(kLimitLabel).help(kStatusHelp).flags({9, 14})
+            .enumType(1, 3).noDefault().enumerators(kLimitEntries).noUnit().handling(Handling::Read),
+        ExpectVariable(ID_trans1_sound_velocity_units).label("Unit velocity  |de|Einheit Geschwindigkeit")
+            .help(kUnitHelp)
+            .flags({14}).enumType(2, 0).defaultInt(1061).enumerators({{1061, "m/s"}, {1067, "ft/s"}}).noUnit()
+            .handling(Handling::ReadWrite),
+        ExpectVariable(ID_trans1_sound_velocity_lower_limit).label(kLowerLimitLabel).flags({11, 14}).floatType()
+            .defaultDouble(600.0).noRange().noUnit().handling(Handling::Read),
+        ExpectVariable(ID_trans1_sound_velocity_upper_limit).label(kUpperLimitLabel).flags({11, 14}).floatType()
+            .defaultDouble(2000.0).noRange().noUnit().handling(Handling::Read),
+    };
+    for (const ExpectVariable& row : rows) check(*this, row);
+}
+
+// The limits' helps: the English text, then German, French, Italian and Spanish.
+TEST_F(MeasuredValuesTest, LimitHelpsBeginWithTheirEnglishTextAndCarryFourLanguages) {
+    const std::string lower = "Defines the minimum usable value for the measuring range (sensor).  |de|";
+    const std::string upper = "Defines the maximum usable value for the measuring range (sensor).  |de|";
+    const std::vector<std::pair<int32_t, std::string>> limits = {
+        {ID_trans1_volume_flow_lower_limit, lower},
+        {ID_trans1_sound_velocity_lower_limit, lower},
+        {ID_trans1_volume_flow_upper_limit, upper},
+        {ID_trans1_sound_velocity_upper_limit, upper},
+    };
+    for (const auto& limit : limits) {
+        const std::string help = variable(limit.first)->getHelp().str();
+        EXPECT_EQ(help.rfind(limit.second, 0), 0u) << help;
+        EXPECT_EQ(tagsOf(help), "|de||fr||it||es|") << help;
+    }
+    EXPECT_EQ(variable(ID_trans1_volume_flow_lower_limit)->getHelp().str(),
+              variable(ID_trans1_sound_velocity_lower_limit)->getHelp().str());
+    EXPECT_EQ(variable(ID_trans1_volume_flow_upper_limit)->getHelp().str(),
+              variable(ID_trans1_sound_velocity_upper_limit)->getHelp().str());
+}
+
+TEST_F(MeasuredValuesTest, StatusEnumeratorsHaveNoHelp) {
+    for (int32_t id : {ID_trans1_flow_velocity_status_quality, ID_trans1_flow_velocity_status_limit,
+                       ID_trans1_volume_flow_status_quality, ID_trans1_volume_flow_status_limit,
+                       ID_trans1_sound_velocity_status_quality, ID_trans1_sound_velocity_status_limit}) {
+        for (const auto& help : enumHelps(*variable(id))) EXPECT_EQ(help.second, "") << id << " " << help.first;
+    }
+}
+
+TEST_F(MeasuredValuesTest, UnitEnumeratorsCarryTheUnitsLongNames) {
+    const std::vector<std::pair<int32_t, std::vector<std::pair<DDLong, std::string>>>> units = {
+        {ID_trans1_temp_units, {
+            {1001, "degree Celsius; delta-T 1°C = delta-T 1K  |de|Grad Celsiuus ; delta-T 1°C = delta-T 1K  "
+                   "|fr|Degré Celsius ; delta-T 1°C = delta-T 1K  |it|Gradi Celsius; delta T 1° C= delta T 1 K  "
+                   "|es|Grado Celsius; delta T 1°C = delta T 1K"},
+            {1000, "Kelvin; SI  |fr|Kelvin ; SI  |it|Kelvin; SI  |es|Kelvin ; SI"},
+            {1002, "degree Fahrenheit  |de|Grad Fahrenheit  |fr|Degré Fahrenheit  |it|Gradi Fahrenheit  "
+                   "|es|Grados Fahrenheit"},
+            {1003, "degree Rankine  |de|Grad Rankine  |fr|Degré Rankine  |it|Gradi Rankine  |es|Grados Rankine"},
+        }},
+        {ID_trans1_viscosity_units, {
+            {36096, "Square millimeter per second; 1 mm²/s = 1 cSt  "
+                    "|de|Quadratmillimeter pro Sekunde; 1 mm²/s = 1 cSt  "
+                    "|fr|Millimètre carré par seconde; 1 mm²/s = 1 cSt  "
+                    "|it|Millimetro quadrato al secondo; 1 mm²/s = 1 cSt"},
+            {1164, "Centistokes; 1 cSt = 1 mm²/s  |fr|Centistoke ; 1 cSt = 1 mm²/s  "
+                   "|it|Centistokes; 1 cSt = 1 mm²/s  |es|Centistokes; 1 cSt = 1 mm²/s"},
+            {1163, "Stokes  |fr|Stoke  |it|Stokes  |es|Stokes"},
+        }},
+        {ID_trans1_sound_velocity_units, {
+            {1061, "Meter per second  |de|Meter pro Sekunde  |fr|Mètre par seconde  |it|Metri al secondo  "
+                   "|es|Metros por segundo"},
+            {1067, "Feet per second  |de|Fuss pro Sekunde  |fr|Pied par seconde  |it|Piedi (ft.) al secondo  "
+                   "|es|Pie por segundo"},
+        }},
+    };
+    for (const auto& unit : units) EXPECT_EQ(enumHelps(*variable(unit.first)), unit.second) << unit.first;
+}
+
+TEST_F(MeasuredValuesTest, VolumeFlowUnitHelpsKeepTheirLanguagesAndOrder) {
+    const std::vector<std::pair<DDLong, std::string>> helps = enumHelps(*variable(ID_trans1_volume_flow_units));
+    ASSERT_EQ(helps.size(), std::size(kUnitHelpShapes));
+    for (std::size_t i = 0; i < helps.size(); ++i) {
+        const UnitHelpShape& shape = kUnitHelpShapes[i];
+        const std::string& help = helps[i].second;
+        EXPECT_EQ(helps[i].first, shape.code);
+        if (*shape.tags == '\0') {
+            EXPECT_EQ(help, shape.english) << shape.code;
+        } else {
+            EXPECT_EQ(help.rfind(std::string(shape.english) + "  |", 0), 0u) << help;
+            EXPECT_EQ(tagsOf(help), shape.tags) << help;
+            // Two blanks before every tag, but three before the Spanish one of cubic feet per second.
+            const std::string blanks = shape.code == 1356 ? "2223" : std::string(tagsOf(help).size() / 4, '2');
+            EXPECT_EQ(blanksBeforeTags(help), blanks) << help;
+        }
+    }
+    for (const auto& whole : kWholeUnitHelps) {
+        bool found = false;
+        for (const auto& help : helps) {
+            if (help.first != whole.first) continue;
+            found = true;
+            EXPECT_EQ(help.second, whole.second);
+        }
+        EXPECT_TRUE(found) << whole.first;
+    }
+}
+
+// The flow-velocity record is declared as signed integers and answered as a
+// float and two enumerations; the other variables are declared as answered.
+TEST_F(MeasuredValuesTest, AnsweredTypesReplaceTheDeclaredOnes) {
+    struct Row {
+        int32_t id;
+        enumDDVariableType declared;
+        enumDDVariableType answered;
+        uint32_t flags;
+    };
+    constexpr uint32_t k9and14 = (1u << 9) | (1u << 14), k11and14 = (1u << 11) | (1u << 14), k14 = 1u << 14;
+    const Row rows[] = {
+        {ID_trans1_flow_velocity_value, DD_TYPE_INTEGER, DD_TYPE_FLOAT, k9and14},
+        {ID_trans1_flow_velocity_status_quality, DD_TYPE_INTEGER, DD_TYPE_ENUMERATED, k9and14},
+        {ID_trans1_flow_velocity_status_limit, DD_TYPE_INTEGER, DD_TYPE_ENUMERATED, k9and14},
+        {ID_trans1_signalstrength, DD_TYPE_FLOAT, DD_TYPE_FLOAT, k9and14},
+        {ID_trans1_temp_units, DD_TYPE_ENUMERATED, DD_TYPE_ENUMERATED, k14},
+        {ID_trans1_viscosity_units, DD_TYPE_ENUMERATED, DD_TYPE_ENUMERATED, k14},
+        {ID_trans1_volume_flow_value, DD_TYPE_FLOAT, DD_TYPE_FLOAT, k9and14},
+        {ID_trans1_volume_flow_status_quality, DD_TYPE_ENUMERATED, DD_TYPE_ENUMERATED, k9and14},
+        {ID_trans1_volume_flow_status_limit, DD_TYPE_ENUMERATED, DD_TYPE_ENUMERATED, k9and14},
+        {ID_trans1_volume_flow_units, DD_TYPE_ENUMERATED, DD_TYPE_ENUMERATED, k14},
+        {ID_trans1_volume_flow_lower_limit, DD_TYPE_FLOAT, DD_TYPE_FLOAT, k11and14},
+        {ID_trans1_volume_flow_upper_limit, DD_TYPE_FLOAT, DD_TYPE_FLOAT, k11and14},
+        {ID_trans1_sound_velocity_value, DD_TYPE_FLOAT, DD_TYPE_FLOAT, k9and14},
+        {ID_trans1_sound_velocity_status_quality, DD_TYPE_ENUMERATED, DD_TYPE_ENUMERATED, k9and14},
+        {ID_trans1_sound_velocity_status_limit, DD_TYPE_ENUMERATED, DD_TYPE_ENUMERATED, k9and14},
+        {ID_trans1_sound_velocity_units, DD_TYPE_ENUMERATED, DD_TYPE_ENUMERATED, k14},
+        {ID_trans1_sound_velocity_lower_limit, DD_TYPE_FLOAT, DD_TYPE_FLOAT, k11and14},
+        {ID_trans1_sound_velocity_upper_limit, DD_TYPE_FLOAT, DD_TYPE_FLOAT, k11and14},
+    };
+    for (const Row& row : rows) {
+        std::unique_ptr<CDDObject> object = fresh(row.id);
+        auto* declared = dynamic_cast<CDDVariable*>(object.get());
+        ASSERT_NE(declared, nullptr) << row.id;
+        ASSERT_NE(declared->typeInfo(), nullptr) << row.id;
+        EXPECT_EQ(declared->typeInfo()->getType(), row.declared) << row.id;
+        EXPECT_EQ(declared->classFlags().getMask(), row.flags) << row.id;
+        request(*object);
+        EXPECT_EQ(declared->typeInfo()->getType(), row.answered) << row.id;
+        EXPECT_EQ(declared->classFlags().getMask(), row.flags) << row.id;
+    }
+}
+
+// No attribute of these items depends on another variable: nothing is asked
+// of the host.
+TEST_F(MeasuredValuesTest, ItemsAskTheHostForNoValue) {
+    for (int32_t id : {ID_trans1_flow_velocity_value, ID_trans1_flow_velocity_status_quality,
+                       ID_trans1_flow_velocity_status_limit, ID_trans1_signalstrength, ID_trans1_temp_units,
+                       ID_trans1_viscosity_units, ID_trans1_volume_flow_value, ID_trans1_volume_flow_status_quality,
+                       ID_trans1_volume_flow_status_limit, ID_trans1_volume_flow_units,
+                       ID_trans1_volume_flow_lower_limit, ID_trans1_volume_flow_upper_limit,
+                       ID_trans1_sound_velocity_value, ID_trans1_sound_velocity_status_quality,
+                       ID_trans1_sound_velocity_status_limit, ID_trans1_sound_velocity_units,
+                       ID_trans1_sound_velocity_lower_limit, ID_trans1_sound_velocity_upper_limit}) {
+        host.clearCalls();
+        auto v = variable(id);
+        ASSERT_NE(v, nullptr);
+        EXPECT_TRUE(host.calls().empty()) << id;
+        if (v->typeInfo()->getType() == DD_TYPE_FLOAT) {
+            EXPECT_EQ(v->typeInfo()->getScalingFactor(), 1.0) << id;
+        }
+    }
+}
+
+TEST_F(MeasuredValuesTest, CommandsReadTheRecordsAndReadAndWriteTheUnits) {
+    const std::vector<ExpectCommand> rows = {
+        {ID_read_trans1_flow_velocity, DD_OPERATION_READ, ID_transducer_block_1, 53,
+         {ID_trans1_flow_velocity_value, {ID_trans1_flow_velocity_status_quality, 252},
+          {ID_trans1_flow_velocity_status_limit, 3}}},
+        {ID_read_trans1_signalstrength, DD_OPERATION_READ, ID_transducer_block_1, 54, {ID_trans1_signalstrength}},
+        {ID_read_trans1_temp_units, DD_OPERATION_READ, ID_transducer_block_1, 61, {ID_trans1_temp_units}},
+        {ID_write_trans1_temp_units, DD_OPERATION_WRITE, ID_transducer_block_1, 61, {ID_trans1_temp_units}},
+        {ID_read_trans1_viscosity_units, DD_OPERATION_READ, ID_transducer_block_1, 62, {ID_trans1_viscosity_units}},
+        {ID_write_trans1_viscosity_units, DD_OPERATION_WRITE, ID_transducer_block_1, 62, {ID_trans1_viscosity_units}},
+
+        {ID_read_trans1_volume_flow, DD_OPERATION_READ, ID_transducer_block_1, 17,
+         {ID_trans1_volume_flow_value, {ID_trans1_volume_flow_status_quality, 0xFC},
+          {ID_trans1_volume_flow_status_limit, 0x03}}},
+        {ID_read_trans1_volume_flow_units, DD_OPERATION_READ, ID_transducer_block_1, 18,
+         {ID_trans1_volume_flow_units}},
+        {ID_write_trans1_volume_flow_units, DD_OPERATION_WRITE, ID_transducer_block_1, 18,
+         {ID_trans1_volume_flow_units}},
+        {ID_read_trans1_volume_flow_lower_limit, DD_OPERATION_READ, ID_transducer_block_1, 19,
+         {ID_trans1_volume_flow_lower_limit}},
+        {ID_read_trans1_volume_flow_upper_limit, DD_OPERATION_READ, ID_transducer_block_1, 20,
+         {ID_trans1_volume_flow_upper_limit}},
+
+        {ID_read_trans1_sound_velocity, DD_OPERATION_READ, ID_transducer_block_1, 37,
+         {ID_trans1_sound_velocity_value, {ID_trans1_sound_velocity_status_quality, 0xFC},
+          {ID_trans1_sound_velocity_status_limit, 0x03}}},
+        {ID_read_trans1_sound_velocity_units, DD_OPERATION_READ, ID_transducer_block_1, 38,
+         {ID_trans1_sound_velocity_units}},
+        {ID_write_trans1_sound_velocity_units, DD_OPERATION_WRITE, ID_transducer_block_1, 38,
+         {ID_trans1_sound_velocity_units}},
+        {ID_read_trans1_sound_velocity_lower_limit, DD_OPERATION_READ, ID_transducer_block_1, 39,
+         {ID_trans1_sound_velocity_lower_limit}},
+        {ID_read_trans1_sound_velocity_upper_limit, DD_OPERATION_READ, ID_transducer_block_1, 40,
+         {ID_trans1_sound_velocity_upper_limit}},
+    };
+    for (const ExpectCommand& row : rows) {
+        host.clearCalls();
+        check(*this, row);
+        const std::vector<host::HostCall> blocks = host.callsOf("getBlock");
+        ASSERT_EQ(blocks.size(), 1u) << row.id;
+        EXPECT_EQ(blocks[0].id, ID_transducer_block_1) << row.id;
+        EXPECT_TRUE(asked().empty()) << row.id;
+    }
+}
+
+// A host that answers no block still gets the index and the whole record.
+TEST_F(MeasuredValuesTest, RecordWithoutABlockKeepsItsIndexAndItsThreeItems) {
+    host.answerNull("getBlock", 1);
+    auto record = command(ID_read_trans1_flow_velocity);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->getBlock(), nullptr);
+    ASSERT_NE(record->getIndex(), nullptr);
+    EXPECT_EQ(record->getIndex()->getValue(), 53);
+    ASSERT_NE(record->transactionSet(), nullptr);
+    const CDDDataItemList* reply = record->transactionSet()->at(0).reply();
+    ASSERT_NE(reply, nullptr);
+    std::vector<std::pair<int32_t, DDLong>> items;
+    for (int32_t i = 0; i < reply->size(); ++i) {
+        items.emplace_back(reply->at(i).reference().getDefinition()->getID(), reply->at(i).getMask());
+    }
+    const std::vector<std::pair<int32_t, DDLong>> expected = {
+        {ID_trans1_flow_velocity_value, 0}, {ID_trans1_flow_velocity_status_quality, 252},
+        {ID_trans1_flow_velocity_status_limit, 3}};
+    EXPECT_EQ(items, expected);
+}
+
+}  // namespace
+}  // namespace measured_values_test

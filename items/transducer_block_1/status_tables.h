@@ -1,0 +1,175 @@
+// What the measured-value records of the transducer blocks share: a float
+// value followed by one status byte, whose bits 7 to 2 are the quality and
+// bits 1 and 0 the limit state, the range limits of the value, and the unit
+// choices that both channels offer.
+#pragma once
+
+#include <cstddef>
+
+#include "items/common/Attributes.h"
+
+// One enumerator of a fixed list; its help is empty unless given.
+struct EnumeratorRow {
+    DDLong value;
+    const char* description;
+    const char* help = "";
+};
+
+// Adds every row of a list, in list order.
+template <std::size_t N>
+CVariableAttributes& enumerators(CVariableAttributes& v, const EnumeratorRow (&rows)[N]) {
+    for (const EnumeratorRow& row : rows) v.enumerator(row.value, row.description, row.help);
+    return v;
+}
+
+// Quality codes, the status byte's bits 7 to 2 read as a number: Good, then
+// Uncertain, then Bad, each from its plain state up (39 is not used).
+inline constexpr EnumeratorRow statusQualityTable[] = {
+    {32, "Good  |de|Gut  |fr|Bon  |it|Buono  |es|Bueno "},
+    {33, "Good: Update event  |de|Gut: Parametrierung geändert  |fr|Bon : Update event  |it|Buono: Update event  "
+         "|es|Bueno: Update event"},
+    {34, "Good: warning Limit  |de|Gut: Warngrenze  |fr|Bon : limite d'avertissement  |it|Buono: limite avviso  "
+         "|es|Bueno: Límite de advertencia"},
+    {35, "Good: alarm Limit  |de|Gut: Alarmgrenze  |fr|Bon : limite d'alarme  |it|Buono: limite allarme  "
+         "|es|Bueno: Límite de alarma"},
+    {36, "Good: unacknowledged block alarm  |de|Gut: unquittierter Blockalarm  |fr|Bon : bloc d'alarme non validé  "
+         "|it|Buono: allarme di blocco non confermato  |es|Bueno: Alarma en bloque ignorada"},
+    {37, "Good: unacknowledged Warning  |de|Gut: unquittierte Warnung  |fr|Bon : avertissement non validé  "
+         "|it|Buono: avviso non confermato  |es|Bueno: Advertencia ignorada"},
+    {38, "Good: unacknowledged Alarm  |de|Gut: unquittierter Alarm  |fr|Bon : alarme non validée  "
+         "|it|Buono: allarme non confermato  |es|Bueno: Alarma ignorada"},
+    {40, "Good: Initiate fail-safe  |de|Gut: Gehe in Fail-Safe  |fr|Bon : initialiser le disposiif de sécurité  "
+         "|it|Buono: vai in posizione di sicurezza  |es|Bueno: Pasa a autoprotección"},
+    {41, "Good: Maintenance required.  |de|Gut: Wartung erforderlich.  |fr|Bon: Maintenance nécessaire  "
+         "|it|Buono: manutenzione necessaria.  |es|Bueno: Requiere mantenimiento."},
+    {16, "Uncertain  |de|Unsicher  |fr|Douteux  |it|Incerto  |es|Inseguro"},
+    {17, "Uncertain: last usable value  |de|Unsicher: letzter brauchbarer Wert  "
+         "|fr|Douteux : dernière valeur utilisable  |it|Incerto: ultimo valore utilizzabile  "
+         "|es|Inseguro: Último valor utilizable"},
+    {18, "Uncertain: substitute value  |de|Unsicher: Ersatzwert  |fr|Douteux : valeur de remplacement  "
+         "|it|Incerto: valore sostitutivo  |es|Inseguro: Valor substitutivo"},
+    {19, "Uncertain: initial value  |de|Unsicher: Initialwert  |fr|Douteux : valeur initiale  "
+         "|it|Incerto: valore iniziale  |es|Inseguro: Valor inicial"},
+    {20, "Uncertain: Value uncertain  |de|Unsicher: Wert ungenau  |fr|Douteux : valeur imprécise  "
+         "|it|Incerto: valore impreciso  |es|Inseguro: valor inexacto"},
+    {21, "Uncertain: Range violation  |de|Unsicher: außerhalb Wertebereich  |fr|Douteux : hors plage de valeurs  "
+         "|it|Incerto: oltre il campo valori  |es|Inseguro: por fuera del margen"},
+    {22, "Uncertain: Sub-normal  |de|Unsicher: unnormal  |fr|Douteux : anormal  |it|Incerto: anomalo  "
+         "|es|Inseguro: anormal"},
+    {23, "Uncertain: configuration error  |de|Unsicher: Konfigurationsfehler  |fr|Douteux : erreur de configuration  "
+         "|it|Incerto: errore di configurazione  |es|Inseguro: Error de configuración"},
+    {0, "Bad  |de|Schlecht  |fr|Mauvais  |it|Scarto  |es|Malo"},
+    {1, "Bad: configuration error  |de|Schlecht: Konfigurationsfehler  |fr|Mauvais : erreur de configuration  "
+        "|it|Scarto: errore di configurazione  |es|Malo: Error de configuración"},
+    {2, "Bad: not connected  |de|Schlecht: keine Verbindung  |fr|Mauvais : pas de liaison  "
+        "|it|Scarto: nessun collegamento  |es|Malo: sin conexión"},
+    {3, "Bad: device failure  |de|Schlecht: Gerätefehler  |fr|Mauvais : erreur de l'appareil  "
+        "|it|Scarto: errore apparrecchio  |es|Malo: Aparato averiado"},
+    {4, "Bad: sensor failure  |de|Schlecht: Sensorfehler  |fr|Mauvais : erreur de détecteur  "
+        "|it|Scarto: errore trasduttore  |es|Malo: Sensor averiado"},
+    {5, "Bad: last usable value (no comm.)  |de|Schlecht: letzter brauchbarer Wert (keine Komm.)  "
+        "|fr|Mauvais : dernière valeur utilisable (pas de comm.)  "
+        "|it|Scarto: ultimo valore utilizzabile (nessuna com.)  |es|Malo: último valor utilizable (sin com.)"},
+    {6, "Bad: no usable value (no comm.)  |de|Schlecht: kein brauchbarer Wert (keine Komm.)  "
+        "|fr|Mauvais : pas de valeur utilisable (pas de comm.)  "
+        "|it|Scarto: nessun valore utilizzabile (nessuna com.)  |es|Malo: ningún valor utilizable (sin com.)"},
+    {7, "Bad: out of service  |de|Schlecht: außer Betrieb  |fr|Mauvais : Hors service  |it|Scarto: fuori servizio  "
+        "|es|Malo: Fuera de servicio"},
+};
+
+// Limit codes, the status byte's bits 1 and 0.
+inline constexpr EnumeratorRow statusLimitTable[] = {
+    {0, "OK  |fr|OK  |it|OK  |es|OK"},
+    {1, "Limit underflow  |de|Grenzwert unterschritten  |fr|Valeur inférieure non atteinte  "
+        "|it|Valore limite superato verso il basso  |es|Por debajo del límite inferior"},
+    {2, "Limit overflow  |de|Grenzwert überschritten  |fr|Valeur inférieure dépassée  "
+        "|it|Valore limite superato verso l'alto  |es|Por encima del límite superior"},
+    {3, "Value constant  |de|Wert konstant  |fr|Valeur constante  |it|Valore costante  |es|Valor constante"},
+};
+
+inline constexpr const char* kStatusQualityLabel =
+    "Quality  |de|Qualität  |fr|Qualité  |it|Qualità  |es|Calidad";
+
+inline constexpr const char* kStatusLimitLabel =
+    "Status  |de|Status  |fr|Etat  |it|Stato  |es|Status";
+
+// The help of both halves of a status byte.
+inline constexpr const char* kStatusHelp =
+    "Contains the following states of quality: Good, Uncertain, Bad.  "
+    "|de|Enthält folgende Qualtitätszustandsmeldungen: Gut, Unsicher, Schlecht.  "
+    "|fr|Contient les messages d'état de qualité suivants : bon, douteux, mauvais.  "
+    "|it|Contiene i seguenti messaggi di stato di qualità: buono, incerto, scarto.  "
+    "|es|Contiene los siguientes mensajes de estado cualitativo: bueno, inseguro, malo.";
+
+// The help of the value of a measured-value record.
+inline constexpr const char* kMeasuredValueHelp =
+    "The measured, corrected and trimmed value at the transmitter output.   The measured value is processed further "
+    "in the function block.  "
+    "|de|Der gemessene, korrigierte und abgeglichene Wert am Ausgang des Meßumformers.   Der Meßwert wird im "
+    "Funktionsblock weiterverarbeitet.  "
+    "|fr|La valeur mesurée, corrigée et compensée à la sortie du transmetteur.   La valeur de mesure est traitée "
+    "dans le bloc fonctionnel.  "
+    "|it|Valore di misura, corretto e adeguato all'uscita del trasduttore.   Il valore di misura viene elaborato "
+    "ulteriormente nel blocco funzionale.  "
+    "|es|El valor medido, corregido y calibrado a la salida del transductor   de medida. El valor medido se continúa "
+    "procesando en el bloque de función.";
+
+inline constexpr const char* kLowerLimitLabel =
+    "Lower Value Min  |de|Anfangswert Min  |fr|Valeur initiale min.  |it|Valore iniziale min  |es|Valor inicial mín. ";
+
+inline constexpr const char* kLowerLimitHelp =
+    "Defines the minimum usable value for the measuring range (sensor).  "
+    "|de|Definiert den minimal nutzbaren Wert des Meßbereichs (Sensor).  "
+    "|fr|Définit la valeur minimale utilisable de la plage de mesure (capteur).  "
+    "|it|Definisce il valore minimo utilizzabile del campo di misura (sensore).  "
+    "|es|Define el valor mínimo utilizable del rango de medida (sensor).";
+
+inline constexpr const char* kUpperLimitLabel =
+    "Upper Value Max  |de|Endwert Max  |fr|Valeur finale max.  |it|Valore finale max  |es|Valor final máx";
+
+inline constexpr const char* kUpperLimitHelp =
+    "Defines the maximum usable value for the measuring range (sensor).  "
+    "|de|Definiert den maximal nutzbaren Wert des Meßbereichs (Sensor).  "
+    "|fr|Définit la valeur maximale utilisable de la plage de mesure (capteur).  "
+    "|it|Definisce il valore massimo utilizzabile del campo di misura (sensore).  "
+    "|es|Define el valor máximo utilizable del rango de medida (sensor).";
+
+// The help of the unit of a measured value.
+inline constexpr const char* kUnitHelp =
+    "Engineering unit to be displayed with the Digital Value representation,   Minimum Span, Upper Range Value, "
+    "Lower Range Value, Lower Sensor   Limit, and Upper Sensor Limit.  "
+    "|de|Physikal. Einheit angezeigt mit dem digitalen Wert für min. Meßspanne,   Meßende, Meßanfang, untere "
+    "Meßbereichsgrenze und obere Meßbereichsgrenze.  "
+    "|fr|Unité physique affichée avec la valeur numérique pour la plage de   mesure min., la fin de la mesure, le "
+    "début de la mesure, la limite   de l'étendue de mesure inférieure et la limite de l'étendue de mesure   "
+    "supérieure.  "
+    "|it|Unità visualizzata con il valore digitale per il campo min. di misurazione,   fine misurazione, inizio "
+    "misurazione, soglia inferiore campo di misurazione   e soglia superiore campo di misurazione.  "
+    "|es|Unidad física que se visualiza con el valor digital del alcance mínimo,   inicio y final de medida, límite "
+    "inferior y límite superior del rango   de medida.";
+
+// The units of a velocity, metric first.
+inline constexpr EnumeratorRow soundVelocityUnitTable[] = {
+    {1061, "m/s",
+           "Meter per second  |de|Meter pro Sekunde  |fr|Mètre par seconde  |it|Metri al secondo  "
+           "|es|Metros por segundo"},
+    {1067, "ft/s",
+           "Feet per second  |de|Fuss pro Sekunde  |fr|Pied par seconde  |it|Piedi (ft.) al secondo  "
+           "|es|Pie por segundo"},
+};
+
+// The value of a record: a float without range, shown with four decimals;
+// it is edited in the standard format.
+inline CVariableAttributes& measuredValue(CVariableAttributes& v) {
+    return v.floatType(kNoRange).defaultValue(0.0).displayFormat("16.4f");
+}
+
+// The quality half of a status byte: every code, Bad by default.
+inline CVariableAttributes& statusQuality(CVariableAttributes& v) {
+    return enumerators(v.enumType(1, 0).defaultValue(0), statusQualityTable);
+}
+
+// The limit half of a status byte: every code, no default.
+inline CVariableAttributes& statusLimit(CVariableAttributes& v) {
+    return enumerators(v.enumType(1, 3), statusLimitTable);
+}
