@@ -33,6 +33,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 
 #include "calc/AttributeCalculation.h"
 #include "items/common/ItemAttributes.h"
@@ -134,10 +135,10 @@ public:
     template <typename Fill>
     CVariableAttributes& actions(ActionKind kind, Fill fill) {
         if (item_ == nullptr) return *this;
-        auto* list = new CDDDefinitionList();
-        setActions(kind, list);
+        auto list = std::make_unique<CDDDefinitionList>();
         CActionList adder(calc_, *list);
         fill(adder);
+        setActions(kind, list.release());
         return *this;
     }
 

@@ -1,2 +1,452 @@
-// Transducer block 1: tests to come.
+// Channel 1's access lock, simulation, alarm delay and reset, and PROFIBUS
+// settings: the constant items as rows, and the enumerations and defaults that
+// follow current values with the host's value requests in order.
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "support/Expectations.h"
+
+namespace access_simulation_profibus_test {
+namespace {
+
+using Entries = std::vector<std::pair<DDLong, std::string>>;
+using Names = std::vector<std::string>;
+using State = std::vector<std::pair<int32_t, int32_t>>;
+
+class AccessSimulationProfibusTest : public ItemTest {
+protected:
+    // Current values for the next request; every other variable reads 0.
+    void setState(const State& state) {
+        host.clearValues();
+        for (const auto& [id, value] : state) set(id, value);
+        host.clearCalls();
+    }
+    std::string describeState(int32_t id, const State& state) {
+        std::string text = host.nameOf(id);
+        for (const auto& [variable, value] : state) text += " " + host.nameOf(variable) + "=" + std::to_string(value);
+        return text;
+    }
+};
+
+// ---------------------------------------------------------------------------
+// Access lock and customer code.
+
+constexpr const char* kAccessCodeLabel = "Access code  |de|Code Eingabe  |fr|Entrée code  |it|Codice accesso";
+constexpr const char* kPrivateCodeLabel =
+    "Define private code  |de|Kundencode  |fr|Code utilisateur  |it|Codice privato";
+const Entries kAccessLevels = {
+    {0, "Locked  |de|Verriegelt  |fr|Verrouillé  |it|Bloccato"},
+    {1, "Access customer  |de|Zugriff Kunde  |fr|Accès client  |it|Accesso cliente"},
+    {2, "Access service  |de|Zugriff Service  |fr|Accès service  |it|Accesso servizio"},
+    {3, "Access administrator"},
+};
+
+ExpectVariable accessLevel(int32_t id) {
+    return ExpectVariable(id)
+        .label("Status access  |de|Zustand Zugriff  |fr|Accès état fonction  |it|Stato accesso")
+        .help("Status access")
+        .flags({12})
+        .enumType(1, 0)
+        .defaultInt(1)
+        .enumerators(kAccessLevels)
+        .noUnit()
+        .handling(Handling::ReadWrite)
+        .postEdit({})
+        .postRead({});
+}
+
+TEST_F(AccessSimulationProfibusTest, AccessLockItems) {
+    const std::vector<ExpectVariable> variables = {
+        ExpectVariable(ID_trans1_lock_access_code).label(kAccessCodeLabel).help("Access code").flags({14})
+            .signedType(2).defaultInt(0).noRange().noUnit().handling(Handling::ReadWrite).postEdit({}),
+        ExpectVariable(ID_local_access_code).label(kAccessCodeLabel).help("Access code").flags({12})
+            .signedType(2).defaultInt(0).noRange().noUnit().handling(Handling::ReadWrite)
+            .postEdit({ID_enter_access_code_PEA}),
+        ExpectVariable(ID_trans1_lock_access_code_BACKUP).label(kAccessCodeLabel).help("Access code").flags({12})
+            .signedType(2).defaultInt(0).noRange().noUnit().handling(Handling::ReadWrite).postEdit({}).postRead({}),
+        ExpectVariable(ID_local_lock_private_code).label(kPrivateCodeLabel).help("Define private code").flags({12})
+            .signedType(2).defaultInt(0).noRange().noUnit().handling(Handling::Untouched)
+            .postEdit({ID_enter_private_code_PEA}),
+        ExpectVariable(ID_trans1_lock_private_code).label(kPrivateCodeLabel).help("Define private code").flags({14})
+            .signedType(2).noRange().noUnit().handling(Handling::ReadWrite).postEdit({ID_enter_private_code}),
+        accessLevel(ID_trans1_lock_access_status),
+        accessLevel(ID_trans1_lock_access_status_backup),
+    };
+    for (const ExpectVariable& row : variables) check(*this, row);
+
+    const std::vector<ExpectCommand> commands = {
+        {ID_read_trans1_lock_access_code, DD_OPERATION_READ, ID_transducer_block_1, 64, {ID_trans1_lock_access_code}},
+        {ID_write_trans1_lock_access_code, DD_OPERATION_WRITE, ID_transducer_block_1, 64, {ID_trans1_lock_access_code}},
+        {ID_read_trans1_lock_private_code, DD_OPERATION_READ, ID_transducer_block_1, 65, {ID_trans1_lock_private_code}},
+        {ID_write_trans1_lock_private_code, DD_OPERATION_WRITE, ID_transducer_block_1, 65, {ID_trans1_lock_private_code}},
+        {ID_read_trans1_lock_access_status, DD_OPERATION_READ, ID_transducer_block_1, 66, {ID_trans1_lock_access_status}},
+    };
+    for (const ExpectCommand& row : commands) check(*this, row);
+}
+
+// One factory code for the model phys_measid 16, another for every other
+// value (a null answer included); each a two-digit integer, the model asked once.
+TEST_F(AccessSimulationProfibusTest, PrivateCodeDefaultFollowsTheModel) {
+    const auto defaultCode = [this](int32_t measid, bool answerNull) {
+        setState({{ID_phys_measid, measid}});
+        if (answerNull) host.faultAtCall(2, host::RecordingHost::CallFault::AnswerNull);
+        std::unique_ptr<CDDVariable> v = variable(ID_trans1_lock_private_code);
+        SCOPED_TRACE("phys_measid=" + std::to_string(measid) + (answerNull ? " (null answer)" : ""));
+        EXPECT_EQ(asked(), Names{"phys_measid"});
+        if (v == nullptr || !v->typeInfo()->hasDefaultValue()) {
+            ADD_FAILURE() << "no default";
+            return -1.0;
+        }
+        const CDDCommonVariant& value = v->typeInfo()->getDefaultValue();
+        EXPECT_EQ(value.getKind(), CDDCommonVariant::Int);
+        EXPECT_GE(value.getDouble(), 10.0);
+        EXPECT_LE(value.getDouble(), 99.0);
+        return value.getDouble();
+    };
+    const double smallModel = defaultCode(16, false);
+    const double otherModel = defaultCode(32, false);
+    EXPECT_NE(smallModel, otherModel);
+    for (int32_t measid : {0, 1, 15, 17, 33}) EXPECT_EQ(defaultCode(measid, false), otherModel);
+    EXPECT_EQ(defaultCode(16, true), otherModel);
+}
+
+// ---------------------------------------------------------------------------
+// Simulation.
+
+ExpectVariable simulatedValue(int32_t id) {
+    return ExpectVariable(id)
+        .label("Value simulation measured variable  |de|Wert Simulation Messgröße  |fr|Simulation valeur mesurée  "
+               "|it|Valore misura simulazione")
+        .help("Value simulation measured variable")
+        .flags({14})
+        .floatType("7.6f", "7.6f")
+        .noDefault()
+        .noRange()
+        .noUnit()
+        .handling(Handling::ReadWrite)
+        .postEdit({});
+}
+
+TEST_F(AccessSimulationProfibusTest, SimulationItems) {
+    const std::vector<ExpectVariable> variables = {
+        ExpectVariable(ID_trans1_sim_measurand)
+            .label("Simulation measured variable  |de|Simulation Messgrösse  |fr|Simulation grandeur mesurée  "
+                   "|it|Simulazione misura attuale")
+            .help("Simulation measured variable").flags({14}).enumType(1, 0).defaultInt(0)
+            .enumerators({{0, "Off  |de|Aus  |fr|Désactiver  |it|Disattivato  |es|Off"},
+                          {1, "Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  |it|Portata volumetrica"},
+                          {3, "Sound velocity  |de|Schallgeschwindigkeit  |fr|Sound velocity  |it|Velocita suono"}})
+            .noUnit().handling(Handling::ReadWrite).postEdit({}),
+        simulatedValue(ID_trans1_sim_value),
+        simulatedValue(ID_trans1_sim_value_flow),
+        ExpectVariable(ID_trans1_sim_fsafe_mode)
+            .label("Simulation fail safe mode  |de|Simulation Fehlerverhalten  |fr|Simulation mode defaut  "
+                   "|it|Simulazione modo fail safe")
+            .help("Simulation fail safe mode").flags({14}).enumType(1, 0).defaultInt(0)
+            .enumerators({{0, "Off  |de|Aus  |fr|Fermé  |it|Più distante"},
+                          {1, "On  |de|Ein  |fr|Allumé  |it|Acceso"},
+                          {2, "|en|Failure CH1|de|Störung CH1"}})
+            .noUnit().handling(Handling::ReadWrite).postEdit({}),
+    };
+    for (const ExpectVariable& row : variables) check(*this, row);
+
+    // Four commands address the one parameter at 139, each with its own variable alone.
+    const std::vector<ExpectCommand> commands = {
+        {ID_read_trans1_sim_measurand, DD_OPERATION_READ, ID_transducer_block_1, 138, {ID_trans1_sim_measurand}},
+        {ID_write_trans1_sim_measurand, DD_OPERATION_WRITE, ID_transducer_block_1, 138, {ID_trans1_sim_measurand}},
+        {ID_read_trans1_sim_value, DD_OPERATION_READ, ID_transducer_block_1, 139, {ID_trans1_sim_value}},
+        {ID_read_trans1_sim_value_flow, DD_OPERATION_READ, ID_transducer_block_1, 139, {ID_trans1_sim_value_flow}},
+        {ID_write_trans1_sim_value, DD_OPERATION_WRITE, ID_transducer_block_1, 139, {ID_trans1_sim_value}},
+        {ID_write_trans1_sim_value_flow, DD_OPERATION_WRITE, ID_transducer_block_1, 139, {ID_trans1_sim_value_flow}},
+        {ID_read_trans1_sim_fsafe_mode, DD_OPERATION_READ, ID_transducer_block_1, 140, {ID_trans1_sim_fsafe_mode}},
+        {ID_write_trans1_sim_fsafe_mode, DD_OPERATION_WRITE, ID_transducer_block_1, 140, {ID_trans1_sim_fsafe_mode}},
+    };
+    for (const ExpectCommand& row : commands) check(*this, row);
+}
+
+// ---------------------------------------------------------------------------
+// Alarm delay and system reset.
+
+TEST_F(AccessSimulationProfibusTest, AlarmDelayAndResetItems) {
+    // Integer limits and default; shown with "3.0f", edited with "%G"; the help is the bare key.
+    check(*this, ExpectVariable(ID_trans1_diag_alarm_delay)
+                     .label("Alarm delay  |de|Alarm Verzögerung  |fr|Temporisation alarm  |it|Ritardo allarme")
+                     .help("trans_diag_alarm_delay_help").flags({14}).floatType("3.0f", "%G")
+                     .defaultInt(0).rangeInt(0, 100).unit("s").handling(Handling::ReadWrite).postEdit({}));
+    check(*this, ExpectVariable(ID_trans1_system_reset)
+                     .label("System reset  |de|System Reset  |fr|Remise à zéro système  |it|Reset sistema")
+                     .help("System reset").flags({14}).enumType(1, 0).defaultInt(0).noUnit()
+                     .handling(Handling::ReadWrite).postEdit({}));
+
+    const std::vector<ExpectCommand> commands = {
+        {ID_read_trans1_diag_alarm_delay, DD_OPERATION_READ, ID_transducer_block_1, 135, {ID_trans1_diag_alarm_delay}},
+        {ID_write_trans1_diag_alarm_delay, DD_OPERATION_WRITE, ID_transducer_block_1, 135, {ID_trans1_diag_alarm_delay}},
+        {ID_read_trans1_system_reset, DD_OPERATION_READ, ID_transducer_block_1, 136, {ID_trans1_system_reset}},
+        {ID_write_trans1_system_reset, DD_OPERATION_WRITE, ID_transducer_block_1, 136, {ID_trans1_system_reset}},
+    };
+    for (const ExpectCommand& row : commands) check(*this, row);
+}
+
+struct ListCase {
+    State state;
+    std::vector<int32_t> offered;
+    Names asked;
+    int32_t nullAtCall = 0;  // host call answered null (0: none)
+};
+
+TEST_F(AccessSimulationProfibusTest, ResetChoicesFollowInlineSensorsAndServiceAccess) {
+    const std::string m1 = "trans1_sensor_measurement", m2 = "trans2_sensor_measurement",
+                      access = "trans1_lock_access_status";
+    const Names bothChannels = {m1, m2, access}, firstChannel = {m1, access};
+    const std::vector<ListCase> cases = {
+        {{}, {0, 1}, bothChannels},
+        {{{ID_trans1_lock_access_status, 1}}, {0, 1}, bothChannels},
+        {{{ID_trans1_lock_access_status, 3}}, {0, 1}, bothChannels},
+        {{{ID_trans1_sensor_measurement, 5}, {ID_trans2_sensor_measurement, 5}, {ID_trans1_lock_access_status, 2}},
+         {0, 1, 2, 3, 10}, bothChannels},
+        {{{ID_trans2_sensor_measurement, 6}, {ID_trans1_lock_access_status, 2}}, {0, 1, 8, 2, 3, 10}, bothChannels},
+        {{{ID_trans2_sensor_measurement, 6}}, {0, 1, 8}, bothChannels},
+        {{{ID_trans1_sensor_measurement, 6}}, {0, 1, 8}, firstChannel},
+        {{{ID_trans1_sensor_measurement, 6}, {ID_trans2_sensor_measurement, 6}, {ID_trans1_lock_access_status, 2}},
+         {0, 1, 8, 2, 3, 10}, firstChannel},
+        // No answer for channel 1 reads as not inline; none for the level, as no service access.
+        {{{ID_trans1_sensor_measurement, 6}, {ID_trans2_sensor_measurement, 6}}, {0, 1, 8}, bothChannels, 2},
+        {{{ID_trans1_lock_access_status, 2}}, {0, 1}, bothChannels, 6},
+    };
+    for (const ListCase& c : cases) {
+        SCOPED_TRACE(describeState(ID_trans1_system_reset, c.state) + " null at " + std::to_string(c.nullAtCall));
+        setState(c.state);
+        if (c.nullAtCall > 0) host.faultAtCall(c.nullAtCall, host::RecordingHost::CallFault::AnswerNull);
+        std::unique_ptr<CDDVariable> v = variable(ID_trans1_system_reset);
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(enumValues(*v), c.offered);
+        EXPECT_EQ(asked(), c.asked);
+    }
+
+    // Every entry, texts included.
+    setState({{ID_trans1_sensor_measurement, 6}, {ID_trans1_lock_access_status, 2}});
+    check(*this, ExpectVariable(ID_trans1_system_reset).enumerators({
+                     {0, "No reset  |de|Kein Reset  |fr|No reset  |it|No reset"},
+                     {1, "Restart System  |de|Neustart  |fr|Démarrage à chaud  |it|Partenza a caldo"},
+                     {8, "|en|Meas.Tube Data  |de|Messrohrdaten"},
+                     {2, "Restore original sensor data  |de|Original Aufnehmerdaten"},
+                     {3, "Restore original transmitter data  |de|Original Transmitterdaten"},
+                     {10, "|en|Reset Err Hist.  |de|Reset Fehlerhist"},
+                 }));
+}
+
+// ---------------------------------------------------------------------------
+// PROFIBUS settings and information.
+
+const char* const kStatusHelp =
+    "Contains the following states of quality: Good, Uncertain, Bad.  "
+    "|de|Enthält folgende Qualtitätszustandsmeldungen: Gut, Unsicher, Schlecht.  "
+    "|fr|Contient les messages d'état de qualité suivants : bon, douteux, mauvais.  "
+    "|it|Contiene i seguenti messaggi di stato di qualità: buono, incerto, scarto.  "
+    "|es|Contiene los siguientes mensajes de estado cualitativo: bueno, inseguro, malo.";
+
+const Entries kQualities = {
+    {32, "Good  |de|Gut  |fr|Bon  |it|Buono  |es|Bueno "},
+    {33, "Good: Update event  |de|Gut: Parametrierung geändert  |fr|Bon : Update event  "
+         "|it|Buono: Update event  |es|Bueno: Update event"},
+    {34, "Good: warning Limit  |de|Gut: Warngrenze  |fr|Bon : limite d'avertissement  "
+         "|it|Buono: limite avviso  |es|Bueno: Límite de advertencia"},
+    {35, "Good: alarm Limit  |de|Gut: Alarmgrenze  |fr|Bon : limite d'alarme  |it|Buono: limite allarme  "
+         "|es|Bueno: Límite de alarma"},
+    {36, "Good: unacknowledged block alarm  |de|Gut: unquittierter Blockalarm  "
+         "|fr|Bon : bloc d'alarme non validé  |it|Buono: allarme di blocco non confermato  "
+         "|es|Bueno: Alarma en bloque ignorada"},
+    {37, "Good: unacknowledged Warning  |de|Gut: unquittierte Warnung  |fr|Bon : avertissement non validé  "
+         "|it|Buono: avviso non confermato  |es|Bueno: Advertencia ignorada"},
+    {38, "Good: unacknowledged Alarm  |de|Gut: unquittierter Alarm  |fr|Bon : alarme non validée  "
+         "|it|Buono: allarme non confermato  |es|Bueno: Alarma ignorada"},
+    {40, "Good: Initiate fail-safe  |de|Gut: Gehe in Fail-Safe  "
+         "|fr|Bon : initialiser le disposiif de sécurité  |it|Buono: vai in posizione di sicurezza  "
+         "|es|Bueno: Pasa a autoprotección"},
+    {41, "Good: Maintenance required.  |de|Gut: Wartung erforderlich.  |fr|Bon: Maintenance nécessaire  "
+         "|it|Buono: manutenzione necessaria.  |es|Bueno: Requiere mantenimiento."},
+    {16, "Uncertain  |de|Unsicher  |fr|Douteux  |it|Incerto  |es|Inseguro"},
+    {17, "Uncertain: last usable value  |de|Unsicher: letzter brauchbarer Wert  "
+         "|fr|Douteux : dernière valeur utilisable  |it|Incerto: ultimo valore utilizzabile  "
+         "|es|Inseguro: Último valor utilizable"},
+    {18, "Uncertain: substitute value  |de|Unsicher: Ersatzwert  |fr|Douteux : valeur de remplacement  "
+         "|it|Incerto: valore sostitutivo  |es|Inseguro: Valor substitutivo"},
+    {19, "Uncertain: initial value  |de|Unsicher: Initialwert  |fr|Douteux : valeur initiale  "
+         "|it|Incerto: valore iniziale  |es|Inseguro: Valor inicial"},
+    {20, "Uncertain: Value uncertain  |de|Unsicher: Wert ungenau  |fr|Douteux : valeur imprécise  "
+         "|it|Incerto: valore impreciso  |es|Inseguro: valor inexacto"},
+    {21, "Uncertain: Range violation  |de|Unsicher: außerhalb Wertebereich  "
+         "|fr|Douteux : hors plage de valeurs  |it|Incerto: oltre il campo valori  "
+         "|es|Inseguro: por fuera del margen"},
+    {22, "Uncertain: Sub-normal  |de|Unsicher: unnormal  |fr|Douteux : anormal  |it|Incerto: anomalo  "
+         "|es|Inseguro: anormal"},
+    {23, "Uncertain: configuration error  |de|Unsicher: Konfigurationsfehler  "
+         "|fr|Douteux : erreur de configuration  |it|Incerto: errore di configurazione  "
+         "|es|Inseguro: Error de configuración"},
+    {0, "Bad  |de|Schlecht  |fr|Mauvais  |it|Scarto  |es|Malo"},
+    {1, "Bad: configuration error  |de|Schlecht: Konfigurationsfehler  "
+         "|fr|Mauvais : erreur de configuration  |it|Scarto: errore di configurazione  "
+         "|es|Malo: Error de configuración"},
+    {2, "Bad: not connected  |de|Schlecht: keine Verbindung  |fr|Mauvais : pas de liaison  "
+         "|it|Scarto: nessun collegamento  |es|Malo: sin conexión"},
+    {3, "Bad: device failure  |de|Schlecht: Gerätefehler  |fr|Mauvais : erreur de l'appareil  "
+         "|it|Scarto: errore apparrecchio  |es|Malo: Aparato averiado"},
+    {4, "Bad: sensor failure  |de|Schlecht: Sensorfehler  |fr|Mauvais : erreur de détecteur  "
+         "|it|Scarto: errore trasduttore  |es|Malo: Sensor averiado"},
+    {5, "Bad: last usable value (no comm.)  |de|Schlecht: letzter brauchbarer Wert (keine Komm.)  "
+         "|fr|Mauvais : dernière valeur utilisable (pas de comm.)  "
+         "|it|Scarto: ultimo valore utilizzabile (nessuna com.)  |es|Malo: último valor utilizable (sin com.)"},
+    {6, "Bad: no usable value (no comm.)  |de|Schlecht: kein brauchbarer Wert (keine Komm.)  "
+         "|fr|Mauvais : pas de valeur utilisable (pas de comm.)  "
+         "|it|Scarto: nessun valore utilizzabile (nessuna com.)  |es|Malo: ningún valor utilizable (sin com.)"},
+    {7, "Bad: out of service  |de|Schlecht: außer Betrieb  |fr|Mauvais : Hors service  "
+         "|it|Scarto: fuori servizio  |es|Malo: Fuera de servicio"},
+};
+
+const Entries kLimits = {
+    {0, "OK  |fr|OK  |it|OK  |es|OK"},
+    {1, "Limit underflow  |de|Grenzwert unterschritten  |fr|Valeur inférieure non atteinte  "
+         "|it|Valore limite superato verso il basso  |es|Por debajo del límite inferior"},
+    {2, "Limit overflow  |de|Grenzwert überschritten  |fr|Valeur inférieure dépassée  "
+         "|it|Valore limite superato verso l'alto  |es|Por encima del límite superior"},
+    {3, "Value constant  |de|Wert konstant  |fr|Valeur constante  |it|Valore costante  |es|Valor constante"},
+};
+
+TEST_F(AccessSimulationProfibusTest, ProfibusItems) {
+    const std::vector<ExpectVariable> variables = {
+        ExpectVariable(ID_trans1_profibus_block_selection)
+            .label("Block selection  |de|Block Auswahl  |fr|Block selection  |it|Block selection")
+            .help("Block selection").flags({14}).enumType(1, 0).defaultInt(1).noUnit()
+            .handling(Handling::ReadWrite).postEdit({}),
+        ExpectVariable(ID_trans1_profibus_out_value)
+            .label("AO-Display value  |de|AO-Display value  |fr|AO-Display value  |it|AO-Display value")
+            .help("AO-Display value").flags({9, 14}).floatType("%G", "%G").noDefault().noRange().noUnit()
+            .handling(Handling::Read).postEdit({}),
+        ExpectVariable(ID_trans1_profibus_out_value_status_quality)
+            .label("Quality  |de|Qualität  |fr|Qualité  |it|Qualità  |es|Calidad").help(kStatusHelp)
+            .flags({9, 14}).enumType(1, 0).defaultInt(0).enumerators(kQualities).noUnit()
+            .handling(Handling::Read).postEdit({}),
+        ExpectVariable(ID_trans1_profibus_out_value_status_limit)
+            .label("Status  |de|Status  |fr|Etat  |it|Stato  |es|Status").help(kStatusHelp)
+            .flags({9, 14}).enumType(1, 3).noDefault().enumerators(kLimits).noUnit()
+            .handling(Handling::Read).postEdit({}),
+        ExpectVariable(ID_trans1_profibus_actual_baudrate)
+            .label("Actual baudrate  |de|Aktuelle Baudrate  |fr|Vitesse bus  |it|Baudrate attuale")
+            .help("Actual baudrate").flags({14}).enumType(1, 0).defaultInt(5)
+            .enumerators({{0, "9.6 Kbaud"}, {1, "19.2 Kbaud"}, {2, "93.75 Kbaud"}, {3, "187.5 Kbaud"},
+                          {4, "500 Kbaud"}, {5, "1.5 Mbaud"}, {6, "3 Mbaud"}, {7, "6 Mbaud"}, {8, "12 Mbaud"},
+                          {9, "31.25 Kbaud"}})
+            .noUnit().handling(Handling::Read).postEdit({}),
+        ExpectVariable(ID_trans1_profibus_check_config)
+            .label("Check Configuration").help("Check Configuration").flags({14}).enumType(2, 0).defaultInt(0)
+            .enumerators({{0, "Not accepted"}, {1, "Accepted"}}).noUnit().handling(Handling::Read).postEdit({}),
+        ExpectVariable(ID_trans1_profibus_device_id)
+            .label("Device ID  |de|Geräte ID  |fr|Ident. appareil  |it|Identif.apparecchi").help("Device id")
+            .flags({14}).unsignedType(2, "04X", "%u").defaultInt(5424).noRange().noUnit()
+            .handling(Handling::Read).postEdit({}),
+    };
+    for (const ExpectVariable& row : variables) check(*this, row);
+
+    // The value and its status byte come in one record: value, quality bits, limit bits.
+    const std::vector<ExpectCommand> commands = {
+        {ID_read_trans1_profibus_block_selection, DD_OPERATION_READ, ID_transducer_block_1, 73,
+         {ID_trans1_profibus_block_selection}},
+        {ID_write_trans1_profibus_block_selection, DD_OPERATION_WRITE, ID_transducer_block_1, 73,
+         {ID_trans1_profibus_block_selection}},
+        {ID_read_trans1_profibus_out_value, DD_OPERATION_READ, ID_transducer_block_1, 74,
+         {ID_trans1_profibus_out_value, {ID_trans1_profibus_out_value_status_quality, 252},
+          {ID_trans1_profibus_out_value_status_limit, 3}}},
+        {ID_read_trans1_profibus_actual_baudrate, DD_OPERATION_READ, ID_transducer_block_1, 75,
+         {ID_trans1_profibus_actual_baudrate}},
+        {ID_read_trans1_profibus_check_config, DD_OPERATION_READ, ID_transducer_block_1, 76,
+         {ID_trans1_profibus_check_config}},
+        {ID_read_trans1_profibus_device_id, DD_OPERATION_READ, ID_transducer_block_1, 77,
+         {ID_trans1_profibus_device_id}},
+    };
+    for (const ExpectCommand& row : commands) check(*this, row);
+}
+
+TEST_F(AccessSimulationProfibusTest, BlockSelectionOffersTheFurtherBlocksOnlyForTheLargerModelWithItsOwnIdent) {
+    const std::string ident = "phys_ident_number", measid = "phys_measid";
+    const std::vector<int32_t> two = {0, 1};
+    const std::vector<ListCase> cases = {
+        {{{ID_phys_measid, 32}}, two, {ident}},
+        {{{ID_phys_ident_number, 2}, {ID_phys_measid, 32}}, two, {ident}},
+        {{{ID_phys_ident_number, 1}, {ID_phys_measid, 16}}, two, {ident, measid}},
+        {{{ID_phys_ident_number, 1}}, two, {ident, measid}},
+        {{{ID_phys_ident_number, 1}, {ID_phys_measid, 32}}, {0, 1, 2, 3, 4, 5, 6, 7, 8}, {ident, measid}},
+        // No answer for the ident number closes the list and spares the model.
+        {{{ID_phys_ident_number, 1}, {ID_phys_measid, 32}}, two, {ident}, 2},
+        {{{ID_phys_ident_number, 1}, {ID_phys_measid, 32}}, two, {ident, measid}, 4},
+    };
+    for (const ListCase& c : cases) {
+        SCOPED_TRACE(describeState(ID_trans1_profibus_block_selection, c.state) + " null at " +
+                     std::to_string(c.nullAtCall));
+        setState(c.state);
+        if (c.nullAtCall > 0) host.faultAtCall(c.nullAtCall, host::RecordingHost::CallFault::AnswerNull);
+        std::unique_ptr<CDDVariable> v = variable(ID_trans1_profibus_block_selection);
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(enumValues(*v), c.offered);
+        EXPECT_EQ(asked(), c.asked);
+    }
+
+    setState({{ID_phys_ident_number, 1}, {ID_phys_measid, 32}});
+    check(*this, ExpectVariable(ID_trans1_profibus_block_selection).defaultInt(1).enumerators({
+                     {0, "Analog Input 1"}, {1, "Analog Input 2"}, {2, "Analog Input 3"}, {3, "Analog Input 4"},
+                     {4, "Analog Input 5"}, {5, "Analog Input 6"}, {6, "Analog Input 7"}, {7, "Analog Input 8"},
+                     {8, "Analog Output 1"},
+                 }));
+}
+
+// ---------------------------------------------------------------------------
+// All four groups.
+
+// Only the private code, the reset choices and the block selection ask for
+// current values; every command asks only for its block. Every entry's help is empty.
+TEST_F(AccessSimulationProfibusTest, ConstantItemsAskTheHostNothingAndEntriesHaveNoHelp) {
+    setState({{ID_trans1_sensor_measurement, 6}, {ID_trans1_lock_access_status, 2}, {ID_phys_ident_number, 1},
+              {ID_phys_measid, 32}});
+    const std::vector<int32_t> constantVariables = {
+        ID_trans1_lock_access_code, ID_local_access_code, ID_trans1_lock_access_code_BACKUP,
+        ID_trans1_lock_access_status, ID_trans1_lock_access_status_backup, ID_local_lock_private_code,
+        ID_trans1_sim_measurand, ID_trans1_sim_value, ID_trans1_sim_value_flow, ID_trans1_sim_fsafe_mode,
+        ID_trans1_diag_alarm_delay, ID_trans1_profibus_out_value, ID_trans1_profibus_out_value_status_quality,
+        ID_trans1_profibus_out_value_status_limit, ID_trans1_profibus_actual_baudrate,
+        ID_trans1_profibus_check_config, ID_trans1_profibus_device_id};
+    for (int32_t id : constantVariables) {
+        host.clearCalls();
+        EXPECT_NE(variable(id), nullptr);
+        EXPECT_EQ(host.calls().size(), 0u) << host.nameOf(id);
+    }
+    const std::vector<int32_t> commands = {
+        ID_read_trans1_lock_access_code, ID_write_trans1_lock_access_code, ID_read_trans1_lock_private_code,
+        ID_write_trans1_lock_private_code, ID_read_trans1_lock_access_status, ID_read_trans1_sim_measurand,
+        ID_write_trans1_sim_measurand, ID_read_trans1_sim_value, ID_read_trans1_sim_value_flow,
+        ID_write_trans1_sim_value, ID_write_trans1_sim_value_flow, ID_read_trans1_sim_fsafe_mode,
+        ID_write_trans1_sim_fsafe_mode, ID_read_trans1_diag_alarm_delay, ID_write_trans1_diag_alarm_delay,
+        ID_read_trans1_system_reset, ID_write_trans1_system_reset, ID_read_trans1_profibus_block_selection,
+        ID_write_trans1_profibus_block_selection, ID_read_trans1_profibus_out_value,
+        ID_read_trans1_profibus_actual_baudrate, ID_read_trans1_profibus_check_config,
+        ID_read_trans1_profibus_device_id};
+    for (int32_t id : commands) {
+        host.clearCalls();
+        EXPECT_NE(command(id), nullptr);
+        EXPECT_EQ(host.callsOf("getBlock").size(), 1u) << host.nameOf(id);
+        EXPECT_TRUE(asked().empty()) << host.nameOf(id);
+    }
+
+    for (int32_t id : {ID_trans1_lock_access_status, ID_trans1_lock_access_status_backup, ID_trans1_sim_measurand,
+                       ID_trans1_sim_fsafe_mode, ID_trans1_system_reset, ID_trans1_profibus_block_selection,
+                       ID_trans1_profibus_out_value_status_quality, ID_trans1_profibus_out_value_status_limit,
+                       ID_trans1_profibus_actual_baudrate, ID_trans1_profibus_check_config}) {
+        std::unique_ptr<CDDVariable> v = variable(id);
+        ASSERT_NE(v, nullptr);
+        const CDDEnumeratorSet& set = v->typeInfo()->enumerators();
+        EXPECT_GT(set.size(), 1) << host.nameOf(id);
+        for (int32_t i = 0; i < set.size(); ++i) EXPECT_EQ(set.at(i).getHelp().str(), "") << host.nameOf(id);
+    }
+}
+
+}  // namespace
+}  // namespace access_simulation_profibus_test
