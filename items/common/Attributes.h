@@ -31,12 +31,20 @@
 // always returned.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
 
 #include "calc/AttributeCalculation.h"
 #include "items/common/ItemAttributes.h"
+
+// One enumerator of a fixed list; its help is empty unless given.
+struct CEnumeratorRow {
+    DDLong value;
+    const char* description;
+    const char* help = "";
+};
 
 // Highest range number of a number without range and with one range.
 constexpr int32_t kNoRange = -1;
@@ -119,6 +127,20 @@ public:
     // Value lists; each entry is made, added (a copy) and deleted at once.
     CVariableAttributes& enumerator(DDLong value, const char* description, const char* help = "");
     CVariableAttributes& bitEnumerator(DDLong mask, const char* description, const char* help = "");
+    // Every row of a fixed list, in list order.
+    template <std::size_t N>
+    CVariableAttributes& enumerators(const CEnumeratorRow (&rows)[N]) {
+        for (const CEnumeratorRow& row : rows) enumerator(row.value, row.description, row.help);
+        return *this;
+    }
+    // The row of a fixed list that has `value`; none, nothing is added.
+    template <std::size_t N>
+    CVariableAttributes& enumeratorOf(const CEnumeratorRow (&rows)[N], DDLong value) {
+        for (const CEnumeratorRow& row : rows) {
+            if (row.value == value) return enumerator(row.value, row.description, row.help);
+        }
+        return *this;
+    }
     CVariableAttributes& dedicatedValue(int32_t value, const char* description, const char* help = "");
 
     // Handling.

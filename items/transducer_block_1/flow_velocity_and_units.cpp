@@ -7,7 +7,7 @@
 namespace {
 
 // Degree Celsius first, though kelvin has the lower code.
-constexpr EnumeratorRow temperatureUnitTable[] = {
+constexpr CEnumeratorRow temperatureUnitTable[] = {
     {1001, "°C",
            "degree Celsius; delta-T 1°C = delta-T 1K  |de|Grad Celsiuus ; delta-T 1°C = delta-T 1K  "
            "|fr|Degré Celsius ; delta-T 1°C = delta-T 1K  |it|Gradi Celsius; delta T 1° C= delta T 1 K  "
@@ -19,7 +19,7 @@ constexpr EnumeratorRow temperatureUnitTable[] = {
 };
 
 // Square millimetre per second is the device's own code for centistokes.
-constexpr EnumeratorRow viscosityUnitTable[] = {
+constexpr CEnumeratorRow viscosityUnitTable[] = {
     {36096, "mm²/s",
             "Square millimeter per second; 1 mm²/s = 1 cSt  |de|Quadratmillimeter pro Sekunde; 1 mm²/s = 1 cSt  "
             "|fr|Millimètre carré par seconde; 1 mm²/s = 1 cSt  |it|Millimetro quadrato al secondo; 1 mm²/s = 1 cSt"},
@@ -80,7 +80,7 @@ CDDObject* attr_trans1_temp_units(CAttributeCalculation& calc, int32_t context, 
         .help("Temperature")
         .classFlags({14})
         .enumType(2, 0).defaultValue(1001);
-    return enumerators(v, temperatureUnitTable).readWrite().done();
+    return v.enumerators(temperatureUnitTable).readWrite().done();
 }
 
 CDDObject* attr_trans1_viscosity_units(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
@@ -90,7 +90,7 @@ CDDObject* attr_trans1_viscosity_units(CAttributeCalculation& calc, int32_t cont
               "|de|Auswahl der physikalischen Einheit der Viskosität.  |fr|Sélection de l'unité physique du viscosité.")
         .classFlags({14})
         .enumType(2, 0).defaultValue(36096);
-    return enumerators(v, viscosityUnitTable).readWrite().done();
+    return v.enumerators(viscosityUnitTable).readWrite().done();
 }
 
 void registerFlowVelocityAndUnitsRows(CFunctionTables& tables) { registerRows(tables, kCommands); }

@@ -35,7 +35,7 @@ CDDObject* attr_trans1_pipe_standard(CAttributeCalculation& calc, int32_t contex
         .help("Pipe standard")
         .classFlags({14})
         .enumType(1, 0).defaultValue(kDinPn10);
-    return listEntries(v, pipeStandardTable)
+    return v.enumerators(pipeStandardTable)
         .readWrite()
         .actions(ActionKind::PostEdit, {ID_meth_set_trans1_nominal_diameter})
         .done();
@@ -52,7 +52,7 @@ CDDObject* attr_trans1_nominal_diameter(CAttributeCalculation& calc, int32_t con
     auto within = [&v](int32_t first, int32_t last) {
         return v.value(ID_trans1_pipe_standard) >= first && v.value(ID_trans1_pipe_standard) <= last;
     };
-    auto size = [&v](DDLong value) { listEntry(v, nominalDiameterTable, value); };
+    auto size = [&v](DDLong value) { v.enumeratorOf(nominalDiameterTable, value); };
 
     if (is(kDinPn10) || is(kDinPn16) || is(kAnsiSch40) || is(kAnsiSch80)) size(2);
     for (DDLong value : {3, 4, 5, 6, 7, 8, 9}) size(value);

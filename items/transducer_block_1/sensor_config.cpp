@@ -30,7 +30,7 @@ int32_t defaultForMode(CVariableAttributes& v) {
 
 // The arrangements the current mode allows, then handling and actions.
 CDDObject* sensorConfigListAndRest(CVariableAttributes& v) {
-    auto config = [&v](DDLong value) { listEntry(v, sensorConfigTable, value); };
+    auto config = [&v](DDLong value) { v.enumeratorOf(sensorConfigTable, value); };
     if (modeIs(v, kModeClampOn) || modeIs(v, kModeSoundVelocityLiquid)) config(0);
     if (modeIs(v, kModeClampOn)) config(1);
     if (modeIs(v, kModeClampOn) || modeIs(v, kModeSoundVelocityLiquid)) config(2);

@@ -18,13 +18,8 @@ constexpr int32_t kModeSoundVelocityPipe = 4;
 constexpr int32_t kModeWallThickness = 5;
 constexpr int32_t kModeInline = 6;
 
-// One entry of a value list; its help is always the empty text.
-struct CListEntry {
-    DDLong value;
-    const char* description;
-};
 
-inline constexpr CListEntry measuringModeTable[] = {
+inline constexpr CEnumeratorRow measuringModeTable[] = {
     {kModeOff, "Off  |de|Aus  |fr|Désactiver  |it|Disattivato  |es|Off"},
     {kModeClampOn, "|en|Clamp on|de|Clamp on"},
     {kModeInsertion, "|en|Insertion|de|Insertion"},
@@ -35,7 +30,7 @@ inline constexpr CListEntry measuringModeTable[] = {
 };
 
 // Number of traverses of a clamp-on sound path, or single and dual path of insertion sensors.
-inline constexpr CListEntry sensorConfigTable[] = {
+inline constexpr CEnumeratorRow sensorConfigTable[] = {
     {0, "|en|NO. traverse: 1|de|ANZ. Traverse: 1"},
     {1, "|en|NO. traverse: 2|de|ANZ. Traverse: 2"},
     {2, "|en|NO. traverse: 3|de|ANZ. Traverse: 3"},
@@ -44,7 +39,7 @@ inline constexpr CListEntry sensorConfigTable[] = {
     {5, "|en|DUAL PATH|de|ZWEISPUR|fr|DUAL PATH|it|DUE TRACCE"},
 };
 
-inline constexpr CListEntry pipeStandardTable[] = {
+inline constexpr CEnumeratorRow pipeStandardTable[] = {
     {0, "DIN PN10"},
     {1, "DIN PN16"},
     {2, "DIN 28610"},
@@ -60,7 +55,7 @@ inline constexpr CListEntry pipeStandardTable[] = {
 };
 
 // Nominal sizes, metric and inch; 0, 1 and 20 are not used.
-inline constexpr CListEntry nominalDiameterTable[] = {
+inline constexpr CEnumeratorRow nominalDiameterTable[] = {
     {2, "|en|DN50/2IN"},
     {3, "|en|DN80/3IN"},
     {4, "|en|DN100/4IN"},
@@ -84,19 +79,3 @@ inline constexpr CListEntry nominalDiameterTable[] = {
     {23, "|en|DN2000/78IN"},
     {24, "|en|Others|de|Andere|fr|Autre|it|Altri"},
 };
-
-// Adds the entry of `table` that has `value`.
-template <std::size_t N>
-CVariableAttributes& listEntry(CVariableAttributes& v, const CListEntry (&table)[N], DDLong value) {
-    for (const CListEntry& entry : table) {
-        if (entry.value == value) return v.enumerator(entry.value, entry.description);
-    }
-    return v;
-}
-
-// Adds every entry of `table`, in table order.
-template <std::size_t N>
-CVariableAttributes& listEntries(CVariableAttributes& v, const CListEntry (&table)[N]) {
-    for (const CListEntry& entry : table) v.enumerator(entry.value, entry.description);
-    return v;
-}

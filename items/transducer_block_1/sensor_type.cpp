@@ -18,7 +18,7 @@ constexpr int32_t kAccessService = 2;
 constexpr int32_t kAccessAdministrator = 3;
 
 // Sensor models, in value order; the lists offer them in their own order.
-constexpr CListEntry sensorTypeTable[] = {
+constexpr CEnumeratorRow sensorTypeTable[] = {
     {0, "SNR-A02"},
     {1, "SNR-A03"},
     {2, "SNR-A04"},
@@ -51,7 +51,7 @@ int32_t defaultForMode(CVariableAttributes& v) {
     return modeIs(v, kModeClampOn) ? kClampOnDefaultType : kOtherDefaultType;
 }
 
-CVariableAttributes& sensorType(CVariableAttributes& v, DDLong value) { return listEntry(v, sensorTypeTable, value); }
+CVariableAttributes& sensorType(CVariableAttributes& v, DDLong value) { return v.enumeratorOf(sensorTypeTable, value); }
 
 // Label to type of the three sensor-type variables; they differ in class and highest enumerator index.
 CVariableAttributes& sensorTypeHead(CVariableAttributes& v, int32_t classFlag, DDLong maxEnumIndex) {
@@ -105,7 +105,7 @@ CDDObject* attr_trans1_sensor_measurement(CAttributeCalculation& calc, int32_t c
         .help("Measuring mode")
         .classFlags({14})
         .enumType(1, 0).defaultValue(kModeClampOn);
-    auto mode = [&v](DDLong value) { listEntry(v, measuringModeTable, value); };
+    auto mode = [&v](DDLong value) { v.enumeratorOf(measuringModeTable, value); };
     if (v.value(ID_phys_measid) == kTarvix47) {
         for (DDLong value : {kModeOff, kModeClampOn, kModeInsertion, kModeSoundVelocityLiquid,
                              kModeSoundVelocityPipe, kModeWallThickness}) {

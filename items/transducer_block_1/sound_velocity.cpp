@@ -48,7 +48,7 @@ CDDObject* attr_trans1_sound_velocity_units(CAttributeCalculation& calc, int32_t
         .help(kUnitHelp)
         .classFlags({14})
         .enumType(2, 0).defaultValue(1061);
-    return enumerators(v, soundVelocityUnitTable).readWrite().done();
+    return v.enumerators(soundVelocityUnitTable).readWrite().done();
 }
 
 CDDObject* attr_trans1_sound_velocity_lower_limit(CAttributeCalculation& calc, int32_t context, CDDObject* object) {

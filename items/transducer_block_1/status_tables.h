@@ -8,23 +8,9 @@
 
 #include "items/common/Attributes.h"
 
-// One enumerator of a fixed list; its help is empty unless given.
-struct EnumeratorRow {
-    DDLong value;
-    const char* description;
-    const char* help = "";
-};
-
-// Adds every row of a list, in list order.
-template <std::size_t N>
-CVariableAttributes& enumerators(CVariableAttributes& v, const EnumeratorRow (&rows)[N]) {
-    for (const EnumeratorRow& row : rows) v.enumerator(row.value, row.description, row.help);
-    return v;
-}
-
 // Quality codes, the status byte's bits 7 to 2 read as a number: Good, then
 // Uncertain, then Bad, each from its plain state up (39 is not used).
-inline constexpr EnumeratorRow statusQualityTable[] = {
+inline constexpr CEnumeratorRow statusQualityTable[] = {
     {32, "Good  |de|Gut  |fr|Bon  |it|Buono  |es|Bueno "},
     {33, "Good: Update event  |de|Gut: Parametrierung geändert  |fr|Bon : Update event  |it|Buono: Update event  "
          "|es|Bueno: Update event"},
@@ -78,7 +64,7 @@ inline constexpr EnumeratorRow statusQualityTable[] = {
 };
 
 // Limit codes, the status byte's bits 1 and 0.
-inline constexpr EnumeratorRow statusLimitTable[] = {
+inline constexpr CEnumeratorRow statusLimitTable[] = {
     {0, "OK  |fr|OK  |it|OK  |es|OK"},
     {1, "Limit underflow  |de|Grenzwert unterschritten  |fr|Valeur inférieure non atteinte  "
         "|it|Valore limite superato verso il basso  |es|Por debajo del límite inferior"},
@@ -149,7 +135,7 @@ inline constexpr const char* kUnitHelp =
     "inferior y límite superior del rango   de medida.";
 
 // The units of a velocity, metric first.
-inline constexpr EnumeratorRow soundVelocityUnitTable[] = {
+inline constexpr CEnumeratorRow soundVelocityUnitTable[] = {
     {1061, "m/s",
            "Meter per second  |de|Meter pro Sekunde  |fr|Mètre par seconde  |it|Metri al secondo  "
            "|es|Metros por segundo"},
@@ -166,10 +152,10 @@ inline CVariableAttributes& measuredValue(CVariableAttributes& v) {
 
 // The quality half of a status byte: every code, Bad by default.
 inline CVariableAttributes& statusQuality(CVariableAttributes& v) {
-    return enumerators(v.enumType(1, 0).defaultValue(0), statusQualityTable);
+    return v.enumType(1, 0).defaultValue(0).enumerators(statusQualityTable);
 }
 
 // The limit half of a status byte: every code, no default.
 inline CVariableAttributes& statusLimit(CVariableAttributes& v) {
-    return enumerators(v.enumType(1, 3), statusLimitTable);
+    return v.enumType(1, 3).enumerators(statusLimitTable);
 }

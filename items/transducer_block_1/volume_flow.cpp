@@ -48,7 +48,7 @@ CDDObject* attr_trans1_volume_flow_units(CAttributeCalculation& calc, int32_t co
         .help(kUnitHelp)
         .classFlags({14})
         .enumType(2, 0).defaultValue(1351);
-    return enumerators(v, volumeFlowUnitTable).readWrite().done();
+    return v.enumerators(volumeFlowUnitTable).readWrite().done();
 }
 
 CDDObject* attr_trans1_volume_flow_lower_limit(CAttributeCalculation& calc, int32_t context, CDDObject* object) {

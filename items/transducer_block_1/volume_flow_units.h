@@ -4,7 +4,7 @@
 
 #include "items/transducer_block_1/status_tables.h"
 
-inline constexpr EnumeratorRow volumeFlowUnitTable[] = {
+inline constexpr CEnumeratorRow volumeFlowUnitTable[] = {
     {1511, "cm³/s",
            "Cubic centimeter per second  |de|Kubikcentimeter pro Sekunde  |fr|centimètre cube par seconde  "
            "|it|Centimetri cubi al secondo  |es|centímetro cúbico por segundo"},
