@@ -14,7 +14,7 @@ CDDObject* attr_trans1_liquid(CAttributeCalculation& calc, int32_t context, CDDO
         .help("Liquid")
         .classFlags({14})
         .enumType(1, 0).defaultValue(0);  // water
-    return enumerators(v, liquidTable).readWrite().done();
+    return v.enumerators(liquidTable).readWrite().done();
 }
 
 // From absolute zero upwards.

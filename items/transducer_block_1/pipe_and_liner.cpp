@@ -17,7 +17,7 @@ CDDObject* attr_trans1_pipe_material(CAttributeCalculation& calc, int32_t contex
         .help("Pipe material")
         .classFlags({14})
         .enumType(1, 0).defaultValue(2);  // stainless steel
-    return enumerators(v, pipeMaterialTable).readWrite().done();
+    return v.enumerators(pipeMaterialTable).readWrite().done();
 }
 
 CDDObject* attr_trans1_liner_material(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
@@ -26,7 +26,7 @@ CDDObject* attr_trans1_liner_material(CAttributeCalculation& calc, int32_t conte
         .help("Liner material")
         .classFlags({14})
         .enumType(1, 0).defaultValue(0);  // no liner
-    return enumerators(v, linerMaterialTable).readWrite().done();
+    return v.enumerators(linerMaterialTable).readWrite().done();
 }
 
 // --- Dimensions and sound velocities ------------------------------------------

@@ -3,22 +3,7 @@
 // with an empty help.
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
-
 #include "items/common/Attributes.h"
-
-struct CEnumeratorRow {
-    int32_t value;
-    const char* description;
-};
-
-// Adds one enumerator per row, in row order.
-template <std::size_t N>
-CVariableAttributes& enumerators(CVariableAttributes& v, const CEnumeratorRow (&rows)[N]) {
-    for (const CEnumeratorRow& row : rows) v.enumerator(row.value, row.description);
-    return v;
-}
 
 // Most descriptions have no blanks before their language tags, and several
 // name the material in one language only.
