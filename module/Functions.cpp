@@ -3,12 +3,14 @@
 
 void registerPhysicalBlockFunctions(CFunctionTables& tables);
 void registerTransducerBlock1Functions(CFunctionTables& tables);
+void registerTransducerBlock2Functions(CFunctionTables& tables);
 void registerMethodFunctions(CFunctionTables& tables);
 void registerValidityFunctions(CFunctionTables& tables);
 
 void registerPluginFunctions(CFunctionTables& tables) {
     registerPhysicalBlockFunctions(tables);
     registerTransducerBlock1Functions(tables);
+    registerTransducerBlock2Functions(tables);
     registerMethodFunctions(tables);
     registerValidityFunctions(tables);
 }

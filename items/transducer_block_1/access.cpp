@@ -56,7 +56,7 @@ const CCommandRow kCommands[] = {
 
 }  // namespace
 
-void registerAccessLockRows(CFunctionTables& tables) { registerRows(tables, kCommands); }
+void registerTrans1AccessLockRows(CFunctionTables& tables) { registerRows(tables, kCommands); }
 
 // The access code last entered, as the device keeps it.
 CDDObject* attr_trans1_lock_access_code(CAttributeCalculation& calc, int32_t context, CDDObject* object) {

@@ -19,7 +19,7 @@ const CCommandRow kCommands[] = {
 
 }  // namespace
 
-void registerAlarmDelayAndResetRows(CFunctionTables& tables) { registerRows(tables, kCommands); }
+void registerTrans1AlarmDelayAndResetRows(CFunctionTables& tables) { registerRows(tables, kCommands); }
 
 // Seconds, 0 to 100, shown without decimals. The device description gives
 // only a key for the help, which stands as the text; the whole-number limits

@@ -87,4 +87,4 @@ const CCommandRow kCommands[] = {
 
 }  // namespace
 
-void registerFlowProcessingRows(CFunctionTables& tables) { registerRows(tables, kCommands); }
+void registerTrans1FlowProcessingRows(CFunctionTables& tables) { registerRows(tables, kCommands); }

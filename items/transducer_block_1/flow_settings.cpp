@@ -124,7 +124,7 @@ CDDObject* attr_trans1_nominal_size_units(CAttributeCalculation& calc, int32_t c
         .readWrite().done();
 }
 
-void registerFlowSettingsRows(CFunctionTables& tables) {
+void registerTrans1FlowSettingsRows(CFunctionTables& tables) {
     registerRows(tables, kCommands);
     registerRows(tables, kUnits);
 }

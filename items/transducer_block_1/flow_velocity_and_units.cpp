@@ -93,4 +93,4 @@ CDDObject* attr_trans1_viscosity_units(CAttributeCalculation& calc, int32_t cont
     return v.enumerators(viscosityUnitTable).readWrite().done();
 }
 
-void registerFlowVelocityAndUnitsRows(CFunctionTables& tables) { registerRows(tables, kCommands); }
+void registerTrans1FlowVelocityAndUnitsRows(CFunctionTables& tables) { registerRows(tables, kCommands); }

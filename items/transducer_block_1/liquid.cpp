@@ -85,4 +85,4 @@ const CCommandRow kCommands[] = {
 
 }  // namespace
 
-void registerLiquidRows(CFunctionTables& tables) { registerRows(tables, kCommands); }
+void registerTrans1LiquidRows(CFunctionTables& tables) { registerRows(tables, kCommands); }

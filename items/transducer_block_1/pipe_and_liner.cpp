@@ -133,4 +133,4 @@ const CCommandRow kCommands[] = {
 
 }  // namespace
 
-void registerPipeAndLinerRows(CFunctionTables& tables) { registerRows(tables, kCommands); }
+void registerTrans1PipeAndLinerRows(CFunctionTables& tables) { registerRows(tables, kCommands); }

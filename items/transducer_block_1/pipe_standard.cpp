@@ -75,4 +75,4 @@ CDDObject* attr_trans1_nominal_diameter(CAttributeCalculation& calc, int32_t con
     return v.readWrite().done();
 }
 
-void registerPipeStandardRows(CFunctionTables& tables) { registerRows(tables, kCommands); }
+void registerTrans1PipeStandardRows(CFunctionTables& tables) { registerRows(tables, kCommands); }

@@ -32,7 +32,7 @@ const CCommandRow kCommands[] = {
 
 }  // namespace
 
-void registerProfibusRows(CFunctionTables& tables) { registerRows(tables, kCommands); }
+void registerTrans1ProfibusRows(CFunctionTables& tables) { registerRows(tables, kCommands); }
 
 // The output value takes its unit from the selected block.
 CDDObject* attr_trans1_profibus_block_selection(CAttributeCalculation& calc, int32_t context, CDDObject* object) {

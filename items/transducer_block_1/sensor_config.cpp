@@ -72,4 +72,4 @@ CDDObject* attr_local_sensor_config_2(CAttributeCalculation& calc, int32_t conte
     return sensorConfigListAndRest(v);
 }
 
-void registerSensorConfigRows(CFunctionTables& tables) { registerRows(tables, kCommands); }
+void registerTrans1SensorConfigRows(CFunctionTables& tables) { registerRows(tables, kCommands); }

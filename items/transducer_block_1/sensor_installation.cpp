@@ -173,4 +173,4 @@ const CCommandRow kCommands[] = {
 
 }  // namespace
 
-void registerSensorInstallationRows(CFunctionTables& tables) { registerRows(tables, kCommands); }
+void registerTrans1SensorInstallationRows(CFunctionTables& tables) { registerRows(tables, kCommands); }

@@ -146,4 +146,4 @@ CDDObject* attr_local_sensor_type_2(CAttributeCalculation& calc, int32_t context
     return sensorTypeListAndRest(v);
 }
 
-void registerSensorTypeRows(CFunctionTables& tables) { registerRows(tables, kCommands); }
+void registerTrans1SensorTypeRows(CFunctionTables& tables) { registerRows(tables, kCommands); }

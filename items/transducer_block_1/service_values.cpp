@@ -123,4 +123,4 @@ const CCommandRow kCommands[] = {
 
 }  // namespace
 
-void registerServiceValuesRows(CFunctionTables& tables) { registerRows(tables, kCommands); }
+void registerTrans1ServiceValuesRows(CFunctionTables& tables) { registerRows(tables, kCommands); }

@@ -34,7 +34,7 @@ const CCommandRow kCommands[] = {
 
 }  // namespace
 
-void registerSimulationRows(CFunctionTables& tables) { registerRows(tables, kCommands); }
+void registerTrans1SimulationRows(CFunctionTables& tables) { registerRows(tables, kCommands); }
 
 // There is no value 2: the device simulates a volume flow or a sound velocity.
 CDDObject* attr_trans1_sim_measurand(CAttributeCalculation& calc, int32_t context, CDDObject* object) {

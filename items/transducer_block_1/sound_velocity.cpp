@@ -69,4 +69,4 @@ CDDObject* attr_trans1_sound_velocity_upper_limit(CAttributeCalculation& calc, i
         .readOnly().done();
 }
 
-void registerSoundVelocityRows(CFunctionTables& tables) { registerRows(tables, kCommands); }
+void registerTrans1SoundVelocityRows(CFunctionTables& tables) { registerRows(tables, kCommands); }

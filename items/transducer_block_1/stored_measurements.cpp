@@ -92,4 +92,4 @@ const CCommandRow kCommands[] = {
 
 }  // namespace
 
-void registerStoredMeasurementsRows(CFunctionTables& tables) { registerRows(tables, kCommands); }
+void registerTrans1StoredMeasurementsRows(CFunctionTables& tables) { registerRows(tables, kCommands); }

@@ -34,4 +34,4 @@ const CMenuRow kMenus[] = {
 
 }  // namespace
 
-void registerViewsRows(CFunctionTables& tables) { registerRows(tables, kMenus); }
+void registerTrans1ViewsRows(CFunctionTables& tables) { registerRows(tables, kMenus); }

@@ -69,4 +69,4 @@ CDDObject* attr_trans1_volume_flow_upper_limit(CAttributeCalculation& calc, int3
         .readOnly().done();
 }
 
-void registerVolumeFlowRows(CFunctionTables& tables) { registerRows(tables, kCommands); }
+void registerTrans1VolumeFlowRows(CFunctionTables& tables) { registerRows(tables, kCommands); }

@@ -143,7 +143,7 @@ CDDObject* attr_trans1_measurement_mode(CAttributeCalculation& calc, int32_t con
                   "|es|Bidireccional");
 }
 
-void registerZeroPointAndModeRows(CFunctionTables& tables) {
+void registerTrans1ZeroPointAndModeRows(CFunctionTables& tables) {
     registerRows(tables, kCommands);
     registerRows(tables, kUnits);
 }

@@ -1,0 +1,1 @@
+// Transducer block 2 (channel 2): items to come.

@@ -1,0 +1,2 @@
+// Transducer block 2: tests to come.
+#include "support/Expectations.h"
