@@ -4,70 +4,42 @@
 // the same in every mode.
 #include "items/common/Tables.h"
 #include "items/transducer_block_1/Functions.h"
-
-namespace {
-
-// A measured value: read from the device, shown in the unit its unit relation gives.
-CDDObject* measuredValue(CVariableAttributes& v) {
-    return v.classFlags({9, 14})
-        .floatType(kOneRange)
-        .displayFormat("5.4f")
-        .range(0.0, 9999.0)
-        .readOnly().done();
-}
-
-// A store flag: the user answers whether the measured value is to be stored.
-CDDObject* storeFlag(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return CVariableAttributes(calc, context, object)
-        .label("Store ?  |de|Speichern ?  |fr|Store ?  |it|Store ?")
-        .help("Store ?")
-        .classFlags({14})
-        .enumType(1, 0).defaultValue(0)
-        .enumerator(0, "No  |de|Nein  |fr|Non  |it|No  |es|No")
-        .enumerator(1, "Yes  |de|Ja  |fr|Oui  |it|Sì  |es|Sí")
-        .readWrite().done();
-}
-
-}  // namespace
+#include "items/transducer_block_1/stored_measurement_shapes.h"
 
 // Sound velocity of the pipe.
 
 CDDObject* attr_trans1_disp_sound_velo_pipe(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    v.label("Sound velocity longi.  |de|Schallgeschwindigkeit longi.  |fr|Sound velocity longi.  "
-            "|it|Velocita suono longi.")
-        .help("Sound velocity longi.");
-    return measuredValue(v);
+    return measuredReference(v, kDispSoundVeloPipeLabel, kDispSoundVeloPipeHelp);
 }
 
 CDDObject* attr_trans1_store_sound_velo_pipe(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return storeFlag(calc, context, object);
+    CVariableAttributes v(calc, context, object);
+    return storeFlag(v);
 }
 
 // Wall thickness.
 
 CDDObject* attr_trans1_disp_wall_thickness(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    v.label("Wall thickness  |de|Wandstärke  |fr|Épaisseur paroi  |it|Spessore tubo").help("Wall thickness");
-    return measuredValue(v);
+    return measuredReference(v, kDispWallThicknessLabel, kDispWallThicknessHelp);
 }
 
 CDDObject* attr_trans1_store_wall_thickness(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return storeFlag(calc, context, object);
+    CVariableAttributes v(calc, context, object);
+    return storeFlag(v);
 }
 
 // Sound velocity of the liquid.
 
 CDDObject* attr_trans1_disp_sound_velo_liquid(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    v.label("Sound velocity liquid  |de|Schallgeschwindigkeit Flüssigkeit  |fr|Sound velocity liquide  "
-            "|it|Velocita suono liquido")
-        .help("Sound velocity liquid");
-    return measuredValue(v);
+    return measuredReference(v, kDispSoundVeloLiquidLabel, kDispSoundVeloLiquidHelp);
 }
 
 CDDObject* attr_trans1_store_sound_velo_liquid(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return storeFlag(calc, context, object);
+    CVariableAttributes v(calc, context, object);
+    return storeFlag(v);
 }
 
 namespace {
