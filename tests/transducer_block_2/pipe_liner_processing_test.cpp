@@ -190,7 +190,7 @@ const std::vector<ExpectCommand> kCommands = {
 };
 
 // Each command asks the host for channel 2's block once, with the request's
-// context, and for nothing else.
+// context, through one provider, and for nothing else.
 TEST_F(Trans2PipeLinerProcessingTest, CommandsAddressTheirVariableInChannel2sBlock) {
     ASSERT_EQ(kCommands.size(), 30u);
     for (const ExpectCommand& row : kCommands) {
@@ -203,6 +203,9 @@ TEST_F(Trans2PipeLinerProcessingTest, CommandsAddressTheirVariableInChannel2sBlo
         EXPECT_EQ(blocks[0].context, 9) << row.id;
         EXPECT_EQ(blocks[0].id, ID_transducer_block_2) << row.id;
         EXPECT_TRUE(asked().empty()) << row.id;
+        EXPECT_EQ(host.callStrings(),
+                  (std::vector<std::string>{"getDefinitionProvider()", "getBlock(9, transducer_block_2)"}))
+            << row.id;
     }
 }
 
