@@ -37,11 +37,14 @@ bool modeIs(CVariableAttributes& v, int32_t mode) { return v.value(ID_trans2_sen
 CVariableAttributes& sensorType(CVariableAttributes& v, DDLong value) { return v.enumeratorOf(sensorTypeTable, value); }
 
 // The models offered, then handling and actions. The tests follow one
-// another: none is an alternative of the one before. One clamp-on test
-// covers model 15, which the firmware may withhold, and models 0 to 8.
+// another: none is an alternative of the one before. The clamp-on mode is
+// tested twice, once for model 15 and once for models 0 to 8, and the host is
+// asked each time.
 CDDObject* sensorTypeListAndRest(CVariableAttributes& v) {
     if (modeIs(v, kModeClampOn)) {
         if (v.value(ID_phys_sw_rev_io_integer) != kIoRevision20001) sensorType(v, 15);
+    }
+    if (modeIs(v, kModeClampOn)) {
         for (DDLong value : {0, 1, 2, 3, 4, 5, 6, 7, 8}) sensorType(v, value);
     }
     if (modeIs(v, kModeInsertion)) sensorType(v, 9);

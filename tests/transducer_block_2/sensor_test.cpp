@@ -275,22 +275,20 @@ TEST_F(Trans2SensorTest, SensorTypeTexts) {
 }
 
 // Each comparison asks anew, the default's first; the clamp-on mode is tested
-// once, the firmware inside that test; "or" and "and" stop as soon as they
-// decide.
+// twice; "or" and "and" stop as soon as they decide.
 TEST_F(Trans2SensorTest, SensorTypeValueRequests) {
     struct Case {
         int32_t mode;
         Names asked;  // of trans2_sensor_type and local2_sensor_type_1
     };
     const std::vector<Case> cases = {
-        {1, {M, M, S, M, M, M, M, A, M, M}},
-        {0, {M, M, M, M, M, M, A, M, M}},
-        {2, {M, M, M, M, M, M, A, M, M}},
+        {1, {M, M, S, M, M, M, M, M, A, M, M}},
+        {0, {M, M, M, M, M, M, M, A, M, M}},
+        {2, {M, M, M, M, M, M, M, A, M, M}},
         // Mode 4 settles the "4 or 5" test: the host is not asked for the 5.
-        {4, {M, M, M, M, M, A, M, M}},
-        {5, {M, M, M, M, M, M, A, M, M}},
-        {6, {M, M, M, M, M, M, A, M, M}},
-        {7, {M, M, M, M, M, M, A, M, M}},
+        {4, {M, M, M, M, M, M, A, M, M}},
+        {5, {M, M, M, M, M, M, M, A, M, M}},
+        {6, {M, M, M, M, M, M, M, A, M, M}},
     };
     for (const Case& c : cases) {
         given({{ID_trans2_sensor_measurement, c.mode}, {ID_phys_sw_rev_io_integer, 20002}});
@@ -388,9 +386,10 @@ TEST_F(Trans2SensorTest, NullAnswersOfferOnlyWhatNeedsNoCondition) {
     };
     const std::vector<Case> cases = {
         {1, join({{15}, range(0, 8), {14}}), 14},  // the mode for the default
-        {2, {14}, 2},                              // the mode for models 15 and 0 to 8
+        {2, join({range(0, 8), {14}}), 2},         // the mode for model 15
         {3, join({range(0, 8), {14}}), 2},         // the firmware
-        {8, join({{15}, range(0, 8)}), 2},         // the access level
+        {4, join({{15}, {14}}), 2},                // the mode for models 0 to 8
+        {9, join({{15}, range(0, 8)}), 2},         // the access level
     };
     for (const Case& c : cases) {
         given({{ID_trans2_sensor_measurement, 1}, {ID_phys_sw_rev_io_integer, 20002},
