@@ -4,17 +4,13 @@
 // for clamp-on measurement and one for every other mode.
 #include "items/common/Tables.h"
 #include "items/transducer_block_1/Functions.h"
-#include "items/transducer_block_1/sensor_tables.h"
+#include "items/transducer_block_1/sensor_shapes.h"
 
 namespace {
 
 // The device model "Tarvix 47": every measuring mode and the full sensor range.
 constexpr int32_t kTarvix47 = 32;
-// I/O firmware revisions: 20001 knows no sensor model 15, neither knows the inline mode.
-constexpr int32_t kIoRevision20001 = 20001;
-constexpr int32_t kIoRevision20100 = 20100;
-// Access levels that unlock the test models.
-constexpr int32_t kAccessService = 2;
+// The access level that unlocks the simulation model.
 constexpr int32_t kAccessAdministrator = 3;
 
 // Sensor models, in value order; the lists offer them in their own order.
@@ -37,26 +33,11 @@ constexpr CEnumeratorRow sensorTypeTable[] = {
     {15, "SNR-A01"},
 };
 
-// Default models: one for clamp-on sensors, one for every other mode.
-constexpr int32_t kClampOnDefaultType = 2;
-constexpr int32_t kOtherDefaultType = 14;
-
-constexpr const char* kSensorTypeLabel = "Sensor type  |de|Sensor Typ  |fr|Type de capteur  |it|Tipo sensore";
-
 // Each test asks the host anew.
 bool modeIs(CVariableAttributes& v, int32_t mode) { return v.value(ID_trans1_sensor_measurement) == mode; }
 bool accessIs(CVariableAttributes& v, int32_t level) { return v.value(ID_trans1_lock_access_status) == level; }
 
-int32_t defaultForMode(CVariableAttributes& v) {
-    return modeIs(v, kModeClampOn) ? kClampOnDefaultType : kOtherDefaultType;
-}
-
 CVariableAttributes& sensorType(CVariableAttributes& v, DDLong value) { return v.enumeratorOf(sensorTypeTable, value); }
-
-// Label to type of the three sensor-type variables; they differ in class and highest enumerator index.
-CVariableAttributes& sensorTypeHead(CVariableAttributes& v, int32_t classFlag, DDLong maxEnumIndex) {
-    return v.label(kSensorTypeLabel).help("Sensor type").classFlags({classFlag}).enumType(1, maxEnumIndex);
-}
 
 // The models offered, then handling and actions. The tests follow one
 // another: none is an alternative of the one before.
@@ -101,20 +82,14 @@ const CCommandRow kCommands[] = {
 // mode needs an I/O firmware other than 20001 and 20100.
 CDDObject* attr_trans1_sensor_measurement(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    v.label("Measurement  |de|Messung  |fr|Measurement  |it|Misura")
-        .help("Measuring mode")
-        .classFlags({14})
-        .enumType(1, 0).defaultValue(kModeClampOn);
+    sensorMeasurementHead(v).defaultValue(kModeClampOn);
     auto mode = [&v](DDLong value) { v.enumeratorOf(measuringModeTable, value); };
     if (v.value(ID_phys_measid) == kTarvix47) {
         for (DDLong value : {kModeOff, kModeClampOn, kModeInsertion, kModeSoundVelocityLiquid,
                              kModeSoundVelocityPipe, kModeWallThickness}) {
             mode(value);
         }
-        if (v.value(ID_phys_sw_rev_io_integer) != kIoRevision20001 &&
-            v.value(ID_phys_sw_rev_io_integer) != kIoRevision20100) {
-            mode(kModeInline);
-        }
+        if (firmwareKnowsInlineMode(v)) mode(kModeInline);
     } else {
         mode(kModeClampOn);
         mode(kModeInsertion);
@@ -127,7 +102,7 @@ CDDObject* attr_trans1_sensor_measurement(CAttributeCalculation& calc, int32_t c
 CDDObject* attr_trans1_sensor_type(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
     sensorTypeHead(v, 14, 0);
-    v.defaultValue(defaultForMode(v));
+    v.defaultValue(sensorTypeDefault(v, ID_trans1_sensor_measurement));
     return sensorTypeListAndRest(v);
 }
 
@@ -135,7 +110,7 @@ CDDObject* attr_trans1_sensor_type(CAttributeCalculation& calc, int32_t context,
 CDDObject* attr_local_sensor_type_1(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
     sensorTypeHead(v, 12, 0);
-    v.defaultValue(defaultForMode(v));
+    v.defaultValue(sensorTypeDefault(v, ID_trans1_sensor_measurement));
     return sensorTypeListAndRest(v);
 }
 
