@@ -47,7 +47,7 @@ const CCommandRow kCommands[] = {
 CDDObject* attr_trans1_flow_velocity_value(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
     v.classFlags({14})
-        .label("Flow velocity  |de|Durchflussgeschwindigkeit  |fr|Vitesse ecoul.  |it|Velocita flus.")
+        .label(kFlowVelocityLabel)
         .help(kMeasuredValueHelp)
         .classFlags({9, 14});
     return measuredValue(v).readOnly().done();
@@ -55,23 +55,17 @@ CDDObject* attr_trans1_flow_velocity_value(CAttributeCalculation& calc, int32_t 
 
 CDDObject* attr_trans1_flow_velocity_status_quality(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    v.label(kStatusQualityLabel).help(kStatusHelp).classFlags({9, 14});
-    return statusQuality(v).readOnly().done();
+    return recordQuality(v).done();
 }
 
 CDDObject* attr_trans1_flow_velocity_status_limit(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    v.label(kStatusLimitLabel).help(kStatusHelp).classFlags({9, 14});
-    return statusLimit(v).readOnly().done();
+    return recordLimit(v).done();
 }
 
 CDDObject* attr_trans1_signalstrength(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return CVariableAttributes(calc, context, object)
-        .label("Signal strength  |de|Signalstärke  |fr|Ampl. signal  |it|Intensita segnale")
-        .help("Signal strength")
-        .classFlags({9, 14})
-        .floatType(kNoRange)
-        .readOnly().done();
+    CVariableAttributes v(calc, context, object);
+    return signalStrength(v).done();
 }
 
 CDDObject* attr_trans1_temp_units(CAttributeCalculation& calc, int32_t context, CDDObject* object) {

@@ -23,50 +23,33 @@ const CCommandRow kCommands[] = {
 
 CDDObject* attr_trans1_sound_velocity_value(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    v.label("Sound Velocity  |de|Schallgeschwindigkeit  |fr|Vitesse US  |it|Veloc. Suono  |es|Velocidad ultrasónica")
-        .help(kMeasuredValueHelp)
-        .classFlags({9, 14});
-    return measuredValue(v).readOnly().done();
+    return recordValue(v, kSoundVelocityLabel, kMeasuredValueHelp).done();
 }
 
 CDDObject* attr_trans1_sound_velocity_status_quality(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    v.label(kStatusQualityLabel).help(kStatusHelp).classFlags({9, 14});
-    return statusQuality(v).readOnly().done();
+    return recordQuality(v).done();
 }
 
 CDDObject* attr_trans1_sound_velocity_status_limit(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    v.label(kStatusLimitLabel).help(kStatusHelp).classFlags({9, 14});
-    return statusLimit(v).readOnly().done();
+    return recordLimit(v).done();
 }
 
-// Metres per second by default.
 CDDObject* attr_trans1_sound_velocity_units(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    v.label("Unit velocity  |de|Einheit Geschwindigkeit")
-        .help(kUnitHelp)
-        .classFlags({14})
-        .enumType(2, 0).defaultValue(1061);
-    return v.enumerators(soundVelocityUnitTable).readWrite().done();
+    v.label("Unit velocity  |de|Einheit Geschwindigkeit").help(kUnitHelp).classFlags({14});
+    return soundVelocityUnitChoice(v).readWrite().done();
 }
 
 CDDObject* attr_trans1_sound_velocity_lower_limit(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return CVariableAttributes(calc, context, object)
-        .label(kLowerLimitLabel)
-        .help(kLowerLimitHelp)
-        .classFlags({11, 14})
-        .floatType(kNoRange).defaultValue(600.0)
-        .readOnly().done();
+    CVariableAttributes v(calc, context, object);
+    return rangeLowerLimit(v, kSoundVelocityLowerLimit).done();
 }
 
 CDDObject* attr_trans1_sound_velocity_upper_limit(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return CVariableAttributes(calc, context, object)
-        .label(kUpperLimitLabel)
-        .help(kUpperLimitHelp)
-        .classFlags({11, 14})
-        .floatType(kNoRange).defaultValue(2000.0)
-        .readOnly().done();
+    CVariableAttributes v(calc, context, object);
+    return rangeUpperLimit(v, kSoundVelocityUpperLimit).done();
 }
 
 void registerTrans1SoundVelocityRows(CFunctionTables& tables) { registerRows(tables, kCommands); }

@@ -1,7 +1,8 @@
 // What the measured-value records of the transducer blocks share: a float
 // value followed by one status byte, whose bits 7 to 2 are the quality and
-// bits 1 and 0 the limit state, the range limits of the value, and the unit
-// choices that both channels offer.
+// bits 1 and 0 the limit state, the range limits of the value, the unit
+// choices, and the shapes of these variables and of the signal strength as
+// both channels declare them.
 #pragma once
 
 #include <cstddef>
@@ -158,4 +159,72 @@ inline CVariableAttributes& statusQuality(CVariableAttributes& v) {
 // The limit half of a status byte: every code, no default.
 inline CVariableAttributes& statusLimit(CVariableAttributes& v) {
     return v.enumType(1, 3).enumerators(statusLimitTable);
+}
+
+// --- What both channels' records, signal strengths, units and limits say ---
+
+inline constexpr const char* kFlowVelocityLabel =
+    "Flow velocity  |de|Durchflussgeschwindigkeit  |fr|Vitesse ecoul.  |it|Velocita flus.";
+
+// The label of the volume-flow value.
+inline constexpr const char* kVolumeFlowValueLabel =
+    "Measured Value  |de|Meßwert  |fr|Valeur de mesure  |it|Valore di misura  |es|Valor medido";
+
+inline constexpr const char* kSoundVelocityLabel =
+    "Sound Velocity  |de|Schallgeschwindigkeit  |fr|Vitesse US  |it|Veloc. Suono  |es|Velocidad ultrasónica";
+
+// The short label of a unit variable.
+inline constexpr const char* kUnitLabel = "Unit  |de|Einheit  |fr|Unité  |it|Unità  |es|Unidad";
+
+// The sensor's usable sound velocities, the defaults of the range limits.
+inline constexpr double kSoundVelocityLowerLimit = 600.0;
+inline constexpr double kSoundVelocityUpperLimit = 2000.0;
+
+// The value variable of a record, read only.
+inline CVariableAttributes& recordValue(CVariableAttributes& v, const char* label, const char* help) {
+    v.label(label).help(help).classFlags({9, 14});
+    return measuredValue(v).readOnly();
+}
+
+// The quality variable of a record, read only.
+inline CVariableAttributes& recordQuality(CVariableAttributes& v) {
+    v.label(kStatusQualityLabel).help(kStatusHelp).classFlags({9, 14});
+    return statusQuality(v).readOnly();
+}
+
+// The limit variable of a record, read only.
+inline CVariableAttributes& recordLimit(CVariableAttributes& v) {
+    v.label(kStatusLimitLabel).help(kStatusHelp).classFlags({9, 14});
+    return statusLimit(v).readOnly();
+}
+
+// The received signal's strength: a bare float, no default, shown as it comes.
+inline CVariableAttributes& signalStrength(CVariableAttributes& v) {
+    return v.label("Signal strength  |de|Signalstärke  |fr|Ampl. signal  |it|Intensita segnale")
+        .help("Signal strength")
+        .classFlags({9, 14})
+        .floatType(kNoRange)
+        .readOnly();
+}
+
+// A velocity unit: metres per second by default.
+inline CVariableAttributes& soundVelocityUnitChoice(CVariableAttributes& v) {
+    return v.enumType(2, 0).defaultValue(1061).enumerators(soundVelocityUnitTable);
+}
+
+// The limits of the measuring range: read only, the sensor's limit by default.
+inline CVariableAttributes& rangeLowerLimit(CVariableAttributes& v, double byDefault) {
+    return v.label(kLowerLimitLabel)
+        .help(kLowerLimitHelp)
+        .classFlags({11, 14})
+        .floatType(kNoRange).defaultValue(byDefault)
+        .readOnly();
+}
+
+inline CVariableAttributes& rangeUpperLimit(CVariableAttributes& v, double byDefault) {
+    return v.label(kUpperLimitLabel)
+        .help(kUpperLimitHelp)
+        .classFlags({11, 14})
+        .floatType(kNoRange).defaultValue(byDefault)
+        .readOnly();
 }

@@ -23,50 +23,33 @@ const CCommandRow kCommands[] = {
 
 CDDObject* attr_trans1_volume_flow_value(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    v.label("Measured Value  |de|Meßwert  |fr|Valeur de mesure  |it|Valore di misura  |es|Valor medido")
-        .help(kMeasuredValueHelp)
-        .classFlags({9, 14});
-    return measuredValue(v).readOnly().done();
+    return recordValue(v, kVolumeFlowValueLabel, kMeasuredValueHelp).done();
 }
 
 CDDObject* attr_trans1_volume_flow_status_quality(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    v.label(kStatusQualityLabel).help(kStatusHelp).classFlags({9, 14});
-    return statusQuality(v).readOnly().done();
+    return recordQuality(v).done();
 }
 
 CDDObject* attr_trans1_volume_flow_status_limit(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    v.label(kStatusLimitLabel).help(kStatusHelp).classFlags({9, 14});
-    return statusLimit(v).readOnly().done();
+    return recordLimit(v).done();
 }
 
-// Litres per second by default.
 CDDObject* attr_trans1_volume_flow_units(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    v.label("Unit volume flow  |de|Einheit Volumenfluss")
-        .help(kUnitHelp)
-        .classFlags({14})
-        .enumType(2, 0).defaultValue(1351);
-    return v.enumerators(volumeFlowUnitTable).readWrite().done();
+    v.label("Unit volume flow  |de|Einheit Volumenfluss").help(kUnitHelp).classFlags({14});
+    return volumeFlowUnitChoice(v).readWrite().done();
 }
 
 CDDObject* attr_trans1_volume_flow_lower_limit(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return CVariableAttributes(calc, context, object)
-        .label(kLowerLimitLabel)
-        .help(kLowerLimitHelp)
-        .classFlags({11, 14})
-        .floatType(kNoRange).defaultValue(-26397.9)
-        .readOnly().done();
+    CVariableAttributes v(calc, context, object);
+    return rangeLowerLimit(v, kVolumeFlowLowerLimit).done();
 }
 
 CDDObject* attr_trans1_volume_flow_upper_limit(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return CVariableAttributes(calc, context, object)
-        .label(kUpperLimitLabel)
-        .help(kUpperLimitHelp)
-        .classFlags({11, 14})
-        .floatType(kNoRange).defaultValue(26397.9)
-        .readOnly().done();
+    CVariableAttributes v(calc, context, object);
+    return rangeUpperLimit(v, kVolumeFlowUpperLimit).done();
 }
 
 void registerTrans1VolumeFlowRows(CFunctionTables& tables) { registerRows(tables, kCommands); }

@@ -195,3 +195,12 @@ inline constexpr CEnumeratorRow volumeFlowUnitTable[] = {
     {32813, "Imp bbl/h PETR.", "Imp barrel/h (petrochemicals)"},
     {32814, "Imp bbl/d PETR.", "Imp barrel/d (petrochemicals)"},
 };
+
+// The sensor's usable volume flow, the defaults of the range limits.
+inline constexpr double kVolumeFlowLowerLimit = -26397.9;
+inline constexpr double kVolumeFlowUpperLimit = 26397.9;
+
+// A volume-flow unit: litres per second by default.
+inline CVariableAttributes& volumeFlowUnitChoice(CVariableAttributes& v) {
+    return v.enumType(2, 0).defaultValue(1351).enumerators(volumeFlowUnitTable);
+}

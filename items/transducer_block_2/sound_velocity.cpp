@@ -1,1 +1,56 @@
-// Transducer block 2 (channel 2): items to come.
+// Channel 2's sound velocity: the measured-value record, its unit and the
+// limits of the measuring range. The host shows the value in channel 1's
+// unit; this channel's own unit governs its simulated value.
+#include "items/common/Tables.h"
+#include "items/transducer_block_1/status_tables.h"
+#include "items/transducer_block_2/Functions.h"
+
+namespace {
+
+const CCommandRow kCommands[] = {
+    {ID_read_trans2_sound_velocity, kRead, onBlock(ID_transducer_block_2, 37),
+     {ID_trans2_sound_velocity_value, {ID_trans2_sound_velocity_status_quality, kQualityMask},
+      {ID_trans2_sound_velocity_status_limit, kLimitMask}}},
+    {ID_read_trans2_sound_velocity_units, kRead, onBlock(ID_transducer_block_2, 38), {ID_trans2_sound_velocity_units}},
+    {ID_write_trans2_sound_velocity_units, kWrite, onBlock(ID_transducer_block_2, 38),
+     {ID_trans2_sound_velocity_units}},
+    {ID_read_trans2_sound_velocity_lower_limit, kRead, onBlock(ID_transducer_block_2, 39),
+     {ID_trans2_sound_velocity_lower_limit}},
+    {ID_read_trans2_sound_velocity_upper_limit, kRead, onBlock(ID_transducer_block_2, 40),
+     {ID_trans2_sound_velocity_upper_limit}},
+};
+
+}  // namespace
+
+CDDObject* attr_trans2_sound_velocity_value(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
+    return recordValue(v, kSoundVelocityLabel, kMeasuredValueHelp).done();
+}
+
+CDDObject* attr_trans2_sound_velocity_status_quality(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
+    return recordQuality(v).done();
+}
+
+CDDObject* attr_trans2_sound_velocity_status_limit(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
+    return recordLimit(v).done();
+}
+
+CDDObject* attr_trans2_sound_velocity_units(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
+    v.label(kUnitLabel).help(kUnitHelp).classFlags({14});
+    return soundVelocityUnitChoice(v).readWrite().done();
+}
+
+CDDObject* attr_trans2_sound_velocity_lower_limit(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
+    return rangeLowerLimit(v, kSoundVelocityLowerLimit).done();
+}
+
+CDDObject* attr_trans2_sound_velocity_upper_limit(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
+    return rangeUpperLimit(v, kSoundVelocityUpperLimit).done();
+}
+
+void registerTrans2SoundVelocityRows(CFunctionTables& tables) { registerRows(tables, kCommands); }
