@@ -44,7 +44,7 @@ CDDObject* attr_trans1_low_flow_cutoff(CAttributeCalculation& calc, int32_t cont
 
 CDDObject* attr_trans1_nominal_size(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    return nominalSize(v);
+    return nominalSize(v, kNominalSizeHelpBlankEnded.text);
 }
 
 CDDObject* attr_trans1_nominal_size_units(CAttributeCalculation& calc, int32_t context, CDDObject* object) {

@@ -2,9 +2,11 @@
 // compensation factor, the low-flow cut-off, the nominal size and its unit,
 // the flow direction's texts, the zero point (offset, adjustment and unit) and
 // the measurement mode. Each channel adds only what is its own: the flow
-// direction's choices and the method that keeps the zero point in step.
+// direction's choices, the method that keeps the zero point in step, and
+// whether the nominal size's help ends with a blank.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "items/common/Attributes.h"
@@ -29,7 +31,9 @@ inline constexpr const char* kLowFlowCutoffHelp =
     "|it|Valore di soglia della portata minima al di sotto del quale il trasmettitore indica portata zero.  "
     "|es|Valor umbral de flujo lento por debajo del cual el transmisor indica caudal cero. ";
 
-inline constexpr const char* kNominalSizeHelp =
+// Channel 2's help of the nominal size; channel 1's is the same text with one
+// blank after it.
+inline constexpr char kNominalSizeHelp[] =
     "Ideal size of the measuring pipe, or process pipe size for insertion   type flow transmitter.  "
     "|de|Nenngröße des Meßrohrs, oder Größe der Prozeßrohrleitung bei Durchfluß-Meßumformern in "
     "Einstecktechnik.  "
@@ -38,7 +42,19 @@ inline constexpr const char* kNominalSizeHelp =
     "|it|Dimensione nominale del tubo di misura, o dimensione della tubazione di processo per trasmettitori "
     "di portata a inserzione.  "
     "|es|Tamaño nominal del tubo de medida, o tamaño de la tubería de proceso para transmisores de caudal "
-    "de inserción. ";
+    "de inserción.";
+
+// A text with one blank after it, made when compiling.
+template <std::size_t N>
+struct CBlankEndedText {
+    char text[N + 1] = {};
+    constexpr explicit CBlankEndedText(const char (&stem)[N]) {
+        for (std::size_t i = 0; i + 1 < N; ++i) text[i] = stem[i];
+        text[N - 1] = ' ';
+    }
+};
+
+inline constexpr CBlankEndedText kNominalSizeHelpBlankEnded(kNominalSizeHelp);
 
 inline constexpr const char* kNominalSizeUnitsHelp =
     "Unit for the ideal size of the measuring pipe, or process pipe size   for insertion type flow "
@@ -125,10 +141,11 @@ inline CDDObject* lowFlowCutoff(CVariableAttributes& v) {
         .readWrite().done();
 }
 
-inline CDDObject* nominalSize(CVariableAttributes& v) {
+// The channels' helps differ in their last blank: each names its own.
+inline CDDObject* nominalSize(CVariableAttributes& v, const char* help) {
     return v.label("Normal Size  |de|Nenndurchmesser  |fr|Diamètre nominal   |it|Diametro nominale  "
                    "|es|Diámetro nominal")
-        .help(kNominalSizeHelp)
+        .help(help)
         .classFlags({14})
         .floatType(kNoRange).defaultValue(50.0)
         .readWrite().done();

@@ -59,7 +59,7 @@ CDDObject* attr_trans2_low_flow_cutoff(CAttributeCalculation& calc, int32_t cont
 
 CDDObject* attr_trans2_nominal_size(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    return nominalSize(v);
+    return nominalSize(v, kNominalSizeHelp);
 }
 
 CDDObject* attr_trans2_nominal_size_units(CAttributeCalculation& calc, int32_t context, CDDObject* object) {

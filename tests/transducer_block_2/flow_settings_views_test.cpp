@@ -82,13 +82,15 @@ TEST_F(Trans2FlowSettingsTest, VariablesHaveTheirTypeFormatsRangeDefaultEnumerat
 
 // Each help starts with the English text the device gives and goes on in the
 // same four languages as its channel-1 twin, so that both channels say the
-// same; three of them end with one blank.
+// same; two of them end with one blank. The nominal size's does not, while its
+// twin's does: the twin is the same text with one blank after it.
 TEST_F(Trans2FlowSettingsTest, HelpsStartWithTheEnglishTextAndSayTheSameAsChannelOne) {
     struct Case {
         int32_t id;
         int32_t twin;
         const char* english;
         bool endsWithBlank;
+        const char* twinAddsAtTheEnd = "";
     };
     const Case cases[] = {
         {ID_trans2_calibration_factor, ID_trans1_calibration_factor,
@@ -97,7 +99,8 @@ TEST_F(Trans2FlowSettingsTest, HelpsStartWithTheEnglishTextAndSayTheSameAsChanne
         {ID_trans2_low_flow_cutoff, ID_trans1_low_flow_cutoff,
          "Low flow threshold value underneath which the transmitter indicates   zero flow.", true},
         {ID_trans2_nominal_size, ID_trans1_nominal_size,
-         "Ideal size of the measuring pipe, or process pipe size for insertion   type flow transmitter.", true},
+         "Ideal size of the measuring pipe, or process pipe size for insertion   type flow transmitter.", false,
+         " "},
         {ID_trans2_nominal_size_units, ID_trans1_nominal_size_units,
          "Unit for the ideal size of the measuring pipe, or process pipe size   for insertion type flow "
          "transmitter.", false},
@@ -120,7 +123,7 @@ TEST_F(Trans2FlowSettingsTest, HelpsStartWithTheEnglishTextAndSayTheSameAsChanne
         const std::string help = v->getHelp().str();
         const std::string where = v->getcDefinition()->name().str();
         EXPECT_EQ(help.rfind(std::string(c.english) + "  |de|", 0), 0u) << where;
-        EXPECT_EQ(help, twin->getHelp().str()) << where;
+        EXPECT_EQ(help + c.twinAddsAtTheEnd, twin->getHelp().str()) << where;
         EXPECT_EQ(!help.empty() && help.back() == ' ', c.endsWithBlank) << where;
     }
 }
