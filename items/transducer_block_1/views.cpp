@@ -3,6 +3,7 @@
 #include "catalogue/ItemIds.h"
 #include "items/common/Tables.h"
 #include "items/transducer_block_1/Functions.h"
+#include "items/transducer_block_1/view_texts.h"
 
 namespace {
 
@@ -11,8 +12,7 @@ const CMenuRow kMenus[] = {
      {ID_Val_pv_display_trans1, ID_Val_trans1_sound_velocity_value, ID_Val_trans1_flow_velocity_value,
       ID_Val_trans1_signalstrength, ID_trans1_actual_mode, ID_phys_actual_error_code}},
 
-    {ID_Val_pv_display_trans1, DD_ACCESS_1, AccessStep::First,
-     "Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  |it|Portata volumetrica", nullptr,
+    {ID_Val_pv_display_trans1, DD_ACCESS_1, AccessStep::First, kVolumeFlowDisplayLabel, nullptr,
      {ID_trans1_volume_flow_value}},
 
     {ID_Tab_m_trans1, DD_ACCESS_1, AccessStep::First, "Flow  |de|Durchfluß  |fr|Débit  |it|Portata  |es|Caudal",

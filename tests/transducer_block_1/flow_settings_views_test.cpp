@@ -6,6 +6,7 @@
 
 #include "items/common/Tables.h"
 #include "support/Expectations.h"
+#include "support/StandardViewStandIn.h"
 
 namespace flow_views_test {
 namespace {
@@ -256,7 +257,7 @@ TEST_F(FlowSettingsTest, UnitRelationsNameTheirUnitAndRereadTheirValuesInOrder) 
 // --- Views ----------------------------------------------------------------
 
 constexpr const char* kFlowDirectionMember = "trans1_flow_direction";
-constexpr const char* kFlowDirectionDescription = "Installation direction sensor  |de|Einbaurichtung Aufnehmer";
+constexpr const char* kFlowDirectionDescription = standard_view::kFlowDirectionDescription;
 
 const std::vector<std::string> kFlowTabWithoutDirection = {
     "trans1_sensor_correction_factor q1", "trans1_volume_flow_units", "trans1_sound_velocity_units",
@@ -309,11 +310,7 @@ TEST_F(FlowSettingsTest, MenusPutAccessLabelAndTheirItemsInOrder) {
 // standard view's member when the plug-in's standard view holds that member,
 // and leaves just that item out when it does not.
 TEST_F(FlowSettingsTest, FlowTabFollowsThePlugInsOwnStandardView) {
-    // The standard view as the host hands it to the tab.
-    std::unique_ptr<CDDCollection> view(host.getCollection(0, calc.definition(ID_stdView)));
-    ASSERT_NE(view, nullptr);
-    CDDMemberSet* members = view->getMemberSet();
-    const bool held = members != nullptr && members->getItem(CStrPP(kFlowDirectionMember)) != nullptr;
+    const bool held = standard_view::pluginViewHolds(*this, kFlowDirectionMember);
     auto tab = menu(ID_Tab_s_trans1);
     ASSERT_NE(tab, nullptr);
     EXPECT_EQ(tab->getAccess(), DD_ACCESS_1);
@@ -322,37 +319,10 @@ TEST_F(FlowSettingsTest, FlowTabFollowsThePlugInsOwnStandardView) {
     EXPECT_EQ(menuLines(*tab), held ? flowTabWithDirection() : kFlowTabWithoutDirection);
 }
 
-// A standard view registered ahead of the plug-in's own, so that the tab's
-// member item can be tried with and without the member whatever the plug-in's
+// The tab's member item with and without the member, whatever the plug-in's
 // standard view holds.
-const CCollectionRow kViewWithDirection[] = {
-    {ID_stdView,
-     {{"trans1_volume_flow_value", ID_trans1_volume_flow_value, "Volume flow"},
-      {kFlowDirectionMember, ID_trans1_flow_direction, kFlowDirectionDescription}}},
-};
-const CCollectionRow kViewWithoutDirection[] = {
-    {ID_stdView, {{"trans1_volume_flow_value", ID_trans1_volume_flow_value, "Volume flow"}}},
-};
-
-void registerWithDirection(CFunctionTables& tables) {
-    registerRows(tables, kViewWithDirection);
-    registerPluginFunctions(tables);
-}
-
-void registerWithoutDirection(CFunctionTables& tables) {
-    registerRows(tables, kViewWithoutDirection);
-    registerPluginFunctions(tables);
-}
-
-class FlowTabWithDirectionTest : public ItemTest {
-protected:
-    FlowTabWithDirectionTest() : ItemTest(&registerWithDirection) {}
-};
-
-class FlowTabWithoutDirectionTest : public ItemTest {
-protected:
-    FlowTabWithoutDirectionTest() : ItemTest(&registerWithoutDirection) {}
-};
+class FlowTabWithDirectionTest : public standard_view::WithFlowDirections {};
+class FlowTabWithoutDirectionTest : public standard_view::WithoutFlowDirections {};
 
 TEST_F(FlowTabWithDirectionTest, TheFourthItemIsTheMembersItemWithItsDescriptionAndEmptyHelp) {
     auto tab = menu(ID_Tab_s_trans1, 7);
