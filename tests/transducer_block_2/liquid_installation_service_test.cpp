@@ -300,12 +300,24 @@ TEST_F(Trans2LiquidInstallationServiceTest, HandlingIsSetOrLeftAsItWas) {
         {ID_trans2_sensor_wire_length, Handling::Read},
         {ID_trans2_sensor_reynolds_number, Handling::Read},
         {ID_trans2_sensor_position, Handling::Read},
+        {ID_trans2_sensor_distance, Handling::Read},
+        {ID_trans2_sensor_path_length, Handling::Read},
+        {ID_trans2_sensor_calibration_factor, Handling::Read},
+        {ID_trans2_srv_delta_t, Handling::Read},
+        {ID_trans2_srv_act_transit_time, Handling::Read},
+        {ID_trans2_srv_nom_transit_time, Handling::Read},
+        {ID_trans2_srv_time_flight_min, Handling::Read},
         {ID_trans2_srv_time_flight_max, Handling::Read},
         {ID_trans2_liquid, Handling::ReadWrite},
         {ID_trans2_liquid_temperature, Handling::ReadWrite},
+        {ID_trans2_liquid_sound_velocity, Handling::ReadWrite},
+        {ID_trans2_liquid_viscosity, Handling::ReadWrite},
+        {ID_trans2_min_sound_velocity_liquid, Handling::ReadWrite},
+        {ID_trans2_max_sound_velocity_liquid, Handling::ReadWrite},
         {ID_trans2_sensor_cable_length, Handling::ReadWrite},
         {ID_trans2_sensor_correction_factor, Handling::ReadWrite},
     };
+    ASSERT_EQ(std::size(cases), std::size(kVariables));
     const std::pair<bool, bool> before[] = {{false, false}, {true, false}, {false, true}, {true, true}};
     for (const Case& c : cases) {
         for (const auto& [read, write] : before) {
@@ -352,6 +364,35 @@ TEST_F(Trans2LiquidInstallationServiceTest, AttributesFollowNoCurrentValue) {
         EXPECT_TRUE(asked().empty());
         host.clearValues();
     }
+}
+
+// Every item of the liquid (660 to 677) and of the sensor and service values
+// (700 to 756) with the host calls one request makes: a variable none, a
+// command the provider and then its block, asked with the request's context.
+TEST_F(Trans2LiquidInstallationServiceTest, HostCallsOfEveryRequest) {
+    const std::vector<std::string> blockOnly = {"getDefinitionProvider()", "getBlock(7, transducer_block_2)"};
+    int32_t variables = 0;
+    int32_t commands = 0;
+    for (const auto& [first, last] : {std::pair<int32_t, int32_t>{660, 677}, {700, 756}}) {
+        for (int32_t id = first; id <= last; ++id) {
+            SCOPED_TRACE(testing::Message() << "item " << id);
+            std::unique_ptr<CDDObject> object = fresh(id);
+            ASSERT_NE(object, nullptr);
+            const bool isCommand = dynamic_cast<CDDCommand*>(object.get()) != nullptr;
+            ASSERT_TRUE(isCommand || dynamic_cast<CDDVariable*>(object.get()) != nullptr);
+            (isCommand ? commands : variables) += 1;
+            host.clearCalls();
+            request(*object, 7);
+            EXPECT_EQ(host.callStrings(), isCommand ? blockOnly : std::vector<std::string>{});
+        }
+    }
+    EXPECT_EQ(variables, 28);  // with the temperature unit (189): 29
+    EXPECT_EQ(commands, 47);
+    host.clearCalls();
+    std::unique_ptr<CDDObject> unit = fresh(ID_trans2_temp_units);
+    ASSERT_NE(unit, nullptr);
+    request(*unit, 7);
+    EXPECT_TRUE(host.calls().empty());
 }
 
 // The enumerators of the liquid and of the cable length carry the empty help.
