@@ -1,4 +1,4 @@
-// A float of channel 1 with one range: the standard "%G" formats, its
+// A float with one range: the standard "%G" formats, its
 // default, its own display format (the edit format stays "%G"), then the
 // lower and upper limit of range 0.
 #pragma once

@@ -1,102 +1,68 @@
 // Channel 1's service values: the figures of the transit-time measurement and
-// of the amplifier, with their commands at relative indices 123 to 133. The
-// host shows them at the service access level only; their attributes are the
-// same at every level.
+// of the amplifier, with their commands at relative indices 123 to 133.
+// Channel 2 describes its own the same way (service_value_variables.h).
 #include "items/common/Tables.h"
 #include "items/transducer_block_1/Functions.h"
-
-namespace {
-
-// A transit-time figure: measured by the device, read only.
-CDDObject* transitTime(CVariableAttributes& v, const char* unit) {
-    return v.classFlags({14})
-        .floatType(kNoRange)
-        .displayFormat("5.2f")
-        .constantUnit(unit)
-        .readOnly().done();
-}
-
-// An amplifier figure; the item adds its unit, if any. Its handling is left
-// to the host although it has a write command.
-CVariableAttributes& amplifierValue(CVariableAttributes& v) {
-    return v.classFlags({14})
-        .floatType(kNoRange).defaultValue(0.0)
-        .displayFormat("5.4f");
-}
-
-}  // namespace
+#include "items/transducer_block_1/service_value_variables.h"
 
 // Transit times.
 
 CDDObject* attr_trans1_srv_delta_t(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    v.label("Delta T").help("Delta T");
-    return transitTime(v, "ns");
+    return serviceDeltaT(v);
 }
 
 CDDObject* attr_trans1_srv_act_transit_time(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    v.label("Actual transit time  |de|Gemessene Laufzeit  |fr|Temps trans. inst  |it|Tempo transito attuale")
-        .help("Actual transit time");
-    return transitTime(v, "µs");
+    return serviceActTransitTime(v);
 }
 
 CDDObject* attr_trans1_srv_nom_transit_time(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    v.label("Nom. transit time  |de|Soll-Laufzeit  |fr|Temps trans. nom.  |it|Tempo transito nom.")
-        .help("Nom. transit time");
-    return transitTime(v, "µs");
+    return serviceNomTransitTime(v);
 }
 
 CDDObject* attr_trans1_srv_time_flight_min(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    v.label("Time flight min.  |de|Min. Laufzeit").help("Time flight min.");
-    return transitTime(v, "µs");
+    return serviceTimeFlightMin(v);
 }
 
 // The device description gives the maximum the minimum's help.
 CDDObject* attr_trans1_srv_time_flight_max(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    v.label("Time flight max.  |de|Max. Laufzeit").help("Time flight min.");
-    return transitTime(v, "µs");
+    return serviceTimeFlightMax(v, "Time flight min.");
 }
 
 // Amplifier operation.
 
 CDDObject* attr_trans1_srv_burst_frequency(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    v.label("Burst frequency  |de|Anregungsfrequenz").help("Burst frequency");
-    return amplifierValue(v).constantUnit("Hz").done();
+    return serviceBurstFrequency(v);
 }
 
 CDDObject* attr_trans1_srv_rcv_frequency(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    v.label("Rcv. frequency  |de|Empfangsfrequenz").help("Rcv. frequency");
-    return amplifierValue(v).constantUnit("Hz").done();
+    return serviceRcvFrequency(v);
 }
 
 CDDObject* attr_trans1_srv_reson_frequency(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    v.label("Reson. frequency  |de|Resonanzfrequenz").help("Reson. frequency");
-    return amplifierValue(v).constantUnit("Hz").done();
+    return serviceResonFrequency(v);
 }
 
 CDDObject* attr_trans1_srv_burst_voltage(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    v.label("Burst voltage  |de|Sendespannung").help("Burst voltage");
-    return amplifierValue(v).constantUnit("V").done();
+    return serviceBurstVoltage(v);
 }
 
 CDDObject* attr_trans1_srv_gain_amp(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    v.label("Gain amplifier  |de|Verstärker Elektr.").help("Gain amplifier");
-    return amplifierValue(v).done();
+    return serviceGainAmp(v);
 }
 
 CDDObject* attr_trans1_srv_status_amp(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    v.label("Status amplifier  |de|Status Verstärker").help("Status amplifier");
-    return amplifierValue(v).done();
+    return serviceStatusAmp(v);
 }
 
 namespace {
