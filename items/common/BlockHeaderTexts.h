@@ -40,6 +40,27 @@ inline constexpr const char* kFunctionBlockClassHelp =
     "|it|Classe: determina la funzione del blocco funzionale (ingresso analogico,   ingresso digitale etc.)  "
     "|es|Clase: Define la clase del bloque de función (entrada analógica,   entrada digital, etc.).";
 
+// The transducer blocks' parent-class and class helps.
+inline constexpr const char* kTransducerBlockParentClassHelp =
+    "Parent Class: Defines the transducer block parent class (Pressure,   Temperature, Flow etc.).  "
+    "|de|Hauptklasse: Bestimmt die Hauptklasse des Transducer Block (Druck, Temperatur, "
+    "Durchfluß usw.).  "
+    "|fr|Catégorie principale : définit la catégorie principale du bloc transducteur (pression, "
+    "température, débit, etc.).  "
+    "|it|Classe principale: determina la classe principale del blocco trasduttore (pressione, "
+    "temperatura, portata etc.)  "
+    "|es|Clase principal: define la clase principal del bloque transductor (presión, temperatura, "
+    "caudal, etc.)";
+inline constexpr const char* kTransducerBlockClassHelp =
+    "Class: Defines the transducer block class (Differential, Absolute, Gage).  "
+    "|de|Klasse: Bestimmt die Klasse des Transducer Block (Differenzdruck, Absolutdruck, Überdruck).  "
+    "|fr|Catégorie : définit la catégorie du bloc transducteur (pression différentielle, pression "
+    "absolue, pression).  "
+    "|it|Classe: determina la classe del blocco trasduttore (pressione differenziale, pressione "
+    "assoluta, pressione).  "
+    "|es|Clase: define la clase del bloque transductor (presión diferencial, presión absoluta, "
+    "sobrepresión).";
+
 inline constexpr const char* kBlockDdReferenceLabel =
     "DD Reference  |de|DD-Referenz  |fr|Référence DD  |it|Referenza DD  |es|Referencia DD";
 inline constexpr const char* kBlockDdReferenceHelp =
@@ -124,6 +145,20 @@ inline constexpr const char* kBlockNumParametersHelp =
     "|it|Numero degli indici usati di un blocco (parametro blocco). Questo   numero contiene i parametri opzionali "
     "non implementati di un blocco.  "
     "|es|Cantidad de índices utilizados de un bloque, incluidos los parámetros   opcionales no implementados.";
+inline constexpr const char* kTransducerBlockNumParametersHelp =
+    "Number of used indices (parameters) of a block including the non-implemented   optional "
+    "parameters. HIGH BYTE = highest index, LOW BYTE = highest offset.  "
+    "|de|Anzahl der benuzten Indizes eines Blocks (Blockparameter). Diese   Zahl schließt die "
+    "nicht implementierten optionalen Parameter eines   Blocks mit ein. HIGH BYTE = höchster "
+    "Index, LOW BYTE = höchster Offset.  "
+    "|fr|Nombre d'indices utilisés dans un bloc (paramètres de bloc). Ne comprend   pas les "
+    "paramètres implémentés en option. HIGH BYTE = index le plus élevé, LOW BYTE = offset le "
+    "plus élevé.  "
+    "|it|Numero degli indici usati di un blocco (parametro blocco). Questo   numero contiene i "
+    "parametri opzionali non implementati di un blocco. HIGH BYTE = indice più alto, LOW BYTE = "
+    "offset più alto.  "
+    "|es|Cantidad de índices utilizados de un bloque, incluidos los parámetros   opcionales no "
+    "implementados. HIGH BYTE = índice más alto, LOW BYTE = offset más alto.";
 
 inline constexpr const char* kBlockIndexView1Label =
     "Index of View_1  |de|Index of View_1  |fr|Index de visualisation_1  |it|Indice di visualizzazione_1  "

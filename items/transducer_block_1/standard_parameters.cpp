@@ -6,6 +6,7 @@
 #include "items/common/BlockParameterShapes.h"
 #include "items/common/Tables.h"
 #include "items/transducer_block_1/Functions.h"
+#include "items/transducer_block_1/block_parameters.h"
 
 namespace {
 
@@ -27,11 +28,6 @@ const CCommandRow kCommands[] = {
      {ID_trans1_current_state_alarm_sum, ID_trans1_unacknowledged_state_alarm_sum,
       ID_trans1_unreported_state_alarm_sum, ID_trans1_disabled_state_alarm_sum}},
 };
-
-// An alarm sum of this block: 16 bits, no default.
-CVariableAttributes& alarmSum(CVariableAttributes& v, const char* label, const char* help) {
-    return alarmSumBits(v.label(label).help(help).classFlags({9, 14}).bitEnumType(2, 32768));
-}
 
 }  // namespace
 
@@ -116,21 +112,21 @@ CDDObject* attr_trans1_normal_mode(CAttributeCalculation& calc, int32_t context,
 
 CDDObject* attr_trans1_current_state_alarm_sum(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    return alarmSum(v, kCurrentStateAlarmSumLabel, kCurrentStateAlarmSumHelp).readOnly().done();
+    return transducerAlarmSum(v, kCurrentStateAlarmSumLabel, kCurrentStateAlarmSumHelp).readOnly().done();
 }
 
 CDDObject* attr_trans1_unacknowledged_state_alarm_sum(CAttributeCalculation& calc, int32_t context,
                                                       CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    return alarmSum(v, kUnacknowledgedStateAlarmSumLabel, kUnacknowledgedStateAlarmSumHelp).readOnly().done();
+    return transducerAlarmSum(v, kUnacknowledgedStateAlarmSumLabel, kUnacknowledgedStateAlarmSumHelp).readOnly().done();
 }
 
 CDDObject* attr_trans1_unreported_state_alarm_sum(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    return alarmSum(v, kUnreportedStateAlarmSumLabel, kUnreportedStateAlarmSumHelp).readOnly().done();
+    return transducerAlarmSum(v, kUnreportedStateAlarmSumLabel, kUnreportedStateAlarmSumHelp).readOnly().done();
 }
 
 CDDObject* attr_trans1_disabled_state_alarm_sum(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    return alarmSum(v, kDisabledStateAlarmSumLabel, kDisabledStateAlarmSumHelp).readOnly().done();
+    return transducerAlarmSum(v, kDisabledStateAlarmSumLabel, kDisabledStateAlarmSumHelp).readOnly().done();
 }
