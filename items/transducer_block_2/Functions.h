@@ -6,13 +6,7 @@
 
 #define ATTR(name) DECLARE_ATTRIBUTES(name)
 #define ROWS(name) void register##name##Rows(CFunctionTables& tables);
-#include "items/transducer_block_2/functions_a.inc"
-#include "items/transducer_block_2/functions_b.inc"
-#include "items/transducer_block_2/functions_c.inc"
-#include "items/transducer_block_2/functions_d.inc"
-#include "items/transducer_block_2/functions_e.inc"
-#include "items/transducer_block_2/functions_f.inc"
-#include "items/transducer_block_2/functions_g.inc"
+#include "items/transducer_block_2/functions.inc"
 #undef ROWS
 #undef ATTR
 
