@@ -14,9 +14,7 @@ CDDObject* attr_physical_block(CAttributeCalculation& calc, int32_t context, CDD
 
 CDDObject* attr_phys_blk_reserve(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    return headerField(v, kBlockReserveLabel, kBlockReserveHelp)
-        .unsignedType(1, kNoRange)
-        .readOnly().done();
+    return blockReserve(v).done();
 }
 
 CDDObject* attr_phys_blk_object(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
@@ -62,16 +60,12 @@ CDDObject* attr_phys_blk_class(CAttributeCalculation& calc, int32_t context, CDD
 
 CDDObject* attr_phys_blk_dd_reference(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    return headerField(v, kBlockDdReferenceLabel, kBlockDdReferenceHelp)
-        .unsignedType(4, kNoRange)
-        .readOnly().done();
+    return blockDdReference(v).done();
 }
 
 CDDObject* attr_phys_blk_dd_rev(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    return headerField(v, kBlockDdRevisionLabel, kBlockDdRevisionHelp)
-        .unsignedType(2, kNoRange)
-        .readOnly().done();
+    return blockDdRevision(v).done();
 }
 
 CDDObject* attr_phys_blk_profile(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
@@ -106,9 +100,7 @@ CDDObject* attr_phys_blk_profile_rev(CAttributeCalculation& calc, int32_t contex
 
 CDDObject* attr_phys_blk_execution_time(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    return headerField(v, kBlockExecutionTimeLabel, kBlockExecutionTimeHelp)
-        .unsignedType(1, kNoRange)
-        .readOnly().done();
+    return blockExecutionTime(v).done();
 }
 
 CDDObject* attr_phys_blk_num_parameters(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
@@ -120,14 +112,10 @@ CDDObject* attr_phys_blk_num_parameters(CAttributeCalculation& calc, int32_t con
 
 CDDObject* attr_phys_blk_index_view_1(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    return headerField(v, kBlockIndexView1Label, kBlockIndexView1Help)
-        .unsignedType(2, kNoRange)
-        .readOnly().done();
+    return blockIndexView1(v).done();
 }
 
 CDDObject* attr_phys_blk_num_view_lists(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    return headerField(v, kBlockNumViewListsLabel, kBlockNumViewListsHelp)
-        .unsignedType(1, kNoRange)
-        .readOnly().done();
+    return blockNumViewLists(v).done();
 }

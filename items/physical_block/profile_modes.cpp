@@ -8,7 +8,7 @@
 
 namespace {
 
-// A single mode (target, actual, normal): one of the mode values, default AUTO.
+// A single mode (target, normal): one of the mode values, default AUTO.
 CVariableAttributes& singleMode(CVariableAttributes& v) {
     return modeEnumerators(v.enumType(1, 0).defaultValue(kModeAuto));
 }
@@ -21,21 +21,13 @@ CVariableAttributes& alarmSum(CVariableAttributes& v) {
 }  // namespace
 
 CDDObject* attr_phys_st_rev(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return CVariableAttributes(calc, context, object)
-        .label(kStaticRevisionLabel)
-        .help(kStaticRevisionHelp)
-        .classFlags({14})
-        .unsignedType(2, kNoRange).defaultValue(0)
-        .readOnly().done();
+    CVariableAttributes v(calc, context, object);
+    return staticRevision(v).done();
 }
 
 CDDObject* attr_phys_tag_desc(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return CVariableAttributes(calc, context, object)
-        .label(kTagLabel)
-        .help(kTagHelp)
-        .classFlags({14})
-        .stringType(32)
-        .readWrite().done();
+    CVariableAttributes v(calc, context, object);
+    return tagDescription(v).done();
 }
 
 CDDObject* attr_phys_strategy(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
@@ -68,20 +60,12 @@ CDDObject* attr_phys_target_mode(CAttributeCalculation& calc, int32_t context, C
 
 CDDObject* attr_phys_actual_mode(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    v.label(kActualModeLabel)
-        .help(kActualModeHelp)
-        .classFlags({9, 14});
-    return singleMode(v).readOnly().done();
+    return actualMode(v).done();
 }
 
-// The set of modes the block allows, one bit per mode.
 CDDObject* attr_phys_permitted_mode(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    v.label(kPermittedModeLabel)
-        .help(kPermittedModeHelp)
-        .classFlags({14})
-        .bitEnumType(1, 0).defaultValue(kModeAuto);
-    return modeBits(v).readOnly().done();
+    return permittedModes(v).done();
 }
 
 CDDObject* attr_phys_normal_mode(CAttributeCalculation& calc, int32_t context, CDDObject* object) {

@@ -1,7 +1,8 @@
 // What the block headers and standard parameters of both transducer blocks
 // state alike: the header's value lists, the class list that follows the
-// parent class, and the shape of an alarm sum. Texts shared with the other
-// blocks are in items/common/BlockHeaderTexts.h.
+// parent class, the header fields and standard parameters as whole variables,
+// and the alarm sums. Texts and fields shared with the other blocks are in
+// items/common/BlockHeaderTexts.h and items/common/BlockParameterShapes.h.
 #pragma once
 
 #include "items/common/Attributes.h"
@@ -87,4 +88,99 @@ inline CVariableAttributes& transducerClassEnumerators(CVariableAttributes& v, c
 // An alarm sum of a transducer block: 16 bits, no default.
 inline CVariableAttributes& transducerAlarmSum(CVariableAttributes& v, const char* label, const char* help) {
     return alarmSumBits(v.label(label).help(help).classFlags({9, 14}).bitEnumType(2, 32768));
+}
+
+// --- Block header -----------------------------------------------------------
+
+inline CVariableAttributes& transducerBlockObject(CVariableAttributes& v) {
+    return headerField(v, kBlockObjectLabel, kBlockObjectHelp)
+        .enumType(1, 3)
+        .enumerator(3, kTransducerBlockObjectText)
+        .readOnly();
+}
+
+inline CVariableAttributes& transducerBlockParentClass(CVariableAttributes& v) {
+    return headerField(v, kBlockParentClassLabel, kTransducerBlockParentClassHelp)
+        .enumType(1, 0).defaultValue(3)
+        .enumerators(transducerParentClassTable)
+        .readOnly();
+}
+
+// Label to default of the class; the classes offered follow the parent class
+// (transducerClassEnumerators). The default 5 (ultrasonic flow) is put before
+// the parent class is read and stays 5 also where the list offers no class 5.
+inline CVariableAttributes& transducerBlockClassHead(CVariableAttributes& v) {
+    return headerField(v, kBlockClassLabel, kTransducerBlockClassHelp)
+        .enumType(1, 0).defaultValue(5);
+}
+
+inline CVariableAttributes& transducerBlockProfileRevision(CVariableAttributes& v) {
+    return headerField(v, kBlockProfileRevisionLabel, kBlockProfileRevisionHelp)
+        .enumType(2, 0).defaultValue(768)
+        .enumerators(transducerProfileRevisionTable)
+        .readOnly();
+}
+
+// The transducer blocks report their highest index and offset here, and
+// their help says so.
+inline CVariableAttributes& transducerBlockHighestRelativeOffset(CVariableAttributes& v) {
+    return headerField(v, kTransducerBlockNumParametersLabel, kTransducerBlockNumParametersHelp)
+        .unsignedType(2, kNoRange)
+        .readOnly();
+}
+
+// --- Standard parameters ----------------------------------------------------
+
+inline CVariableAttributes& transducerStrategy(CVariableAttributes& v) {
+    return v.label(kStrategyLabel)
+        .help(kStrategyHelp)
+        .classFlags({14})
+        .unsignedType(2, kNoRange)
+        .readWrite();
+}
+
+// The single byte bounds the value; no range is put.
+inline CVariableAttributes& transducerAlertKey(CVariableAttributes& v) {
+    return v.label(kAlertKeyLabel)
+        .help(kAlertKeyHelp)
+        .classFlags({14})
+        .unsignedType(1, kNoRange)
+        .readWrite();
+}
+
+// The only writable mode; the block can be set to AUTO or MAN only.
+inline CVariableAttributes& transducerTargetMode(CVariableAttributes& v) {
+    return v.label(kTargetModeLabel)
+        .help(kTargetModeHelp)
+        .classFlags({14})
+        .enumType(1, 0).defaultValue(kModeAuto)
+        .enumerator(kModeAuto, kAutoModeText)
+        .enumerator(kModeManual, kManualModeText)
+        .readWrite();
+}
+
+// AUTO is the only normal mode; highest enumerator index 8, no default.
+inline CVariableAttributes& transducerNormalMode(CVariableAttributes& v) {
+    return v.label(kNormalModeLabel)
+        .help(kNormalModeHelp)
+        .classFlags({14})
+        .enumType(1, 8)
+        .enumerator(kModeAuto, kAutoModeText)
+        .readOnly();
+}
+
+inline CVariableAttributes& transducerCurrentStateAlarmSum(CVariableAttributes& v) {
+    return transducerAlarmSum(v, kCurrentStateAlarmSumLabel, kCurrentStateAlarmSumHelp).readOnly();
+}
+
+inline CVariableAttributes& transducerUnacknowledgedStateAlarmSum(CVariableAttributes& v) {
+    return transducerAlarmSum(v, kUnacknowledgedStateAlarmSumLabel, kUnacknowledgedStateAlarmSumHelp).readOnly();
+}
+
+inline CVariableAttributes& transducerUnreportedStateAlarmSum(CVariableAttributes& v) {
+    return transducerAlarmSum(v, kUnreportedStateAlarmSumLabel, kUnreportedStateAlarmSumHelp).readOnly();
+}
+
+inline CVariableAttributes& transducerDisabledStateAlarmSum(CVariableAttributes& v) {
+    return transducerAlarmSum(v, kDisabledStateAlarmSumLabel, kDisabledStateAlarmSumHelp).readOnly();
 }

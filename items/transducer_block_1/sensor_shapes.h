@@ -51,6 +51,21 @@ inline int32_t sensorTypeDefault(CVariableAttributes& v, ItemId measurement) {
     return v.value(measurement) == kModeClampOn ? kClampOnDefaultType : kOtherDefaultType;
 }
 
+// Label to default of the sensor type and of the copy remembered for clamp-on
+// measurement: the default follows the channel's current mode. The models
+// offered are the channel's own.
+inline CVariableAttributes& sensorTypeHeadFollowingMode(CVariableAttributes& v, int32_t classFlag,
+                                                        ItemId measurement) {
+    sensorTypeHead(v, classFlag, 0);
+    return v.defaultValue(sensorTypeDefault(v, measurement));
+}
+
+// Label to default of the copy remembered for every other mode: the insertion
+// model 9 by default.
+inline CVariableAttributes& sensorTypeHeadForOtherModes(CVariableAttributes& v) {
+    return sensorTypeHead(v, 12, 15).defaultValue(9);
+}
+
 // --- Sensor arrangement ---------------------------------------------------
 
 // Default arrangements: one traverse for clamp-on, single path otherwise.
@@ -85,6 +100,20 @@ inline CDDObject* sensorConfigListAndRest(CVariableAttributes& v, ItemId measure
         .actions(ActionKind::PostEdit, {ID_meth_changed_sensor_config})
         .actions(ActionKind::PostRead, {ID_meth_changed_sensor_config})
         .done();
+}
+
+// The sensor arrangement and the copy remembered for clamp-on measurement,
+// whole: the default follows the channel's current mode.
+inline CDDObject* sensorConfigFollowingMode(CVariableAttributes& v, int32_t classFlag, ItemId measurement) {
+    sensorConfigHead(v, classFlag, 0);
+    v.defaultValue(sensorConfigDefault(v, measurement));
+    return sensorConfigListAndRest(v, measurement);
+}
+
+// The copy remembered for every other mode, whole: single path by default.
+inline CDDObject* sensorConfigForOtherModes(CVariableAttributes& v, ItemId measurement) {
+    sensorConfigHead(v, 12, 5).defaultValue(kOtherDefaultConfig);
+    return sensorConfigListAndRest(v, measurement);
 }
 
 // --- Pipe standard and nominal diameter -----------------------------------

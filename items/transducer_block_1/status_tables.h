@@ -212,19 +212,43 @@ inline CVariableAttributes& soundVelocityUnitChoice(CVariableAttributes& v) {
     return v.enumType(2, 0).defaultValue(1061).enumerators(soundVelocityUnitTable);
 }
 
-// The limits of the measuring range: read only, the sensor's limit by default.
-inline CVariableAttributes& rangeLowerLimit(CVariableAttributes& v, double byDefault) {
-    return v.label(kLowerLimitLabel)
-        .help(kLowerLimitHelp)
+// A limit of the measuring range: read only, the sensor's limit by default.
+inline CVariableAttributes& rangeLimit(CVariableAttributes& v, const char* label, const char* help, double byDefault) {
+    return v.label(label)
+        .help(help)
         .classFlags({11, 14})
         .floatType(kNoRange).defaultValue(byDefault)
         .readOnly();
 }
 
+inline CVariableAttributes& rangeLowerLimit(CVariableAttributes& v, double byDefault) {
+    return rangeLimit(v, kLowerLimitLabel, kLowerLimitHelp, byDefault);
+}
+
 inline CVariableAttributes& rangeUpperLimit(CVariableAttributes& v, double byDefault) {
-    return v.label(kUpperLimitLabel)
-        .help(kUpperLimitHelp)
-        .classFlags({11, 14})
-        .floatType(kNoRange).defaultValue(byDefault)
-        .readOnly();
+    return rangeLimit(v, kUpperLimitLabel, kUpperLimitHelp, byDefault);
+}
+
+// Label, help and class of the unit of a measured value; the channels word
+// the label their own way.
+inline CVariableAttributes& unitHead(CVariableAttributes& v, const char* label) {
+    return v.label(label).help(kUnitHelp).classFlags({14});
+}
+
+// --- The sound velocity, alike on both channels but for its unit's label ----
+
+inline CVariableAttributes& soundVelocityValue(CVariableAttributes& v) {
+    return recordValue(v, kSoundVelocityLabel, kMeasuredValueHelp);
+}
+
+inline CVariableAttributes& soundVelocityUnits(CVariableAttributes& v, const char* label) {
+    return soundVelocityUnitChoice(unitHead(v, label)).readWrite();
+}
+
+inline CVariableAttributes& soundVelocityLowerLimit(CVariableAttributes& v) {
+    return rangeLowerLimit(v, kSoundVelocityLowerLimit);
+}
+
+inline CVariableAttributes& soundVelocityUpperLimit(CVariableAttributes& v) {
+    return rangeUpperLimit(v, kSoundVelocityUpperLimit);
 }

@@ -1,6 +1,7 @@
 // What both channels' measured pipe and liquid references share: the
 // read-only measured value of each reference mode with its label and help,
-// and the flag that stores it.
+// and the flag that stores it. Each shape is the whole variable, so a
+// channel's callback only states which one it answers.
 #pragma once
 
 #include "items/common/Attributes.h"
@@ -26,6 +27,18 @@ inline CDDObject* measuredReference(CVariableAttributes& v, const char* label, c
         .displayFormat("5.4f")
         .range(0.0, 9999.0)
         .readOnly().done();
+}
+
+inline CDDObject* measuredPipeSoundVelocity(CVariableAttributes& v) {
+    return measuredReference(v, kDispSoundVeloPipeLabel, kDispSoundVeloPipeHelp);
+}
+
+inline CDDObject* measuredWallThickness(CVariableAttributes& v) {
+    return measuredReference(v, kDispWallThicknessLabel, kDispWallThicknessHelp);
+}
+
+inline CDDObject* measuredLiquidSoundVelocity(CVariableAttributes& v) {
+    return measuredReference(v, kDispSoundVeloLiquidLabel, kDispSoundVeloLiquidHelp);
 }
 
 // A store flag: the user answers whether the measured value is to be stored.

@@ -23,7 +23,7 @@ const CCommandRow kCommands[] = {
 
 CDDObject* attr_trans1_volume_flow_value(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    return recordValue(v, kVolumeFlowValueLabel, kMeasuredValueHelp).done();
+    return volumeFlowValue(v).done();
 }
 
 CDDObject* attr_trans1_volume_flow_status_quality(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
@@ -38,18 +38,17 @@ CDDObject* attr_trans1_volume_flow_status_limit(CAttributeCalculation& calc, int
 
 CDDObject* attr_trans1_volume_flow_units(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    v.label("Unit volume flow  |de|Einheit Volumenfluss").help(kUnitHelp).classFlags({14});
-    return volumeFlowUnitChoice(v).readWrite().done();
+    return volumeFlowUnits(v, "Unit volume flow  |de|Einheit Volumenfluss").done();
 }
 
 CDDObject* attr_trans1_volume_flow_lower_limit(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    return rangeLowerLimit(v, kVolumeFlowLowerLimit).done();
+    return volumeFlowLowerLimit(v).done();
 }
 
 CDDObject* attr_trans1_volume_flow_upper_limit(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    return rangeUpperLimit(v, kVolumeFlowUpperLimit).done();
+    return volumeFlowUpperLimit(v).done();
 }
 
 void registerTrans1VolumeFlowRows(CFunctionTables& tables) { registerRows(tables, kCommands); }

@@ -1,5 +1,6 @@
 // The volume-flow units both channels offer: profile and maker codes grouped
-// by volume unit, each group per second, minute, hour and day.
+// by volume unit, each group per second, minute, hour and day; and the
+// volume-flow variables as both channels declare them.
 #pragma once
 
 #include "items/transducer_block_1/status_tables.h"
@@ -203,4 +204,22 @@ inline constexpr double kVolumeFlowUpperLimit = 26397.9;
 // A volume-flow unit: litres per second by default.
 inline CVariableAttributes& volumeFlowUnitChoice(CVariableAttributes& v) {
     return v.enumType(2, 0).defaultValue(1351).enumerators(volumeFlowUnitTable);
+}
+
+// --- The volume flow, alike on both channels but for its unit's label -------
+
+inline CVariableAttributes& volumeFlowValue(CVariableAttributes& v) {
+    return recordValue(v, kVolumeFlowValueLabel, kMeasuredValueHelp);
+}
+
+inline CVariableAttributes& volumeFlowUnits(CVariableAttributes& v, const char* label) {
+    return volumeFlowUnitChoice(unitHead(v, label)).readWrite();
+}
+
+inline CVariableAttributes& volumeFlowLowerLimit(CVariableAttributes& v) {
+    return rangeLowerLimit(v, kVolumeFlowLowerLimit);
+}
+
+inline CVariableAttributes& volumeFlowUpperLimit(CVariableAttributes& v) {
+    return rangeUpperLimit(v, kVolumeFlowUpperLimit);
 }

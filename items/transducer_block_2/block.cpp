@@ -41,35 +41,25 @@ void registerTrans2BlockRows(CFunctionTables& tables) {
 
 CDDObject* attr_trans2_blk_reserve(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    return headerField(v, kBlockReserveLabel, kBlockReserveHelp)
-        .unsignedType(1, kNoRange)
-        .readOnly().done();
+    return blockReserve(v).done();
 }
 
 CDDObject* attr_trans2_blk_object(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    return headerField(v, kBlockObjectLabel, kBlockObjectHelp)
-        .enumType(1, 3)
-        .enumerator(3, kTransducerBlockObjectText)
-        .readOnly().done();
+    return transducerBlockObject(v).done();
 }
 
 CDDObject* attr_trans2_blk_parent_class(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    return headerField(v, kBlockParentClassLabel, kTransducerBlockParentClassHelp)
-        .enumType(1, 0).defaultValue(3)
-        .enumerators(transducerParentClassTable)
-        .readOnly().done();
+    return transducerBlockParentClass(v).done();
 }
 
-// The default 5 (ultrasonic flow) is put before the parent class is read and
-// stays 5 also where the list offers no class 5.
+// The classes offered depend on the parent class the device reports.
 CDDObject* attr_trans2_blk_class(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    headerField(v, kBlockClassLabel, kTransducerBlockClassHelp)
-        .enumType(1, 0).defaultValue(5);
+    transducerBlockClassHead(v);
 
-    // One answer serves every comparison.
+    // One answer, kept until the callback returns, serves every comparison.
     const CDDCommonVariant& parentClass = v.value(ID_trans2_blk_parent_class);
     return transducerClassEnumerators(v, parentClass)
         .readOnly().done();
@@ -77,16 +67,12 @@ CDDObject* attr_trans2_blk_class(CAttributeCalculation& calc, int32_t context, C
 
 CDDObject* attr_trans2_blk_dd_reference(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    return headerField(v, kBlockDdReferenceLabel, kBlockDdReferenceHelp)
-        .unsignedType(4, kNoRange)
-        .readOnly().done();
+    return blockDdReference(v).done();
 }
 
 CDDObject* attr_trans2_blk_dd_rev(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    return headerField(v, kBlockDdRevisionLabel, kBlockDdRevisionHelp)
-        .unsignedType(2, kNoRange)
-        .readOnly().done();
+    return blockDdRevision(v).done();
 }
 
 // Unlike transducer block 1, the profile is a plain number here, whose four
@@ -104,36 +90,25 @@ CDDObject* attr_trans2_blk_profile(CAttributeCalculation& calc, int32_t context,
 
 CDDObject* attr_trans2_blk_profile_rev(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    return headerField(v, kBlockProfileRevisionLabel, kBlockProfileRevisionHelp)
-        .enumType(2, 0).defaultValue(768)
-        .enumerators(transducerProfileRevisionTable)
-        .readOnly().done();
+    return transducerBlockProfileRevision(v).done();
 }
 
 CDDObject* attr_trans2_blk_execution_time(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    return headerField(v, kBlockExecutionTimeLabel, kBlockExecutionTimeHelp)
-        .unsignedType(1, kNoRange)
-        .readOnly().done();
+    return blockExecutionTime(v).done();
 }
 
 CDDObject* attr_trans2_blk_highest_rel_offset(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    return headerField(v, kTransducerBlockNumParametersLabel, kTransducerBlockNumParametersHelp)
-        .unsignedType(2, kNoRange)
-        .readOnly().done();
+    return transducerBlockHighestRelativeOffset(v).done();
 }
 
 CDDObject* attr_trans2_blk_index_view_1(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    return headerField(v, kBlockIndexView1Label, kBlockIndexView1Help)
-        .unsignedType(2, kNoRange)
-        .readOnly().done();
+    return blockIndexView1(v).done();
 }
 
 CDDObject* attr_trans2_blk_num_view_lists(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    return headerField(v, kBlockNumViewListsLabel, kBlockNumViewListsHelp)
-        .unsignedType(1, kNoRange)
-        .readOnly().done();
+    return blockNumViewLists(v).done();
 }

@@ -17,24 +17,19 @@ const CCommandRow kCommands[] = {
 
 CDDObject* attr_trans2_sensor_config(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    sensorConfigHead(v, 14, 0);
-    v.defaultValue(sensorConfigDefault(v, ID_trans2_sensor_measurement));
-    return sensorConfigListAndRest(v, ID_trans2_sensor_measurement);
+    return sensorConfigFollowingMode(v, 14, ID_trans2_sensor_measurement);
 }
 
 // The arrangement remembered for clamp-on measurement.
 CDDObject* attr_local2_sensor_config_1(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    sensorConfigHead(v, 12, 0);
-    v.defaultValue(sensorConfigDefault(v, ID_trans2_sensor_measurement));
-    return sensorConfigListAndRest(v, ID_trans2_sensor_measurement);
+    return sensorConfigFollowingMode(v, 12, ID_trans2_sensor_measurement);
 }
 
 // The arrangement remembered for every other mode.
 CDDObject* attr_local2_sensor_config_2(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    sensorConfigHead(v, 12, 5).defaultValue(kOtherDefaultConfig);
-    return sensorConfigListAndRest(v, ID_trans2_sensor_measurement);
+    return sensorConfigForOtherModes(v, ID_trans2_sensor_measurement);
 }
 
 void registerTrans2SensorConfigRows(CFunctionTables& tables) { registerRows(tables, kCommands); }

@@ -89,23 +89,21 @@ CDDObject* attr_trans2_sensor_measurement(CAttributeCalculation& calc, int32_t c
 
 CDDObject* attr_trans2_sensor_type(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    sensorTypeHead(v, 14, 0);
-    v.defaultValue(sensorTypeDefault(v, ID_trans2_sensor_measurement));
+    sensorTypeHeadFollowingMode(v, 14, ID_trans2_sensor_measurement);
     return sensorTypeListAndRest(v);
 }
 
 // The model remembered for clamp-on measurement.
 CDDObject* attr_local2_sensor_type_1(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    sensorTypeHead(v, 12, 0);
-    v.defaultValue(sensorTypeDefault(v, ID_trans2_sensor_measurement));
+    sensorTypeHeadFollowingMode(v, 12, ID_trans2_sensor_measurement);
     return sensorTypeListAndRest(v);
 }
 
 // The model remembered for every other mode.
 CDDObject* attr_local2_sensor_type_2(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    sensorTypeHead(v, 12, 15).defaultValue(9);
+    sensorTypeHeadForOtherModes(v);
     return sensorTypeListAndRest(v);
 }
 

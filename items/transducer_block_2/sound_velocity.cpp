@@ -24,7 +24,7 @@ const CCommandRow kCommands[] = {
 
 CDDObject* attr_trans2_sound_velocity_value(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    return recordValue(v, kSoundVelocityLabel, kMeasuredValueHelp).done();
+    return soundVelocityValue(v).done();
 }
 
 CDDObject* attr_trans2_sound_velocity_status_quality(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
@@ -39,18 +39,17 @@ CDDObject* attr_trans2_sound_velocity_status_limit(CAttributeCalculation& calc, 
 
 CDDObject* attr_trans2_sound_velocity_units(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    v.label(kUnitLabel).help(kUnitHelp).classFlags({14});
-    return soundVelocityUnitChoice(v).readWrite().done();
+    return soundVelocityUnits(v, kUnitLabel).done();
 }
 
 CDDObject* attr_trans2_sound_velocity_lower_limit(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    return rangeLowerLimit(v, kSoundVelocityLowerLimit).done();
+    return soundVelocityLowerLimit(v).done();
 }
 
 CDDObject* attr_trans2_sound_velocity_upper_limit(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    return rangeUpperLimit(v, kSoundVelocityUpperLimit).done();
+    return soundVelocityUpperLimit(v).done();
 }
 
 void registerTrans2SoundVelocityRows(CFunctionTables& tables) { registerRows(tables, kCommands); }

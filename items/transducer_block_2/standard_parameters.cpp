@@ -1,8 +1,9 @@
 // Transducer block 2 (channel 2): the standard parameters after the block
 // header, at relative indices 1 to 7: static revision, tag, strategy, alert
-// key, target mode, mode record and alarm summary.
+// key, target mode, mode record and alarm summary. The variables are the same
+// on both channels (block_parameters.h); revision, tag, actual and permitted
+// mode are those of every block (BlockParameterShapes.h).
 #include "items/common/Attributes.h"
-#include "items/common/BlockHeaderTexts.h"
 #include "items/common/BlockParameterShapes.h"
 #include "items/common/Tables.h"
 #include "items/transducer_block_1/block_parameters.h"
@@ -34,100 +35,61 @@ const CCommandRow kCommands[] = {
 void registerTrans2StandardParameterRows(CFunctionTables& tables) { registerRows(tables, kCommands); }
 
 CDDObject* attr_trans2_st_rev(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return CVariableAttributes(calc, context, object)
-        .label(kStaticRevisionLabel)
-        .help(kStaticRevisionHelp)
-        .classFlags({14})
-        .unsignedType(2, kNoRange).defaultValue(0)
-        .readOnly().done();
+    CVariableAttributes v(calc, context, object);
+    return staticRevision(v).done();
 }
 
 CDDObject* attr_trans2_tag_desc(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return CVariableAttributes(calc, context, object)
-        .label(kTagLabel)
-        .help(kTagHelp)
-        .classFlags({14})
-        .stringType(32)
-        .readWrite().done();
+    CVariableAttributes v(calc, context, object);
+    return tagDescription(v).done();
 }
 
 CDDObject* attr_trans2_strategy(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return CVariableAttributes(calc, context, object)
-        .label(kStrategyLabel)
-        .help(kStrategyHelp)
-        .classFlags({14})
-        .unsignedType(2, kNoRange)
-        .readWrite().done();
+    CVariableAttributes v(calc, context, object);
+    return transducerStrategy(v).done();
 }
 
-// The single byte bounds the value; no range is put.
 CDDObject* attr_trans2_alert_key(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return CVariableAttributes(calc, context, object)
-        .label(kAlertKeyLabel)
-        .help(kAlertKeyHelp)
-        .classFlags({14})
-        .unsignedType(1, kNoRange)
-        .readWrite().done();
+    CVariableAttributes v(calc, context, object);
+    return transducerAlertKey(v).done();
 }
 
-// The only writable mode; the block can be set to AUTO or MAN only.
 CDDObject* attr_trans2_target_mode(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return CVariableAttributes(calc, context, object)
-        .label(kTargetModeLabel)
-        .help(kTargetModeHelp)
-        .classFlags({14})
-        .enumType(1, 0).defaultValue(kModeAuto)
-        .enumerator(kModeAuto, kAutoModeText)
-        .enumerator(kModeManual, kManualModeText)
-        .readWrite().done();
+    CVariableAttributes v(calc, context, object);
+    return transducerTargetMode(v).done();
 }
 
 CDDObject* attr_trans2_actual_mode(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    v.label(kActualModeLabel)
-        .help(kActualModeHelp)
-        .classFlags({9, 14})
-        .enumType(1, 0).defaultValue(kModeAuto);
-    return modeEnumerators(v).readOnly().done();
+    return actualMode(v).done();
 }
 
-// The set of modes the block allows, one bit per mode.
 CDDObject* attr_trans2_permitted_mode(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    v.label(kPermittedModeLabel)
-        .help(kPermittedModeHelp)
-        .classFlags({14})
-        .bitEnumType(1, 0).defaultValue(kModeAuto);
-    return modeBits(v).readOnly().done();
+    return permittedModes(v).done();
 }
 
 CDDObject* attr_trans2_normal_mode(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    return CVariableAttributes(calc, context, object)
-        .label(kNormalModeLabel)
-        .help(kNormalModeHelp)
-        .classFlags({14})
-        .enumType(1, 8)
-        .enumerator(kModeAuto, kAutoModeText)
-        .readOnly().done();
+    CVariableAttributes v(calc, context, object);
+    return transducerNormalMode(v).done();
 }
 
 CDDObject* attr_trans2_current_state_alarm_sum(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    return transducerAlarmSum(v, kCurrentStateAlarmSumLabel, kCurrentStateAlarmSumHelp).readOnly().done();
+    return transducerCurrentStateAlarmSum(v).done();
 }
 
-CDDObject* attr_trans2_unacknowledged_state_alarm_sum(CAttributeCalculation& calc, int32_t context,
-                                                      CDDObject* object) {
+CDDObject* attr_trans2_unacknowledged_state_alarm_sum(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    return transducerAlarmSum(v, kUnacknowledgedStateAlarmSumLabel, kUnacknowledgedStateAlarmSumHelp).readOnly().done();
+    return transducerUnacknowledgedStateAlarmSum(v).done();
 }
 
 CDDObject* attr_trans2_unreported_state_alarm_sum(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    return transducerAlarmSum(v, kUnreportedStateAlarmSumLabel, kUnreportedStateAlarmSumHelp).readOnly().done();
+    return transducerUnreportedStateAlarmSum(v).done();
 }
 
 CDDObject* attr_trans2_disabled_state_alarm_sum(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    return transducerAlarmSum(v, kDisabledStateAlarmSumLabel, kDisabledStateAlarmSumHelp).readOnly().done();
+    return transducerDisabledStateAlarmSum(v).done();
 }

@@ -10,7 +10,7 @@
 
 CDDObject* attr_trans2_disp_sound_velo_pipe(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    return measuredReference(v, kDispSoundVeloPipeLabel, kDispSoundVeloPipeHelp);
+    return measuredPipeSoundVelocity(v);
 }
 
 CDDObject* attr_trans2_store_sound_velo_pipe(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
@@ -22,7 +22,7 @@ CDDObject* attr_trans2_store_sound_velo_pipe(CAttributeCalculation& calc, int32_
 
 CDDObject* attr_trans2_disp_wall_thickness(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    return measuredReference(v, kDispWallThicknessLabel, kDispWallThicknessHelp);
+    return measuredWallThickness(v);
 }
 
 CDDObject* attr_trans2_store_wall_thickness(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
@@ -34,7 +34,7 @@ CDDObject* attr_trans2_store_wall_thickness(CAttributeCalculation& calc, int32_t
 
 CDDObject* attr_trans2_disp_sound_velo_liquid(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    return measuredReference(v, kDispSoundVeloLiquidLabel, kDispSoundVeloLiquidHelp);
+    return measuredLiquidSoundVelocity(v);
 }
 
 CDDObject* attr_trans2_store_sound_velo_liquid(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
