@@ -11,7 +11,9 @@
 //
 //   const std::vector<ExpectCommand> kCommands = {
 //       {ID_read_trans1_liquid, kRead, ID_transducer_block_1, 97, {ID_trans1_liquid}},
+//       onSlot(ID_read_trans2_sim_fsafe_mode, kRead, 2, 207, {ID_trans2_sim_fsafe_mode}),
 //   };
+//   checkCommands(*this, kCommands);  // each row, and the host calls a request for it makes
 #pragma once
 
 #include <gtest/gtest.h>
@@ -193,25 +195,28 @@ struct ExpectDataItem {
 struct ExpectCommand {
     int32_t id;
     enumDDCommandOperationType operation;
-    int32_t block;
+    int32_t block;  // 0 for a command addressed by slot
     DDLong index;
     std::vector<ExpectDataItem> items;
+    std::optional<DDLong> slot = std::nullopt;  // the slot of a command addressed by slot
 };
 
-inline void check(ItemTest& test, const ExpectCommand& row) {
-    std::unique_ptr<CDDCommand> c = test.command(row.id);
-    ASSERT_NE(c, nullptr) << row.id;
-    const std::string where = c->getcDefinition()->name().str();
-    ASSERT_NE(c->getBlock(), nullptr) << where;
-    EXPECT_EQ(c->getBlock()->getcDefinition()->getID(), row.block) << where;
-    ASSERT_NE(c->getIndex(), nullptr) << where;
-    EXPECT_EQ(c->getIndex()->getValue(), row.index) << where;
-    EXPECT_EQ(c->getOperation(), row.operation) << where;
-    EXPECT_FALSE(c->hasLabel()) << where;
-    EXPECT_FALSE(c->hasHelp()) << where;
-    ASSERT_NE(c->transactionSet(), nullptr) << where;
-    ASSERT_EQ(c->transactionSet()->size(), 1) << where;
-    const CDDTransaction& transaction = c->transactionSet()->at(0);
+// A command addressed by slot: no block, the slot and the index within it,
+// then the one transaction as on a block.
+inline ExpectCommand onSlot(int32_t id, enumDDCommandOperationType operation, DDLong slot, DDLong index,
+                            std::vector<ExpectDataItem> items) {
+    ExpectCommand row{id, operation, 0, index, std::move(items)};
+    row.slot = slot;
+    return row;
+}
+
+// The data items of a command's transaction that carry its values (the reply
+// of a read, the request of a write): each one's variable and mask, checked
+// against the row's in list order.
+inline void expectDataItems(const CDDCommand& c, const ExpectCommand& row, const std::string& where) {
+    ASSERT_NE(c.transactionSet(), nullptr) << where;
+    ASSERT_EQ(c.transactionSet()->size(), 1) << where;
+    const CDDTransaction& transaction = c.transactionSet()->at(0);
     EXPECT_EQ(transaction.getNumber(), 0) << where;
     ASSERT_NE(transaction.request(), nullptr) << where;
     ASSERT_NE(transaction.reply(), nullptr) << where;
@@ -226,5 +231,192 @@ inline void check(ItemTest& test, const ExpectCommand& row) {
         ASSERT_NE(item.reference().getDefinition(), nullptr) << where << " item " << i;
         EXPECT_EQ(item.reference().getDefinition()->getID(), row.items[static_cast<std::size_t>(i)].id) << where << " item " << i;
         EXPECT_EQ(item.getMask(), row.items[static_cast<std::size_t>(i)].mask) << where << " item " << i;
+    }
+}
+
+inline void check(ItemTest& test, const ExpectCommand& row) {
+    std::unique_ptr<CDDCommand> c = test.command(row.id);
+    ASSERT_NE(c, nullptr) << row.id;
+    const std::string where = c->getcDefinition()->name().str();
+    if (row.slot) {
+        EXPECT_EQ(c->getBlock(), nullptr) << where;
+        ASSERT_NE(c->getSlot(), nullptr) << where;
+        EXPECT_EQ(c->getSlot()->getValue(), *row.slot) << where;
+    } else {
+        ASSERT_NE(c->getBlock(), nullptr) << where;
+        EXPECT_EQ(c->getBlock()->getcDefinition()->getID(), row.block) << where;
+        // A block command carries its block alone, never a slot as well.
+        EXPECT_EQ(c->getSlot(), nullptr) << where;
+    }
+    ASSERT_NE(c->getIndex(), nullptr) << where;
+    EXPECT_EQ(c->getIndex()->getValue(), row.index) << where;
+    EXPECT_EQ(c->getOperation(), row.operation) << where;
+    EXPECT_FALSE(c->hasLabel()) << where;
+    EXPECT_FALSE(c->hasHelp()) << where;
+    expectDataItems(*c, row, where);
+}
+
+// A request for `command` with `context` asks, through the provider, for
+// `block` once, with the request's context, and for no value.
+inline void expectAsksOnlyForItsBlock(ItemTest& test, int32_t command, int32_t block, int32_t context = 0) {
+    test.host.clearCalls();
+    ASSERT_NE(test.command(command, context), nullptr) << command;
+    const std::string where = test.host.nameOf(command);
+    const std::vector<host::HostCall> blocks = test.host.callsOf("getBlock");
+    ASSERT_EQ(blocks.size(), 1u) << where;
+    EXPECT_EQ(blocks[0].id, block) << where;
+    EXPECT_EQ(blocks[0].context, context) << where;
+    EXPECT_TRUE(test.asked().empty()) << where;
+    EXPECT_EQ(test.host.callStrings(),
+              (std::vector<std::string>{"getDefinitionProvider()",
+                                        "getBlock(" + std::to_string(context) + ", " + test.host.nameOf(block) + ")"}))
+        << where;
+}
+
+// The host calls of one request for the command, made with `context`: a
+// block command asks only for its block; a command addressed by slot asks the
+// host nothing.
+inline void expectHostCallsOf(ItemTest& test, const ExpectCommand& row, int32_t context = 0) {
+    if (!row.slot) {
+        expectAsksOnlyForItsBlock(test, row.id, row.block, context);
+        return;
+    }
+    test.host.clearCalls();
+    ASSERT_NE(test.command(row.id, context), nullptr) << row.id;
+    EXPECT_TRUE(test.host.calls().empty()) << test.host.nameOf(row.id);
+}
+
+// Each command as its row states, and the host calls of a request for it
+// made with `context`.
+inline void checkCommands(ItemTest& test, const std::vector<ExpectCommand>& rows, int32_t context = 0) {
+    for (const ExpectCommand& row : rows) {
+        check(test, row);
+        expectHostCallsOf(test, row, context);
+    }
+}
+
+// A host that hands back no block leaves a block command without one, asked
+// once; the index, the operation and the transaction with its data items are
+// built all the same.
+inline void checkWithoutBlock(ItemTest& test, const ExpectCommand& row) {
+    test.host.clearCalls();
+    test.host.answerNull("getBlock", 1);
+    std::unique_ptr<CDDCommand> c = test.command(row.id);
+    ASSERT_NE(c, nullptr) << row.id;
+    const std::string where = c->getcDefinition()->name().str() + " without its block";
+    EXPECT_EQ(test.host.callsOf("getBlock").size(), 1u) << where;
+    EXPECT_EQ(c->getBlock(), nullptr) << where;
+    EXPECT_EQ(c->getSlot(), nullptr) << where;
+    ASSERT_NE(c->getIndex(), nullptr) << where;
+    EXPECT_EQ(c->getIndex()->getValue(), row.index) << where;
+    EXPECT_EQ(c->getOperation(), row.operation) << where;
+    expectDataItems(*c, row, where);
+    test.host.clearFaults();
+}
+
+// A menu whose request asks the host nothing: its access, its label, no help,
+// and its items in order (see menuLines), none with a help of its own.
+struct ExpectMenu {
+    int32_t id;
+    enumDDAccessType access;
+    std::string label;
+    std::vector<std::string> lines;
+};
+
+inline void check(ItemTest& test, const ExpectMenu& row) {
+    test.host.clearCalls();
+    std::unique_ptr<CDDMenu> m = test.menu(row.id);
+    ASSERT_NE(m, nullptr) << row.label;
+    EXPECT_TRUE(test.host.calls().empty()) << row.label;
+    EXPECT_TRUE(m->hasAccess()) << row.label;
+    EXPECT_EQ(m->getAccess(), row.access) << row.label;
+    EXPECT_EQ(m->getLabel().str(), row.label);
+    EXPECT_FALSE(m->hasHelp()) << row.label;
+    EXPECT_EQ(menuLines(*m), row.lines) << row.label;
+    // A plain item carries neither description nor help of its own.
+    for (int32_t i = 0; i < m->menuItems()->size(); ++i) {
+        EXPECT_FALSE(m->menuItems()->at(i).hasHelp()) << row.label << " item " << i;
+    }
+}
+
+// The handling a request leaves, for each handling the object held before it:
+// an item that sets none (Untouched) keeps what it had, the others replace it whole.
+inline void expectHandlingFromEveryStart(ItemTest& test, int32_t id, Handling handling) {
+    const std::pair<bool, bool> before[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+    for (const auto& [read, write] : before) {
+        SCOPED_TRACE(testing::Message() << "item " << id << ", before read " << read << " write " << write);
+        std::unique_ptr<CDDObject> object = test.fresh(id);
+        auto* v = dynamic_cast<CDDVariable*>(object.get());
+        ASSERT_NE(v, nullptr);
+        v->putHandling(DD_HANDLING_READ, read);
+        v->putHandling(DD_HANDLING_WRITE, write);
+        test.request(*object);
+        const bool expectRead = handling == Handling::Untouched ? read : true;
+        const bool expectWrite = handling == Handling::Untouched ? write : handling == Handling::ReadWrite;
+        EXPECT_EQ(v->getHandling(DD_HANDLING_READ), expectRead);
+        EXPECT_EQ(v->getHandling(DD_HANDLING_WRITE), expectWrite);
+    }
+}
+
+// A request for each variable asks the host nothing at all.
+inline void expectVariablesAskNothing(ItemTest& test, const std::vector<int32_t>& ids) {
+    for (int32_t id : ids) {
+        test.host.clearCalls();
+        ASSERT_NE(test.variable(id), nullptr) << id;
+        EXPECT_TRUE(test.host.calls().empty()) << test.host.nameOf(id) << ": "
+                                               << ::testing::PrintToString(test.host.callStrings());
+    }
+}
+
+// The helps of a variable's enumerators, in order.
+inline std::vector<std::string> enumeratorHelps(const CDDVariable& v) {
+    std::vector<std::string> helps;
+    if (v.typeInfo() == nullptr) return helps;
+    const CDDEnumeratorSet& set = v.typeInfo()->enumerators();
+    for (int32_t i = 0; i < set.size(); ++i) helps.push_back(set.at(i).getHelp().str());
+    return helps;
+}
+
+// Every enumerator of each variable carries the empty help; with `atLeastOne`,
+// each variable has an enumerator.
+inline void expectNoEnumeratorHelp(ItemTest& test, const std::vector<int32_t>& ids, bool atLeastOne = false) {
+    for (int32_t id : ids) {
+        std::unique_ptr<CDDVariable> v = test.variable(id);
+        ASSERT_NE(v, nullptr) << id;
+        ASSERT_NE(v->typeInfo(), nullptr) << id;
+        const std::vector<std::string> helps = enumeratorHelps(*v);
+        if (atLeastOne) {
+            EXPECT_GT(helps.size(), 0u) << test.host.nameOf(id);
+        }
+        EXPECT_EQ(helps, std::vector<std::string>(helps.size(), "")) << test.host.nameOf(id);
+    }
+}
+
+// Each variable answers alike, label, help, entries, display format, default
+// and ranges, whatever the current values: every variable of `varied` is set to
+// each of `states` in turn; and no request asks the host for a value.
+inline void expectAttributesFollowNoCurrentValue(ItemTest& test, const std::vector<int32_t>& ids,
+                                                 const std::vector<int32_t>& varied,
+                                                 const std::vector<int32_t>& states) {
+    for (int32_t id : ids) {
+        SCOPED_TRACE(testing::Message() << "item " << id);
+        test.host.clearCalls();
+        std::unique_ptr<CDDVariable> reference = test.variable(id);
+        ASSERT_NE(reference, nullptr);
+        ASSERT_NE(reference->typeInfo(), nullptr);
+        for (int32_t state : states) {
+            for (int32_t other : varied) test.set(other, state);
+            std::unique_ptr<CDDVariable> v = test.variable(id);
+            ASSERT_NE(v, nullptr);
+            ASSERT_NE(v->typeInfo(), nullptr);
+            EXPECT_EQ(v->getLabel().str(), reference->getLabel().str());
+            EXPECT_EQ(v->getHelp().str(), reference->getHelp().str());
+            EXPECT_EQ(enumValues(*v), enumValues(*reference));
+            EXPECT_EQ(v->typeInfo()->getDisplayFormat().str(), reference->typeInfo()->getDisplayFormat().str());
+            EXPECT_EQ(v->typeInfo()->hasDefaultValue(), reference->typeInfo()->hasDefaultValue());
+            EXPECT_EQ(v->typeInfo()->getRanges().size(), reference->typeInfo()->getRanges().size());
+        }
+        EXPECT_TRUE(test.asked().empty());
+        test.host.clearValues();
     }
 }

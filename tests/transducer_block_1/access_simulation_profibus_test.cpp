@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "simulation_expectations.h"
 #include "status_expectations.h"
 #include "support/Expectations.h"
 
@@ -14,6 +15,8 @@ namespace {
 using Entries = std::vector<std::pair<DDLong, std::string>>;
 using Names = std::vector<std::string>;
 using State = std::vector<std::pair<int32_t, int32_t>>;
+
+const simulation_expectations::SimulationItems& kSimulation = simulation_expectations::kChannel1;
 
 class AccessSimulationProfibusTest : public ItemTest {
 protected:
@@ -115,55 +118,15 @@ TEST_F(AccessSimulationProfibusTest, PrivateCodeDefaultFollowsTheModel) {
 // ---------------------------------------------------------------------------
 // Simulation.
 
-ExpectVariable simulatedValue(int32_t id) {
-    return ExpectVariable(id)
-        .label("Value simulation measured variable  |de|Wert Simulation Messgröße  |fr|Simulation valeur mesurée  "
-               "|it|Valore misura simulazione")
-        .help("Value simulation measured variable")
-        .flags({14})
-        .floatType("7.6f", "7.6f")
-        .noDefault()
-        .noRange()
-        .noUnit()
-        .handling(Handling::ReadWrite)
-        .postEdit({});
-}
-
 TEST_F(AccessSimulationProfibusTest, SimulationItems) {
-    const std::vector<ExpectVariable> variables = {
-        ExpectVariable(ID_trans1_sim_measurand)
-            .label("Simulation measured variable  |de|Simulation Messgrösse  |fr|Simulation grandeur mesurée  "
-                   "|it|Simulazione misura attuale")
-            .help("Simulation measured variable").flags({14}).enumType(1, 0).defaultInt(0)
-            .enumerators({{0, "Off  |de|Aus  |fr|Désactiver  |it|Disattivato  |es|Off"},
-                          {1, "Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  |it|Portata volumetrica"},
-                          {3, "Sound velocity  |de|Schallgeschwindigkeit  |fr|Sound velocity  |it|Velocita suono"}})
-            .noUnit().handling(Handling::ReadWrite).postEdit({}),
-        simulatedValue(ID_trans1_sim_value),
-        simulatedValue(ID_trans1_sim_value_flow),
-        ExpectVariable(ID_trans1_sim_fsafe_mode)
-            .label("Simulation fail safe mode  |de|Simulation Fehlerverhalten  |fr|Simulation mode defaut  "
-                   "|it|Simulazione modo fail safe")
-            .help("Simulation fail safe mode").flags({14}).enumType(1, 0).defaultInt(0)
-            .enumerators({{0, "Off  |de|Aus  |fr|Fermé  |it|Più distante"},
-                          {1, "On  |de|Ein  |fr|Allumé  |it|Acceso"},
-                          {2, "|en|Failure CH1|de|Störung CH1"}})
-            .noUnit().handling(Handling::ReadWrite).postEdit({}),
-    };
-    for (const ExpectVariable& row : variables) check(*this, row);
+    for (const ExpectVariable& row : simulationRows(kSimulation)) check(*this, row);
 
-    // Four commands address the one parameter at 139, each with its own variable alone.
-    const std::vector<ExpectCommand> commands = {
-        {ID_read_trans1_sim_measurand, DD_OPERATION_READ, ID_transducer_block_1, 138, {ID_trans1_sim_measurand}},
-        {ID_write_trans1_sim_measurand, DD_OPERATION_WRITE, ID_transducer_block_1, 138, {ID_trans1_sim_measurand}},
-        {ID_read_trans1_sim_value, DD_OPERATION_READ, ID_transducer_block_1, 139, {ID_trans1_sim_value}},
-        {ID_read_trans1_sim_value_flow, DD_OPERATION_READ, ID_transducer_block_1, 139, {ID_trans1_sim_value_flow}},
-        {ID_write_trans1_sim_value, DD_OPERATION_WRITE, ID_transducer_block_1, 139, {ID_trans1_sim_value}},
-        {ID_write_trans1_sim_value_flow, DD_OPERATION_WRITE, ID_transducer_block_1, 139, {ID_trans1_sim_value_flow}},
-        {ID_read_trans1_sim_fsafe_mode, DD_OPERATION_READ, ID_transducer_block_1, 140, {ID_trans1_sim_fsafe_mode}},
-        {ID_write_trans1_sim_fsafe_mode, DD_OPERATION_WRITE, ID_transducer_block_1, 140, {ID_trans1_sim_fsafe_mode}},
-    };
-    for (const ExpectCommand& row : commands) check(*this, row);
+    // The fail-safe mode at 140 of the block, as the rest of the simulation.
+    std::vector<ExpectCommand> commands = simulationCommands(kSimulation);
+    for (const ExpectCommand& row : settingCommands(ID_transducer_block_1, {{kSimulation.fsafeMode, 140}})) {
+        commands.push_back(row);
+    }
+    checkCommands(*this, commands);
 }
 
 // ---------------------------------------------------------------------------
@@ -335,11 +298,7 @@ TEST_F(AccessSimulationProfibusTest, ConstantItemsAskTheHostNothingAndEntriesHav
         ID_trans1_diag_alarm_delay, ID_trans1_profibus_out_value, ID_trans1_profibus_out_value_status_quality,
         ID_trans1_profibus_out_value_status_limit, ID_trans1_profibus_actual_baudrate,
         ID_trans1_profibus_check_config, ID_trans1_profibus_device_id};
-    for (int32_t id : constantVariables) {
-        host.clearCalls();
-        EXPECT_NE(variable(id), nullptr);
-        EXPECT_EQ(host.calls().size(), 0u) << host.nameOf(id);
-    }
+    expectVariablesAskNothing(*this, constantVariables);
     const std::vector<int32_t> commands = {
         ID_read_trans1_lock_access_code, ID_write_trans1_lock_access_code, ID_read_trans1_lock_private_code,
         ID_write_trans1_lock_private_code, ID_read_trans1_lock_access_status, ID_read_trans1_sim_measurand,
@@ -350,12 +309,7 @@ TEST_F(AccessSimulationProfibusTest, ConstantItemsAskTheHostNothingAndEntriesHav
         ID_write_trans1_profibus_block_selection, ID_read_trans1_profibus_out_value,
         ID_read_trans1_profibus_actual_baudrate, ID_read_trans1_profibus_check_config,
         ID_read_trans1_profibus_device_id};
-    for (int32_t id : commands) {
-        host.clearCalls();
-        EXPECT_NE(command(id), nullptr);
-        EXPECT_EQ(host.callsOf("getBlock").size(), 1u) << host.nameOf(id);
-        EXPECT_TRUE(asked().empty()) << host.nameOf(id);
-    }
+    for (int32_t id : commands) expectAsksOnlyForItsBlock(*this, id, ID_transducer_block_1);
 
     for (int32_t id : {ID_trans1_lock_access_status, ID_trans1_lock_access_status_backup, ID_trans1_sim_measurand,
                        ID_trans1_sim_fsafe_mode, ID_trans1_system_reset, ID_trans1_profibus_block_selection,

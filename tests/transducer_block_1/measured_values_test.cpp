@@ -7,42 +7,13 @@
 #include <utility>
 #include <vector>
 
-#include "status_expectations.h"
-#include "support/Expectations.h"
+#include "measured_values_expectations.h"
 
 namespace measured_values_test {
 namespace {
 
-using namespace status_expectations;
-
-const char* const kValueHelp =
-    "The measured, corrected and trimmed value at the transmitter output.   The measured value is processed further "
-    "in the function block.  "
-    "|de|Der gemessene, korrigierte und abgeglichene Wert am Ausgang des Meßumformers.   Der Meßwert wird im "
-    "Funktionsblock weiterverarbeitet.  "
-    "|fr|La valeur mesurée, corrigée et compensée à la sortie du transmetteur.   La valeur de mesure est traitée "
-    "dans le bloc fonctionnel.  "
-    "|it|Valore di misura, corretto e adeguato all'uscita del trasduttore.   Il valore di misura viene elaborato "
-    "ulteriormente nel blocco funzionale.  "
-    "|es|El valor medido, corregido y calibrado a la salida del transductor   de medida. El valor medido se continúa "
-    "procesando en el bloque de función.";
-const char* const kUnitHelp =
-    "Engineering unit to be displayed with the Digital Value representation,   Minimum Span, Upper Range Value, "
-    "Lower Range Value, Lower Sensor   Limit, and Upper Sensor Limit.  "
-    "|de|Physikal. Einheit angezeigt mit dem digitalen Wert für min. Meßspanne,   Meßende, Meßanfang, untere "
-    "Meßbereichsgrenze und obere Meßbereichsgrenze.  "
-    "|fr|Unité physique affichée avec la valeur numérique pour la plage de   mesure min., la fin de la mesure, le "
-    "début de la mesure, la limite   de l'étendue de mesure inférieure et la limite de l'étendue de mesure   "
-    "supérieure.  "
-    "|it|Unità visualizzata con il valore digitale per il campo min. di misurazione,   fine misurazione, inizio "
-    "misurazione, soglia inferiore campo di misurazione   e soglia superiore campo di misurazione.  "
-    "|es|Unidad física que se visualiza con el valor digital del alcance mínimo,   inicio y final de medida, límite "
-    "inferior y límite superior del rango   de medida.";
-const char* const kLowerLimitLabel =
-    "Lower Value Min  |de|Anfangswert Min  |fr|Valeur initiale min.  |it|Valore iniziale min  "
-    "|es|Valor inicial mín. ";
-const char* const kUpperLimitLabel =
-    "Upper Value Max  |de|Endwert Max  |fr|Valeur finale max.  |it|Valore finale max  |es|Valor final máx";
+using namespace measured_values_expectations;
+using Entries = status_expectations::Entries;
 
 // The volume-flow units in the order offered.
 const Entries kVolumeFlowUnits = {
@@ -254,20 +225,6 @@ const UnitHelpShape kUnitHelpShapes[] = {
     {32814, "Imp barrel/d (petrochemicals)", ""},
 };
 
-// The language tags of a text, in order, as "|de||fr|...".
-std::string tagsOf(const std::string& text) {
-    std::string tags;
-    std::size_t at = text.find('|');
-    while (at != std::string::npos && at + 3 < text.size()) {
-        if (text[at + 3] == '|') {
-            tags += text.substr(at, 4);
-            at += 3;
-        }
-        at = text.find('|', at + 1);
-    }
-    return tags;
-}
-
 // The number of blanks before each language tag of a text, as digits.
 std::string blanksBeforeTags(const std::string& text) {
     std::string counts;
@@ -282,95 +239,39 @@ std::string blanksBeforeTags(const std::string& text) {
 }
 
 TEST_F(MeasuredValuesTest, VariablesOfTheFlowVelocitySignalAndLiquidUnits) {
-    const std::vector<ExpectVariable> rows = {
-        ExpectVariable(ID_trans1_flow_velocity_value)
-            .label("Flow velocity  |de|Durchflussgeschwindigkeit  |fr|Vitesse ecoul.  |it|Velocita flus.")
-            .help(kValueHelp).flags({9, 14}).floatType("16.4f", "%G").defaultDouble(0.0).noRange().noUnit()
-            .handling(Handling::Read),
-        expectStatusQuality(ID_trans1_flow_velocity_status_quality),
-        expectStatusLimit(ID_trans1_flow_velocity_status_limit),
-        ExpectVariable(ID_trans1_signalstrength)
-            .label("Signal strength  |de|Signalstärke  |fr|Ampl. signal  |it|Intensita segnale")
-            .help("Signal strength").flags({9, 14}).floatType().noDefault().noRange().noUnit()
-            .handling(Handling::Read),
-        ExpectVariable(ID_trans1_temp_units)
-            .label("Unit temperature  |de|Einheit Temperatur  |fr|Unité Temperature  |it|Unità Temperatura")
-            .help("Temperature").flags({14}).enumType(2, 0).defaultInt(1001)
-            .enumerators({{1001, "°C"}, {1000, "K"}, {1002, "°F"}, {1003, "°R"}}).noUnit()
-            .handling(Handling::ReadWrite),
-        ExpectVariable(ID_trans1_viscosity_units)
-            .label("Unit Viscosity  |de|Einheit Viskosität  |fr|Unité Viscosité")
-            .help("Selected engineering unit for the viscosity parameter.  "
-                  "|de|Auswahl der physikalischen Einheit der Viskosität.  |fr|Sélection de l'unité physique du viscosité.")
-            .flags({14}).enumType(2, 0).defaultInt(36096).enumerators({{36096, "mm²/s"}, {1164, "cSt"}, {1163, "St"}})
-            .noUnit().handling(Handling::ReadWrite),
-    };
+    std::vector<ExpectVariable> rows = flowVelocityRows(kChannel1);
+    rows.push_back(ExpectVariable(ID_trans1_temp_units)
+                       .label("Unit temperature  |de|Einheit Temperatur  |fr|Unité Temperature  |it|Unità Temperatura")
+                       .help("Temperature").flags({14}).enumType(2, 0).defaultInt(1001)
+                       .enumerators({{1001, "°C"}, {1000, "K"}, {1002, "°F"}, {1003, "°R"}}).noUnit()
+                       .handling(Handling::ReadWrite));
+    rows.push_back(ExpectVariable(ID_trans1_viscosity_units)
+                       .label("Unit Viscosity  |de|Einheit Viskosität  |fr|Unité Viscosité")
+                       .help("Selected engineering unit for the viscosity parameter.  "
+                             "|de|Auswahl der physikalischen Einheit der Viskosität.  "
+                             "|fr|Sélection de l'unité physique du viscosité.")
+                       .flags({14}).enumType(2, 0).defaultInt(36096)
+                       .enumerators({{36096, "mm²/s"}, {1164, "cSt"}, {1163, "St"}})
+                       .noUnit().handling(Handling::ReadWrite));
     for (const ExpectVariable& row : rows) check(*this, row);
 }
 
 TEST_F(MeasuredValuesTest, VariablesOfTheVolumeFlowAndSoundVelocity) {
-    const std::vector<ExpectVariable> rows = {
-        ExpectVariable(ID_trans1_volume_flow_value)
-            .label("Measured Value  |de|Meßwert  |fr|Valeur de mesure  |it|Valore di misura  |es|Valor medido")
-            .help(kValueHelp).flags({9, 14}).floatType("16.4f", "%G").defaultDouble(0.0).noRange().noUnit()
-            .handling(Handling::Read),
-        expectStatusQuality(ID_trans1_volume_flow_status_quality),
-        expectStatusLimit(ID_trans1_volume_flow_status_limit),
-        ExpectVariable(ID_trans1_volume_flow_units).label("Unit volume flow  |de|Einheit Volumenfluss").help(kUnitHelp)
-            .flags({14}).enumType(2, 0).defaultInt(1351).enumerators(kVolumeFlowUnits).noUnit()
-            .handling(Handling::ReadWrite),
-        ExpectVariable(ID_trans1_volume_flow_lower_limit).label(kLowerLimitLabel).flags({11, 14}).floatType()
-            .defaultDouble(-26397.9).noRange().noUnit().handling(Handling::Read),
-        ExpectVariable(ID_trans1_volume_flow_upper_limit).label(kUpperLimitLabel).flags({11, 14}).floatType()
-            .defaultDouble(26397.9).noRange().noUnit().handling(Handling::Read),
-
-        ExpectVariable(ID_trans1_sound_velocity_value)
-            .label("Sound Velocity  |de|Schallgeschwindigkeit  |fr|Vitesse US  |it|Veloc. Suono  "
-                   "|es|Velocidad ultrasónica")
-            .help(kValueHelp).flags({9, 14}).floatType("16.4f", "%G").defaultDouble(0.0).noRange().noUnit()
-            .handling(Handling::Read),
-        expectStatusQuality(ID_trans1_sound_velocity_status_quality),
-        expectStatusLimit(ID_trans1_sound_velocity_status_limit),
-        ExpectVariable(ID_trans1_sound_velocity_units).label("Unit velocity  |de|Einheit Geschwindigkeit")
-            .help(kUnitHelp)
-            .flags({14}).enumType(2, 0).defaultInt(1061).enumerators({{1061, "m/s"}, {1067, "ft/s"}}).noUnit()
-            .handling(Handling::ReadWrite),
-        ExpectVariable(ID_trans1_sound_velocity_lower_limit).label(kLowerLimitLabel).flags({11, 14}).floatType()
-            .defaultDouble(600.0).noRange().noUnit().handling(Handling::Read),
-        ExpectVariable(ID_trans1_sound_velocity_upper_limit).label(kUpperLimitLabel).flags({11, 14}).floatType()
-            .defaultDouble(2000.0).noRange().noUnit().handling(Handling::Read),
-    };
+    std::vector<ExpectVariable> rows = volumeFlowRows(kChannel1);
+    rows.push_back(expectUnit(ID_trans1_volume_flow_units, "Unit volume flow  |de|Einheit Volumenfluss", 1351)
+                       .enumerators(kVolumeFlowUnits));
+    for (const ExpectVariable& row : soundVelocityRows(kChannel1, "Unit velocity  |de|Einheit Geschwindigkeit")) {
+        rows.push_back(row);
+    }
     for (const ExpectVariable& row : rows) check(*this, row);
 }
 
 // The limits' helps: the English text, then German, French, Italian and Spanish.
 TEST_F(MeasuredValuesTest, LimitHelpsBeginWithTheirEnglishTextAndCarryFourLanguages) {
-    const std::string lower = "Defines the minimum usable value for the measuring range (sensor).  |de|";
-    const std::string upper = "Defines the maximum usable value for the measuring range (sensor).  |de|";
-    const std::vector<std::pair<int32_t, std::string>> limits = {
-        {ID_trans1_volume_flow_lower_limit, lower},
-        {ID_trans1_sound_velocity_lower_limit, lower},
-        {ID_trans1_volume_flow_upper_limit, upper},
-        {ID_trans1_sound_velocity_upper_limit, upper},
-    };
-    for (const auto& limit : limits) {
-        const std::string help = variable(limit.first)->getHelp().str();
-        EXPECT_EQ(help.rfind(limit.second, 0), 0u) << help;
-        EXPECT_EQ(tagsOf(help), "|de||fr||it||es|") << help;
-    }
-    EXPECT_EQ(variable(ID_trans1_volume_flow_lower_limit)->getHelp().str(),
-              variable(ID_trans1_sound_velocity_lower_limit)->getHelp().str());
-    EXPECT_EQ(variable(ID_trans1_volume_flow_upper_limit)->getHelp().str(),
-              variable(ID_trans1_sound_velocity_upper_limit)->getHelp().str());
+    checkLimitHelps(*this, kChannel1);
 }
 
-TEST_F(MeasuredValuesTest, StatusEnumeratorsHaveNoHelp) {
-    for (int32_t id : {ID_trans1_flow_velocity_status_quality, ID_trans1_flow_velocity_status_limit,
-                       ID_trans1_volume_flow_status_quality, ID_trans1_volume_flow_status_limit,
-                       ID_trans1_sound_velocity_status_quality, ID_trans1_sound_velocity_status_limit}) {
-        for (const auto& help : enumHelps(*variable(id))) EXPECT_EQ(help.second, "") << id << " " << help.first;
-    }
-}
+TEST_F(MeasuredValuesTest, StatusEnumeratorsHaveNoHelp) { expectNoEnumeratorHelp(*this, kChannel1.statusVariables()); }
 
 TEST_F(MeasuredValuesTest, UnitEnumeratorsCarryTheUnitsLongNames) {
     const std::vector<std::pair<int32_t, std::vector<std::pair<DDLong, std::string>>>> units = {
@@ -392,12 +293,7 @@ TEST_F(MeasuredValuesTest, UnitEnumeratorsCarryTheUnitsLongNames) {
                    "|it|Centistokes; 1 cSt = 1 mm²/s  |es|Centistokes; 1 cSt = 1 mm²/s"},
             {1163, "Stokes  |fr|Stoke  |it|Stokes  |es|Stokes"},
         }},
-        {ID_trans1_sound_velocity_units, {
-            {1061, "Meter per second  |de|Meter pro Sekunde  |fr|Mètre par seconde  |it|Metri al secondo  "
-                   "|es|Metros por segundo"},
-            {1067, "Feet per second  |de|Fuss pro Sekunde  |fr|Pied par seconde  |it|Piedi (ft.) al secondo  "
-                   "|es|Pie por segundo"},
-        }},
+        {ID_trans1_sound_velocity_units, kVelocityUnitHelps},
     };
     for (const auto& unit : units) EXPECT_EQ(enumHelps(*variable(unit.first)), unit.second) << unit.first;
 }
@@ -432,132 +328,53 @@ TEST_F(MeasuredValuesTest, VolumeFlowUnitHelpsKeepTheirLanguagesAndOrder) {
 
 // The flow-velocity record is declared as signed integers and answered as a
 // float and two enumerations; the other variables are declared as answered.
-TEST_F(MeasuredValuesTest, AnsweredTypesReplaceTheDeclaredOnes) {
-    struct Row {
-        int32_t id;
-        enumDDVariableType declared;
-        enumDDVariableType answered;
-        uint32_t flags;
-    };
+std::vector<AnsweredType> answeredTypes() {
     constexpr uint32_t k9and14 = (1u << 9) | (1u << 14), k11and14 = (1u << 11) | (1u << 14), k14 = 1u << 14;
-    const Row rows[] = {
-        {ID_trans1_flow_velocity_value, DD_TYPE_INTEGER, DD_TYPE_FLOAT, k9and14},
-        {ID_trans1_flow_velocity_status_quality, DD_TYPE_INTEGER, DD_TYPE_ENUMERATED, k9and14},
-        {ID_trans1_flow_velocity_status_limit, DD_TYPE_INTEGER, DD_TYPE_ENUMERATED, k9and14},
-        {ID_trans1_signalstrength, DD_TYPE_FLOAT, DD_TYPE_FLOAT, k9and14},
-        {ID_trans1_temp_units, DD_TYPE_ENUMERATED, DD_TYPE_ENUMERATED, k14},
-        {ID_trans1_viscosity_units, DD_TYPE_ENUMERATED, DD_TYPE_ENUMERATED, k14},
-        {ID_trans1_volume_flow_value, DD_TYPE_FLOAT, DD_TYPE_FLOAT, k9and14},
-        {ID_trans1_volume_flow_status_quality, DD_TYPE_ENUMERATED, DD_TYPE_ENUMERATED, k9and14},
-        {ID_trans1_volume_flow_status_limit, DD_TYPE_ENUMERATED, DD_TYPE_ENUMERATED, k9and14},
-        {ID_trans1_volume_flow_units, DD_TYPE_ENUMERATED, DD_TYPE_ENUMERATED, k14},
-        {ID_trans1_volume_flow_lower_limit, DD_TYPE_FLOAT, DD_TYPE_FLOAT, k11and14},
-        {ID_trans1_volume_flow_upper_limit, DD_TYPE_FLOAT, DD_TYPE_FLOAT, k11and14},
-        {ID_trans1_sound_velocity_value, DD_TYPE_FLOAT, DD_TYPE_FLOAT, k9and14},
-        {ID_trans1_sound_velocity_status_quality, DD_TYPE_ENUMERATED, DD_TYPE_ENUMERATED, k9and14},
-        {ID_trans1_sound_velocity_status_limit, DD_TYPE_ENUMERATED, DD_TYPE_ENUMERATED, k9and14},
-        {ID_trans1_sound_velocity_units, DD_TYPE_ENUMERATED, DD_TYPE_ENUMERATED, k14},
-        {ID_trans1_sound_velocity_lower_limit, DD_TYPE_FLOAT, DD_TYPE_FLOAT, k11and14},
-        {ID_trans1_sound_velocity_upper_limit, DD_TYPE_FLOAT, DD_TYPE_FLOAT, k11and14},
+    return {
+        {ID_trans1_flow_velocity_value, DD_TYPE_INTEGER, DD_TYPE_FLOAT, std::nullopt, k9and14},
+        {ID_trans1_flow_velocity_status_quality, DD_TYPE_INTEGER, DD_TYPE_ENUMERATED, std::nullopt, k9and14},
+        {ID_trans1_flow_velocity_status_limit, DD_TYPE_INTEGER, DD_TYPE_ENUMERATED, std::nullopt, k9and14},
+        {ID_trans1_signalstrength, DD_TYPE_FLOAT, DD_TYPE_FLOAT, std::nullopt, k9and14},
+        {ID_trans1_temp_units, DD_TYPE_ENUMERATED, DD_TYPE_ENUMERATED, std::nullopt, k14},
+        {ID_trans1_viscosity_units, DD_TYPE_ENUMERATED, DD_TYPE_ENUMERATED, std::nullopt, k14},
+        {ID_trans1_volume_flow_value, DD_TYPE_FLOAT, DD_TYPE_FLOAT, std::nullopt, k9and14},
+        {ID_trans1_volume_flow_status_quality, DD_TYPE_ENUMERATED, DD_TYPE_ENUMERATED, std::nullopt, k9and14},
+        {ID_trans1_volume_flow_status_limit, DD_TYPE_ENUMERATED, DD_TYPE_ENUMERATED, std::nullopt, k9and14},
+        {ID_trans1_volume_flow_units, DD_TYPE_ENUMERATED, DD_TYPE_ENUMERATED, std::nullopt, k14},
+        {ID_trans1_volume_flow_lower_limit, DD_TYPE_FLOAT, DD_TYPE_FLOAT, std::nullopt, k11and14},
+        {ID_trans1_volume_flow_upper_limit, DD_TYPE_FLOAT, DD_TYPE_FLOAT, std::nullopt, k11and14},
+        {ID_trans1_sound_velocity_value, DD_TYPE_FLOAT, DD_TYPE_FLOAT, std::nullopt, k9and14},
+        {ID_trans1_sound_velocity_status_quality, DD_TYPE_ENUMERATED, DD_TYPE_ENUMERATED, std::nullopt, k9and14},
+        {ID_trans1_sound_velocity_status_limit, DD_TYPE_ENUMERATED, DD_TYPE_ENUMERATED, std::nullopt, k9and14},
+        {ID_trans1_sound_velocity_units, DD_TYPE_ENUMERATED, DD_TYPE_ENUMERATED, std::nullopt, k14},
+        {ID_trans1_sound_velocity_lower_limit, DD_TYPE_FLOAT, DD_TYPE_FLOAT, std::nullopt, k11and14},
+        {ID_trans1_sound_velocity_upper_limit, DD_TYPE_FLOAT, DD_TYPE_FLOAT, std::nullopt, k11and14},
     };
-    for (const Row& row : rows) {
-        std::unique_ptr<CDDObject> object = fresh(row.id);
-        auto* declared = dynamic_cast<CDDVariable*>(object.get());
-        ASSERT_NE(declared, nullptr) << row.id;
-        ASSERT_NE(declared->typeInfo(), nullptr) << row.id;
-        EXPECT_EQ(declared->typeInfo()->getType(), row.declared) << row.id;
-        EXPECT_EQ(declared->classFlags().getMask(), row.flags) << row.id;
-        request(*object);
-        EXPECT_EQ(declared->typeInfo()->getType(), row.answered) << row.id;
-        EXPECT_EQ(declared->classFlags().getMask(), row.flags) << row.id;
-    }
 }
+
+// The class flags stay as declared; an answered float is not scaled.
+TEST_F(MeasuredValuesTest, AnsweredTypesReplaceTheDeclaredOnes) { checkAnsweredTypes(*this, answeredTypes()); }
 
 // No attribute of these items depends on another variable: nothing is asked
 // of the host.
 TEST_F(MeasuredValuesTest, ItemsAskTheHostForNoValue) {
-    for (int32_t id : {ID_trans1_flow_velocity_value, ID_trans1_flow_velocity_status_quality,
-                       ID_trans1_flow_velocity_status_limit, ID_trans1_signalstrength, ID_trans1_temp_units,
-                       ID_trans1_viscosity_units, ID_trans1_volume_flow_value, ID_trans1_volume_flow_status_quality,
-                       ID_trans1_volume_flow_status_limit, ID_trans1_volume_flow_units,
-                       ID_trans1_volume_flow_lower_limit, ID_trans1_volume_flow_upper_limit,
-                       ID_trans1_sound_velocity_value, ID_trans1_sound_velocity_status_quality,
-                       ID_trans1_sound_velocity_status_limit, ID_trans1_sound_velocity_units,
-                       ID_trans1_sound_velocity_lower_limit, ID_trans1_sound_velocity_upper_limit}) {
-        host.clearCalls();
-        auto v = variable(id);
-        ASSERT_NE(v, nullptr);
-        EXPECT_TRUE(host.calls().empty()) << id;
-        if (v->typeInfo()->getType() == DD_TYPE_FLOAT) {
-            EXPECT_EQ(v->typeInfo()->getScalingFactor(), 1.0) << id;
-        }
-    }
+    std::vector<int32_t> ids;
+    for (const AnsweredType& row : answeredTypes()) ids.push_back(row.id);
+    expectVariablesAskNothing(*this, ids);
 }
 
 TEST_F(MeasuredValuesTest, CommandsReadTheRecordsAndReadAndWriteTheUnits) {
-    const std::vector<ExpectCommand> rows = {
-        {ID_read_trans1_flow_velocity, DD_OPERATION_READ, ID_transducer_block_1, 53,
-         {ID_trans1_flow_velocity_value, {ID_trans1_flow_velocity_status_quality, 252},
-          {ID_trans1_flow_velocity_status_limit, 3}}},
-        {ID_read_trans1_signalstrength, DD_OPERATION_READ, ID_transducer_block_1, 54, {ID_trans1_signalstrength}},
-        {ID_read_trans1_temp_units, DD_OPERATION_READ, ID_transducer_block_1, 61, {ID_trans1_temp_units}},
-        {ID_write_trans1_temp_units, DD_OPERATION_WRITE, ID_transducer_block_1, 61, {ID_trans1_temp_units}},
-        {ID_read_trans1_viscosity_units, DD_OPERATION_READ, ID_transducer_block_1, 62, {ID_trans1_viscosity_units}},
-        {ID_write_trans1_viscosity_units, DD_OPERATION_WRITE, ID_transducer_block_1, 62, {ID_trans1_viscosity_units}},
-
-        {ID_read_trans1_volume_flow, DD_OPERATION_READ, ID_transducer_block_1, 17,
-         {ID_trans1_volume_flow_value, {ID_trans1_volume_flow_status_quality, 0xFC},
-          {ID_trans1_volume_flow_status_limit, 0x03}}},
-        {ID_read_trans1_volume_flow_units, DD_OPERATION_READ, ID_transducer_block_1, 18,
-         {ID_trans1_volume_flow_units}},
-        {ID_write_trans1_volume_flow_units, DD_OPERATION_WRITE, ID_transducer_block_1, 18,
-         {ID_trans1_volume_flow_units}},
-        {ID_read_trans1_volume_flow_lower_limit, DD_OPERATION_READ, ID_transducer_block_1, 19,
-         {ID_trans1_volume_flow_lower_limit}},
-        {ID_read_trans1_volume_flow_upper_limit, DD_OPERATION_READ, ID_transducer_block_1, 20,
-         {ID_trans1_volume_flow_upper_limit}},
-
-        {ID_read_trans1_sound_velocity, DD_OPERATION_READ, ID_transducer_block_1, 37,
-         {ID_trans1_sound_velocity_value, {ID_trans1_sound_velocity_status_quality, 0xFC},
-          {ID_trans1_sound_velocity_status_limit, 0x03}}},
-        {ID_read_trans1_sound_velocity_units, DD_OPERATION_READ, ID_transducer_block_1, 38,
-         {ID_trans1_sound_velocity_units}},
-        {ID_write_trans1_sound_velocity_units, DD_OPERATION_WRITE, ID_transducer_block_1, 38,
-         {ID_trans1_sound_velocity_units}},
-        {ID_read_trans1_sound_velocity_lower_limit, DD_OPERATION_READ, ID_transducer_block_1, 39,
-         {ID_trans1_sound_velocity_lower_limit}},
-        {ID_read_trans1_sound_velocity_upper_limit, DD_OPERATION_READ, ID_transducer_block_1, 40,
-         {ID_trans1_sound_velocity_upper_limit}},
-    };
-    for (const ExpectCommand& row : rows) {
-        host.clearCalls();
-        check(*this, row);
-        const std::vector<host::HostCall> blocks = host.callsOf("getBlock");
-        ASSERT_EQ(blocks.size(), 1u) << row.id;
-        EXPECT_EQ(blocks[0].id, ID_transducer_block_1) << row.id;
-        EXPECT_TRUE(asked().empty()) << row.id;
+    std::vector<ExpectCommand> rows = commandRows(kChannel1);
+    for (const ExpectCommand& row : settingCommands(ID_transducer_block_1, {{TB_SETTING(1, temp_units), 61},
+                                                                            {TB_SETTING(1, viscosity_units), 62}})) {
+        rows.push_back(row);
     }
+    checkCommands(*this, rows);
 }
 
 // A host that answers no block still gets the index and the whole record.
 TEST_F(MeasuredValuesTest, RecordWithoutABlockKeepsItsIndexAndItsThreeItems) {
-    host.answerNull("getBlock", 1);
-    auto record = command(ID_read_trans1_flow_velocity);
-    ASSERT_NE(record, nullptr);
-    EXPECT_EQ(record->getBlock(), nullptr);
-    ASSERT_NE(record->getIndex(), nullptr);
-    EXPECT_EQ(record->getIndex()->getValue(), 53);
-    ASSERT_NE(record->transactionSet(), nullptr);
-    const CDDDataItemList* reply = record->transactionSet()->at(0).reply();
-    ASSERT_NE(reply, nullptr);
-    std::vector<std::pair<int32_t, DDLong>> items;
-    for (int32_t i = 0; i < reply->size(); ++i) {
-        items.emplace_back(reply->at(i).reference().getDefinition()->getID(), reply->at(i).getMask());
-    }
-    const std::vector<std::pair<int32_t, DDLong>> expected = {
-        {ID_trans1_flow_velocity_value, 0}, {ID_trans1_flow_velocity_status_quality, 252},
-        {ID_trans1_flow_velocity_status_limit, 3}};
-    EXPECT_EQ(items, expected);
+    checkWithoutBlock(*this, recordCommand(kChannel1.flowVelocity, ID_transducer_block_1, 53));
 }
 
 }  // namespace

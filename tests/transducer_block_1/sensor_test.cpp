@@ -1,40 +1,20 @@
 // Channel 1's measuring mode, sensor model, sensor arrangement, pipe standard
 // and nominal diameter: the fixed attributes, the entries and defaults that
 // the current values give, and the host's value requests in order.
-#include <initializer_list>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "support/Expectations.h"
+#include "sensor_expectations.h"
 
 namespace sensor_test {
 namespace {
 
-using Entries = std::vector<std::pair<DDLong, std::string>>;
-using Names = std::vector<std::string>;
-using Values = std::vector<int32_t>;
+using namespace sensor_expectations;
 
 const std::string M = "trans1_sensor_measurement";
 const std::string P = "phys_measid";
-const std::string S = "phys_sw_rev_io_integer";
-const std::string A = "trans1_lock_access_status";
-const std::string STD = "trans1_pipe_standard";
-
-constexpr const char* kSensorTypeLabel = "Sensor type  |de|Sensor Typ  |fr|Type de capteur  |it|Tipo sensore";
-constexpr const char* kSensorConfigLabel =
-    "Sensor configuration  |de|Aufnehmer Konfiguration  |fr|Configuration capteur  |it|Configurazione sensore";
-
-const Entries kModeTexts = {
-    {0, "Off  |de|Aus  |fr|Désactiver  |it|Disattivato  |es|Off"},
-    {1, "|en|Clamp on|de|Clamp on"},
-    {2, "|en|Insertion|de|Insertion"},
-    {3, "|en|Sound velocity liquid|de|Schallgeschwindigkeit Flüssigkeit"},
-    {4, "|en|Sound velocity pipe|de|Schallgeschwindigkeit Rohr"},
-    {5, "|en|Wall thickness|de|Wandstärke"},
-    {6, "|en|INLINE|de|INLINE"},
-};
 
 const std::map<DDLong, std::string> kSensorTypeTexts = {
     {0, "SNR-A02"}, {1, "SNR-A03"}, {2, "SNR-A04"}, {3, "SNR-A05"}, {4, "SNR-A06"}, {5, "SNR-A07"},
@@ -44,147 +24,16 @@ const std::map<DDLong, std::string> kSensorTypeTexts = {
     {14, "Demonstration|de|Demonstration|fr|Demonstration|it|Demonstration"},
 };
 
-const Entries kConfigTexts = {
-    {0, "|en|NO. traverse: 1|de|ANZ. Traverse: 1"},
-    {1, "|en|NO. traverse: 2|de|ANZ. Traverse: 2"},
-    {2, "|en|NO. traverse: 3|de|ANZ. Traverse: 3"},
-    {3, "|en|NO. traverse: 4|de|ANZ. Traverse: 4"},
-    {4, "|en|SINGLE PATH|de|EINSPUR|fr|SINGLE PATH|it|UNA TRACCIA"},
-    {5, "|en|DUAL PATH|de|ZWEISPUR|fr|DUAL PATH|it|DUE TRACCE"},
-};
-
-const Entries kPipeStandardTexts = {
-    {0, "DIN PN10"}, {1, "DIN PN16"}, {2, "DIN 28610"}, {3, "DIN 28614"}, {4, "DIN 28615"}, {5, "DIN 28619"},
-    {6, "ANSI SCH. 40"}, {7, "ANSI SCH. 80"}, {8, "AWWA CLASS 50"}, {9, "AWWA CLASS 53"},
-    {10, "AWWA CLASS 55"}, {11, "Others|de|Andere|fr|Autre|it|Altri"},
-};
-
-const Entries kDiameterTexts = {
-    {2, "|en|DN50/2IN"},     {3, "|en|DN80/3IN"},     {4, "|en|DN100/4IN"},    {5, "|en|DN150/6IN"},
-    {6, "|en|DN200/8IN"},    {7, "|en|DN250/10IN"},   {8, "|en|DN300/12IN"},   {9, "|en|DN400/16IN"},
-    {10, "|en|DN450/18IN"},  {11, "|en|DN500/20IN"},  {12, "|en|DN600/24IN"},  {13, "|en|DN700/28IN"},
-    {14, "|en|DN750/30IN"},  {15, "|en|DN800/32IN"},  {16, "|en|DN900/36IN"},  {17, "|en|DN1000/40IN"},
-    {18, "|en|DN1200/48IN"}, {19, "|en|DN1400/54IN"}, {21, "|en|DN1600/64IN"}, {22, "|en|DN1800/72IN"},
-    {23, "|en|DN2000/78IN"}, {24, "|en|Others|de|Andere|fr|Autre|it|Altri"},
-};
-
-// The three variables of each list: the device parameter and its two host-only copies.
-const std::vector<int32_t> kSensorTypeVariables = {ID_trans1_sensor_type, ID_local_sensor_type_1,
-                                                   ID_local_sensor_type_2};
-const std::vector<int32_t> kSensorConfigVariables = {ID_trans1_sensor_config, ID_local_sensor_config_1,
-                                                     ID_local_sensor_config_2};
-
-// What one request gave.
-struct Answer {
-    Values offered;
-    Entries entries;    // value and description of each enumerator
-    int32_t defaultValue = -1;
-    Names asked;        // the host's value requests, in order
-};
-
-class SensorListsTest : public ItemTest {
-protected:
-    // Current values for the following requests; every other variable reads 0.
-    void given(std::initializer_list<std::pair<int32_t, int32_t>> values) {
-        host.clearValues();
-        host.clearFaults();
-        for (const auto& [id, value] : values) set(id, value);
-    }
-
-    // The host answers null for its k-th value request (each request fetches the provider first).
-    void nullAtValueRequest(int32_t k) { host.faultAtCall(2 * k, host::RecordingHost::CallFault::AnswerNull); }
-
-    Answer ask(int32_t id) {
-        host.clearCalls();
-        Answer answer;
-        std::unique_ptr<CDDVariable> v = variable(id);
-        answer.asked = asked();
-        if (v == nullptr || v->typeInfo() == nullptr) {
-            ADD_FAILURE() << "no type for " << id;
-            return answer;
-        }
-        const CDDType& type = *v->typeInfo();
-        answer.offered = enumValues(*v);
-        for (int32_t i = 0; i < type.enumerators().size(); ++i) {
-            const CDDEnumerator& e = type.enumerators().at(i);
-            answer.entries.emplace_back(e.getValue(), e.getDescription().str());
-            EXPECT_EQ(e.getHelp().str(), "") << host.nameOf(id) << " " << e.getValue();
-        }
-        EXPECT_TRUE(type.hasDefaultValue()) << host.nameOf(id);
-        EXPECT_EQ(type.getDefaultValue().getKind(), CDDCommonVariant::Int) << host.nameOf(id);
-        answer.defaultValue = type.getDefaultValue().getInt();
-        return answer;
-    }
-};
-
-Values range(int32_t first, int32_t last) {
-    Values values;
-    for (int32_t n = first; n <= last; ++n) values.push_back(n);
-    return values;
-}
-
-Values join(std::initializer_list<Values> parts) {
-    Values values;
-    for (const Values& part : parts) values.insert(values.end(), part.begin(), part.end());
-    return values;
-}
+class SensorListsTest : public SensorLists {};
 
 TEST_F(SensorListsTest, FixedAttributesOfTheNineVariables) {
-    const std::vector<ExpectVariable> rows = {
-        ExpectVariable(ID_trans1_sensor_measurement)
-            .label("Measurement  |de|Messung  |fr|Measurement  |it|Misura").help("Measuring mode").flags({14})
-            .enumType(1, 0).defaultInt(1).noUnit().handling(Handling::ReadWrite)
-            .postEdit({ID_meth_changed_trans1_sensor_measurement}).postRead({}),
-        ExpectVariable(ID_trans1_sensor_type).label(kSensorTypeLabel).help("Sensor type").flags({14})
-            .enumType(1, 0).noUnit().handling(Handling::ReadWrite)
-            .postEdit({ID_meth_changed_sensor_type}).postRead({ID_meth_changed_sensor_type}),
-        ExpectVariable(ID_local_sensor_type_1).label(kSensorTypeLabel).help("Sensor type").flags({12})
-            .enumType(1, 0).noUnit().handling(Handling::ReadWrite)
-            .postEdit({ID_meth_changed_sensor_type}).postRead({ID_meth_changed_sensor_type}),
-        ExpectVariable(ID_local_sensor_type_2).label(kSensorTypeLabel).help("Sensor type").flags({12})
-            .enumType(1, 15).defaultInt(9).noUnit().handling(Handling::ReadWrite)
-            .postEdit({ID_meth_changed_sensor_type}).postRead({ID_meth_changed_sensor_type}),
-        ExpectVariable(ID_trans1_sensor_config).label(kSensorConfigLabel).help("Sensor configuration").flags({14})
-            .enumType(1, 0).noUnit().handling(Handling::ReadWrite)
-            .postEdit({ID_meth_changed_sensor_config}).postRead({ID_meth_changed_sensor_config}),
-        ExpectVariable(ID_local_sensor_config_1).label(kSensorConfigLabel).help("Sensor configuration").flags({12})
-            .enumType(1, 0).noUnit().handling(Handling::ReadWrite)
-            .postEdit({ID_meth_changed_sensor_config}).postRead({ID_meth_changed_sensor_config}),
-        ExpectVariable(ID_local_sensor_config_2).label(kSensorConfigLabel).help("Sensor configuration").flags({12})
-            .enumType(1, 5).defaultInt(4).noUnit().handling(Handling::ReadWrite)
-            .postEdit({ID_meth_changed_sensor_config}).postRead({ID_meth_changed_sensor_config}),
-        ExpectVariable(ID_trans1_pipe_standard)
-            .label("Pipe standard  |de|Standardrohr  |fr|Pipe standard  |it|Tubo standard").help("Pipe standard")
-            .flags({14}).enumType(1, 0).defaultInt(0).enumerators(kPipeStandardTexts).noUnit()
-            .handling(Handling::ReadWrite).postEdit({ID_meth_set_trans1_nominal_diameter}).postRead({}),
-        ExpectVariable(ID_trans1_nominal_diameter)
-            .label("Nominal diameter  |de|Nennweite  |fr|Diametre nominal  |it|Diametro nomin.")
-            .help("Nominal diameter").flags({14}).enumType(1, 0).defaultInt(3).noUnit()
-            .handling(Handling::ReadWrite).postEdit({}).postRead({}),
-    };
+    std::vector<ExpectVariable> rows = fixedRows(kChannel1);
+    rows.push_back(measurementRow(kChannel1).defaultInt(1)
+                       .postEdit({ID_meth_changed_trans1_sensor_measurement}).postRead({}));
     for (const ExpectVariable& row : rows) check(*this, row);
 }
 
-TEST_F(SensorListsTest, CommandsAddressTheirIndexAndAskForNoValue) {
-    const std::vector<ExpectCommand> rows = {
-        {ID_read_trans1_sensor_measurement, DD_OPERATION_READ, ID_transducer_block_1, 107, {ID_trans1_sensor_measurement}},
-        {ID_write_trans1_sensor_measurement, DD_OPERATION_WRITE, ID_transducer_block_1, 107, {ID_trans1_sensor_measurement}},
-        {ID_read_trans1_sensor_type, DD_OPERATION_READ, ID_transducer_block_1, 108, {ID_trans1_sensor_type}},
-        {ID_write_trans1_sensor_type, DD_OPERATION_WRITE, ID_transducer_block_1, 108, {ID_trans1_sensor_type}},
-        {ID_read_trans1_sensor_config, DD_OPERATION_READ, ID_transducer_block_1, 109, {ID_trans1_sensor_config}},
-        {ID_write_trans1_sensor_config, DD_OPERATION_WRITE, ID_transducer_block_1, 109, {ID_trans1_sensor_config}},
-        {ID_read_trans1_pipe_standard, DD_OPERATION_READ, ID_transducer_block_1, 85, {ID_trans1_pipe_standard}},
-        {ID_write_trans1_pipe_standard, DD_OPERATION_WRITE, ID_transducer_block_1, 85, {ID_trans1_pipe_standard}},
-        {ID_read_trans1_nominal_diameter, DD_OPERATION_READ, ID_transducer_block_1, 86, {ID_trans1_nominal_diameter}},
-        {ID_write_trans1_nominal_diameter, DD_OPERATION_WRITE, ID_transducer_block_1, 86, {ID_trans1_nominal_diameter}},
-    };
-    for (const ExpectCommand& row : rows) {
-        host.clearCalls();
-        check(*this, row);
-        EXPECT_EQ(asked(), Names{}) << row.id;
-        EXPECT_EQ(host.callsOf("getBlock").size(), 1u) << row.id;
-    }
-}
+TEST_F(SensorListsTest, CommandsAddressTheirIndexAndAskForNoValue) { checkCommands(*this, sensorCommands(kChannel1)); }
 
 TEST_F(SensorListsTest, MeasuringModesFollowDeviceModelAndFirmware) {
     struct Case {
@@ -248,13 +97,9 @@ TEST_F(SensorListsTest, SensorTypesFollowModelModeFirmwareAndAccess) {
     for (const Case& c : cases) {
         given({{ID_phys_measid, c.model}, {ID_trans1_sensor_measurement, c.mode},
                {ID_phys_sw_rev_io_integer, c.firmware}, {ID_trans1_lock_access_status, c.access}});
-        for (int32_t id : kSensorTypeVariables) {
-            SCOPED_TRACE(host.nameOf(id) + " model " + std::to_string(c.model) + " mode " + std::to_string(c.mode) +
-                         " firmware " + std::to_string(c.firmware) + " access " + std::to_string(c.access));
-            const Answer a = ask(id);
-            EXPECT_EQ(a.offered, c.offered);
-            EXPECT_EQ(a.defaultValue, id == ID_local_sensor_type_2 ? 9 : c.defaultType);
-        }
+        expectSensorTypeLists(*this, kChannel1, c.offered, c.defaultType,
+                              "model " + std::to_string(c.model) + " mode " + std::to_string(c.mode) + " firmware " +
+                                  std::to_string(c.firmware) + " access " + std::to_string(c.access));
     }
 }
 
@@ -289,96 +134,17 @@ TEST_F(SensorListsTest, SensorTypeValueRequests) {
     };
     for (const Case& c : cases) {
         given({{ID_phys_measid, c.model}, {ID_trans1_sensor_measurement, c.mode}, {ID_phys_sw_rev_io_integer, c.firmware}});
-        const std::string trace = "model " + std::to_string(c.model) + " mode " + std::to_string(c.mode);
-        EXPECT_EQ(ask(ID_trans1_sensor_type).asked, c.asked) << trace;
-        EXPECT_EQ(ask(ID_local_sensor_type_1).asked, c.asked) << trace;
-        // The constant default asks for nothing.
-        EXPECT_EQ(ask(ID_local_sensor_type_2).asked, Names(c.asked.begin() + 1, c.asked.end())) << trace;
+        expectSensorTypeRequests(*this, kChannel1, c.asked,
+                                 "model " + std::to_string(c.model) + " mode " + std::to_string(c.mode));
     }
 }
 
-TEST_F(SensorListsTest, SensorConfigurationsFollowTheMode) {
-    struct Case {
-        int32_t mode;
-        Values offered;
-        int32_t defaultConfig;  // trans1_sensor_config and local_sensor_config_1
-        size_t requests;        // of those two; local_sensor_config_2 asks once less
-    };
-    const std::vector<Case> cases = {
-        {0, {}, 4, 10},
-        {1, {0, 1, 2, 3}, 0, 8},
-        {2, {4, 5}, 4, 9},
-        {3, {0, 2}, 4, 10},
-        {4, {}, 4, 10},
-        {5, {}, 4, 10},
-        {6, {5}, 4, 10},
-        {7, {}, 4, 10},
-        {-1, {}, 4, 10},
-    };
-    for (const Case& c : cases) {
-        given({{ID_trans1_sensor_measurement, c.mode}});
-        for (int32_t id : kSensorConfigVariables) {
-            SCOPED_TRACE(host.nameOf(id) + " mode " + std::to_string(c.mode));
-            const bool copy2 = id == ID_local_sensor_config_2;
-            const Answer a = ask(id);
-            EXPECT_EQ(a.offered, c.offered);
-            EXPECT_EQ(a.defaultValue, copy2 ? 4 : c.defaultConfig);
-            EXPECT_EQ(a.asked, Names(copy2 ? c.requests - 1 : c.requests, M));
-        }
-    }
-    given({{ID_trans1_sensor_measurement, 1}});
-    Entries texts = ask(ID_trans1_sensor_config).entries;
-    given({{ID_trans1_sensor_measurement, 2}});
-    const Entries insertion = ask(ID_trans1_sensor_config).entries;
-    texts.insert(texts.end(), insertion.begin(), insertion.end());
-    EXPECT_EQ(texts, kConfigTexts);
-}
+TEST_F(SensorListsTest, SensorConfigurationsFollowTheMode) { checkSensorConfigurations(*this, kChannel1); }
 
-TEST_F(SensorListsTest, NominalDiametersFollowThePipeStandard) {
-    const Values always = {3, 4, 5, 6, 7, 8, 9, 11, 12, 24};
-    const Values all = join({range(2, 19), range(21, 24)});
-    const Values awwa = {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 15, 18, 19, 24};
-    const Values ansi = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 24};
-    const std::vector<std::pair<int32_t, Values>> cases = {
-        {0, all},
-        {1, all},
-        {2, {3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 15, 16, 17, 24}},
-        {3, {3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 15, 16, 17, 18, 24}},
-        {4, always},
-        {5, {3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 15, 16, 17, 18, 24}},
-        {6, ansi},
-        {7, ansi},
-        {8, awwa},
-        {9, awwa},
-        {10, awwa},
-        {11, always},
-        {12, always},
-        {255, always},
-        {-1, always},
-    };
-    for (const auto& [standard, offered] : cases) {
-        SCOPED_TRACE("pipe standard " + std::to_string(standard));
-        given({{ID_trans1_pipe_standard, standard}});
-        const Answer a = ask(ID_trans1_nominal_diameter);
-        EXPECT_EQ(a.offered, offered);
-        EXPECT_EQ(a.defaultValue, 3);
-    }
-    given({{ID_trans1_pipe_standard, 0}});
-    EXPECT_EQ(ask(ID_trans1_nominal_diameter).entries, kDiameterTexts);
-}
+TEST_F(SensorListsTest, NominalDiametersFollowThePipeStandard) { expectNominalDiameterLists(*this, kChannel1); }
 
 // Every comparison asks for the pipe standard anew and stops as soon as it decides.
-TEST_F(SensorListsTest, NominalDiameterValueRequests) {
-    const std::vector<std::pair<int32_t, size_t>> cases = {
-        {0, 16}, {1, 24},  {2, 31},  {3, 29},  {4, 36},  {5, 34},   {6, 36}, {7, 37},
-        {8, 40}, {9, 40}, {10, 40}, {11, 40}, {12, 40}, {255, 40}, {-1, 32},
-    };
-    for (const auto& [standard, requests] : cases) {
-        given({{ID_trans1_pipe_standard, standard}});
-        EXPECT_EQ(ask(ID_trans1_nominal_diameter).asked, Names(requests, STD)) << "pipe standard " << standard;
-    }
-    EXPECT_EQ(ask(ID_trans1_pipe_standard).asked, Names{});
-}
+TEST_F(SensorListsTest, NominalDiameterValueRequests) { expectNominalDiameterRequests(*this, kChannel1); }
 
 // A value the host does not give satisfies no comparison, = and != alike.
 TEST_F(SensorListsTest, NullAnswersOfferOnlyWhatNeedsNoCondition) {
@@ -393,34 +159,17 @@ TEST_F(SensorListsTest, NullAnswersOfferOnlyWhatNeedsNoCondition) {
     EXPECT_EQ(modes.offered, range(0, 5));
     EXPECT_EQ(modes.asked, (Names{P, S}));
 
-    struct Case {
-        int32_t nullRequest;
-        Values offered;
-        int32_t defaultType;
-    };
-    const std::vector<Case> cases = {
-        {1, join({{15}, range(0, 8), {14}}), 14},  // the mode for the default
-        {2, {15, 0, 1, 2, 14}, 2},                 // the device model
-        {4, join({range(0, 8), {14}}), 2},         // the firmware: no model 15
-    };
-    for (const Case& c : cases) {
-        given({{ID_phys_measid, 32}, {ID_trans1_sensor_measurement, 1}, {ID_phys_sw_rev_io_integer, 20002},
-               {ID_trans1_lock_access_status, 2}});
-        nullAtValueRequest(c.nullRequest);
-        const Answer a = ask(ID_trans1_sensor_type);
-        EXPECT_EQ(a.offered, c.offered) << "null at request " << c.nullRequest;
-        EXPECT_EQ(a.defaultValue, c.defaultType) << "null at request " << c.nullRequest;
-    }
+    expectSensorTypesWithANullAnswer(
+        *this, kChannel1,
+        {{ID_phys_measid, 32}, {ID_trans1_sensor_measurement, 1}, {ID_phys_sw_rev_io_integer, 20002},
+         {ID_trans1_lock_access_status, 2}},
+        {
+            {1, join({{15}, range(0, 8), {14}}), 14},  // the mode for the default
+            {2, {15, 0, 1, 2, 14}, 2},                 // the device model
+            {4, join({range(0, 8), {14}}), 2},         // the firmware: no model 15
+        });
 
-    given({{ID_trans1_sensor_measurement, 1}, {ID_trans1_pipe_standard, 0}});
-    host.answerNull("getCurrentValue");
-    for (int32_t id : kSensorConfigVariables) {
-        const Answer a = ask(id);
-        EXPECT_EQ(a.offered, Values{}) << host.nameOf(id);
-        EXPECT_EQ(a.defaultValue, 4) << host.nameOf(id);
-    }
-    EXPECT_EQ(ask(ID_trans1_nominal_diameter).offered, (Values{3, 4, 5, 6, 7, 8, 9, 11, 12, 24}));
-    host.clearFaults();
+    expectNoConfigurationAndTheUnconditionedSizesWithoutValues(*this, kChannel1);
 }
 
 }  // namespace
