@@ -67,15 +67,13 @@ CDDObject* attr_trans1_profibus_out_value(CAttributeCalculation& calc, int32_t c
 CDDObject* attr_trans1_profibus_out_value_status_quality(CAttributeCalculation& calc, int32_t context,
                                                          CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    v.label(kStatusQualityLabel).help(kStatusHelp).classFlags({9, 14});
-    return statusQuality(v).readOnly().done();
+    return recordQuality(v).done();
 }
 
 CDDObject* attr_trans1_profibus_out_value_status_limit(CAttributeCalculation& calc, int32_t context,
                                                        CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    v.label(kStatusLimitLabel).help(kStatusHelp).classFlags({9, 14});
-    return statusLimit(v).readOnly().done();
+    return recordLimit(v).done();
 }
 
 CDDObject* attr_trans1_profibus_actual_baudrate(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
