@@ -241,29 +241,38 @@ CCommandAttributes& CCommandAttributes::slot(DDLong slotNumber, DDLong index) {
 }
 
 CCommandAttributes& CCommandAttributes::read(std::initializer_list<CDataItem> reply) {
-    return transaction(DD_OPERATION_READ, reply);
+    return transaction(DD_OPERATION_READ, reply.begin(), reply.size());
 }
 
 CCommandAttributes& CCommandAttributes::write(std::initializer_list<CDataItem> request) {
-    return transaction(DD_OPERATION_WRITE, request);
+    return transaction(DD_OPERATION_WRITE, request.begin(), request.size());
 }
 
-CCommandAttributes& CCommandAttributes::transaction(enumDDCommandOperationType operation,
-                                                    std::initializer_list<CDataItem> items) {
+CCommandAttributes& CCommandAttributes::read(const CDataItem* reply, std::size_t count) {
+    return transaction(DD_OPERATION_READ, reply, count);
+}
+
+CCommandAttributes& CCommandAttributes::write(const CDataItem* request, std::size_t count) {
+    return transaction(DD_OPERATION_WRITE, request, count);
+}
+
+CCommandAttributes& CCommandAttributes::transaction(enumDDCommandOperationType operation, const CDataItem* items,
+                                                    std::size_t count) {
     if (item_ == nullptr) return *this;
     item_->putOperation(operation);
     item_->setTransactionSet(new CDDTransactionSet());
     auto transaction = std::make_unique<CDDTransaction>(0);
     transaction->setRequest(new CDDDataItemList());
-    if (operation == DD_OPERATION_WRITE) addItems(transaction->getRequest(), items);
+    if (operation == DD_OPERATION_WRITE) addItems(transaction->getRequest(), items, count);
     transaction->setReply(new CDDDataItemList());
-    if (operation == DD_OPERATION_READ) addItems(transaction->getReply(), items);
+    if (operation == DD_OPERATION_READ) addItems(transaction->getReply(), items, count);
     item_->getTransactionSet()->Insert(*transaction);
     return *this;
 }
 
-void CCommandAttributes::addItems(CDDDataItemList* list, std::initializer_list<CDataItem> items) {
-    for (const CDataItem& item : items) {
+void CCommandAttributes::addItems(CDDDataItemList* list, const CDataItem* items, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const CDataItem& item = items[i];
         auto dataItem = std::make_unique<CDDDataItem>();
         dataItem->putKind(item.kind);
         if (item.kind == DD_DATA_REFERENCE) {

@@ -206,8 +206,11 @@ public:
     // Operation and the one transaction 0: a read fills the reply, a write the request.
     CCommandAttributes& read(std::initializer_list<CDataItem> reply);
     CCommandAttributes& write(std::initializer_list<CDataItem> request);
+    // The same, for items held elsewhere.
+    CCommandAttributes& read(const CDataItem* reply, std::size_t count);
+    CCommandAttributes& write(const CDataItem* request, std::size_t count);
 
 private:
-    CCommandAttributes& transaction(enumDDCommandOperationType operation, std::initializer_list<CDataItem> items);
-    void addItems(CDDDataItemList* list, std::initializer_list<CDataItem> items);
+    CCommandAttributes& transaction(enumDDCommandOperationType operation, const CDataItem* items, std::size_t count);
+    void addItems(CDDDataItemList* list, const CDataItem* items, std::size_t count);
 };

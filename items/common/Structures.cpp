@@ -169,10 +169,14 @@ CUnitAttributes& CUnitAttributes::unit(ItemId unitVariable) {
 }
 
 CUnitAttributes& CUnitAttributes::reread(std::initializer_list<ItemId> variables) {
+    return reread(variables.begin(), variables.size());
+}
+
+CUnitAttributes& CUnitAttributes::reread(const ItemId* variables, std::size_t count) {
     if (item_ == nullptr) return *this;
     item_->setReread(new CDDVariableDefinitionSet());
-    for (ItemId variable : variables) {
-        if (const CDDDefinition* definition = calc_.definition(variable)) item_->getReread()->Insert(*definition);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (const CDDDefinition* definition = calc_.definition(variables[i])) item_->getReread()->Insert(*definition);
     }
     return *this;
 }

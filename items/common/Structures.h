@@ -111,4 +111,5 @@ public:
     CUnitAttributes& unit(ItemId unitVariable);
     // A new re-read set handed to the relation, then each variable inserted in order.
     CUnitAttributes& reread(std::initializer_list<ItemId> variables);
+    CUnitAttributes& reread(const ItemId* variables, std::size_t count);
 };

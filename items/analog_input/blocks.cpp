@@ -1,0 +1,35 @@
+// The analog-input blocks, side by side: each block's items and every value
+// in which it differs from the others.
+#include "items/analog_input/Block.h"
+
+namespace {
+
+// Block 1: the volume flow of channel 1.
+const CAnalogInputBlock kBlock1 = {
+    1,
+#define AI_N 1
+#define AI_HAS_STRATEGY 1
+#define AI_FILLERS 1
+#include "items/analog_input/block_items.inc"
+    ,
+    0x0111,  // transducer block 1, volume flow
+    "Volume flow CH1  |de|Volumenfluss K1  |fr|Débit volumétrique CH1  |it|Portata volumetrica CH1",
+    "Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  |it|Portata volumetrica",
+
+    // Header, modes, alarm summaries, batch, filter time and channel.
+    {},
+
+    // Collections and menus.
+    {},
+
+    // Limits and hysteresis, OUT value and scales, unit relation, decimal point, fail safe.
+    {},
+
+    // Alarm records, simulation, OUT-unit text, reply fillers, commands.
+    {},
+};
+
+}  // namespace
+
+const CAnalogInputBlock* const kAnalogInputBlocks[] = {&kBlock1};
+const int32_t kAnalogInputBlockCount = static_cast<int32_t>(sizeof(kAnalogInputBlocks) / sizeof(kAnalogInputBlocks[0]));

@@ -1,0 +1,1 @@
+#include "items/analog_input/Functions.h"

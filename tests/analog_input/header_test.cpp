@@ -1,0 +1,2 @@
+// Analog-input block: header slots.
+#include "support/Expectations.h"

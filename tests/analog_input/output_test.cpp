@@ -1,0 +1,2 @@
+// Analog-input block: output slots.
+#include "support/Expectations.h"

@@ -1,0 +1,2 @@
+// Analog-input block: records slots.
+#include "support/Expectations.h"

@@ -1,0 +1,2 @@
+// Analog-input block: views slots.
+#include "support/Expectations.h"
