@@ -20,7 +20,10 @@ const CAnalogInputBlock kBlock1 = {
     {},
 
     // Collections and menus.
-    {},
+    {
+        DD_ACCESS_0,  // diagnosisPageAccess
+        false,        // outputGroupShowsAlarmSum
+    },
 
     // Limits and hysteresis, OUT value and scales, unit relation, decimal point, fail safe.
     {},

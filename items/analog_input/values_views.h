@@ -1,8 +1,11 @@
 // What the analog-input blocks' views slots take from each block's record.
 #pragma once
 
-#include <cstdint>
+#include "ddrt/Codes.h"
 
 struct CAnalogInputViewsValues {
-    int32_t unused = 0;  // placeholder until a value differs between blocks
+    // The diagnosis page's access: 1 is put before its label, 0 after its items.
+    enumDDAccessType diagnosisPageAccess;
+    // Whether the output display group ends with the short collection's alarm summary.
+    bool outputGroupShowsAlarmSum;
 };

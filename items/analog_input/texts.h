@@ -1,0 +1,27 @@
+// Texts of the analog-input block that several of its items share, word for
+// word the same in every analog-input block.
+#pragma once
+
+// The OUT value's help, also the help of the two displays that show it
+// (blanks and the broken Italian word as the device has them).
+inline constexpr const char* kOutValueHelp =
+    "Output Value: Process variable (including transfer function and damping   settings). In MAN mode the output "
+    "value may be specified by an operator.  "
+    "|de|Ausgangswert: Prozeßgröße (einschließlich Kennlinien- und Dämpfungseinstellungen).   Im MAN-Modus wird der "
+    "Ausgangswert vom Anwender definiert.  "
+    "|fr|Valeur de sortie : grandeur de processus (y compris caractéristique   et réglages d'amorti). en mode MAN, la "
+    "valeur de sortie est définie   par l'utilisateur.  "
+    "|it|Valore di uscita: grandezza di processo (incluse le curve caratteri    stiche e le impostazioni di "
+    "smorzamento). In modalità MAN il valore   di uscita viene definito dall'utiente.  "
+    "|es|Valor de salida: variable de proceso (incluye ajustes de características   y atenuación). En el modo MAN, "
+    "el valor de salida lo especifica el   operador. ";
+
+// The OUT value by its role: the blank collection's member, the bar display
+// and the output simulation group.
+inline constexpr const char* kOutputValueText =
+    "Output Value  |de|Ausgangswert  |fr|Valeur de sortie  |it|Valore di uscita  |es|Valor de salida";
+
+// The current alarm summary by its role: the short collection's member and
+// the alarm-summary page.
+inline constexpr const char* kAlarmSummaryText =
+    "Alarm Summary  |de|Summenalarm  |fr|Alarme groupée  |it|Allarme cumulativo  |es|Alarma agrupada";
