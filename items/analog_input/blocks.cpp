@@ -17,7 +17,12 @@ const CAnalogInputBlock kBlock1 = {
     "Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  |it|Portata volumetrica",
 
     // Header, modes, alarm summaries, batch, filter time and channel.
-    {},
+    {
+        {CDDCommonVariant::Double, 0.0},    // filter time default
+        {CDDCommonVariant::Double, 300.0},  // filter time maximum
+        nullptr,                            // channel enumerator: the channelLabel
+        false,                              // alarm sums: the usual steps alone
+    },
 
     // Collections and menus.
     {
