@@ -34,7 +34,11 @@ const CAnalogInputBlock kBlock1 = {
     {},
 
     // Alarm records, simulation, OUT-unit text, reply fillers, commands.
-    {},
+    {
+        DD_TYPE_DATE_AND_TIME, 0,              // alarm time stamps: date and time, no size
+        AnalogInputOutScaleRead::RangeValues,  // unit and decimal point go to the fillers
+        ID_dummy_float_value,                  // the second out-scale read's range filler, its own
+    },
 };
 
 }  // namespace
