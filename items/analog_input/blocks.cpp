@@ -31,7 +31,11 @@ const CAnalogInputBlock kBlock1 = {
     },
 
     // Limits and hysteresis, OUT value and scales, unit relation, decimal point, fail safe.
-    {},
+    {
+        CAnalogInputOutputValues::Number::ofInt(10),  // PV scale's upper value
+        CAnalogInputOutputValues::Number::ofInt(36),  // OUT scale's upper value
+        false,                                        // hysteresis without range
+    },
 
     // Alarm records, simulation, OUT-unit text, reply fillers, commands.
     {
