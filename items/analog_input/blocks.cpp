@@ -18,8 +18,8 @@ const CAnalogInputBlock kBlock1 = {
 
     // Header, modes, alarm summaries, batch, filter time and channel.
     {
-        {CDDCommonVariant::Double, 0.0},    // filter time default
-        {CDDCommonVariant::Double, 300.0},  // filter time maximum
+        CNumberVariant::ofDouble(0.0),    // filter time default
+        CNumberVariant::ofDouble(300.0),  // filter time maximum
         nullptr,                            // channel enumerator: the channelLabel
         false,                              // alarm sums: the usual steps alone
     },
@@ -32,8 +32,8 @@ const CAnalogInputBlock kBlock1 = {
 
     // Limits and hysteresis, OUT value and scales, unit relation, decimal point, fail safe.
     {
-        CAnalogInputOutputValues::Number::ofInt(10),  // PV scale's upper value
-        CAnalogInputOutputValues::Number::ofInt(36),  // OUT scale's upper value
+        CNumberVariant::ofInt(10),  // PV scale's upper value
+        CNumberVariant::ofInt(36),  // OUT scale's upper value
         false,                                        // hysteresis without range
     },
 

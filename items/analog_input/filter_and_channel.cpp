@@ -43,8 +43,7 @@ CDDObject* attr_func_AI_pv_ftime(const CAnalogInputBlock& block, CAttributeCalcu
     v.label(kFilterTimeLabel).help(kFilterTimeHelp).classFlags({14})
         .floatType(kOneRange)
         .defaultValue(block.header.filterTimeDefault.variant())
-        .minimum(0.0);
-    if (CDDType* type = v.typeInfo()) type->putMaxValues(0, block.header.filterTimeMaximum.variant());
+        .range(CDDCommonVariant(0.0), block.header.filterTimeMaximum.variant());
     return v.constantUnit("s")
         .readWrite().done();
 }

@@ -102,7 +102,10 @@ CDDCommonVariant hundredthOfOutSpan(const CAnalogInputBlock& block, CVariableAtt
     const CDDCommonVariant hundred(100);
     const CDDCommonVariant& lower = v.value(block.items.func_AI_out_lower_range_value);
     const CDDCommonVariant& upper = v.value(block.items.func_AI_out_upper_range_value);
-    return (upper - lower) / hundred;
+    // The range values are floats; a host that answers both as integers must
+    // not have the hundredth cut to a whole number.
+    const CDDCommonVariant span = upper - lower;
+    return (span.isNumeric() ? CDDCommonVariant(span.getDouble()) : span) / hundred;
 }
 
 // What follows the default in all five: the format by the variable's own

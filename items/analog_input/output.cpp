@@ -3,7 +3,7 @@
 // status by hand; in every other mode the block sets them and they are read only.
 #include "items/analog_input/Functions.h"
 #include "items/analog_input/display_format.h"
-#include "items/analog_input/out_value_help.h"
+#include "items/analog_input/texts.h"
 #include "items/common/BlockParameterShapes.h"
 #include "items/common/StatusTables.h"
 
@@ -95,10 +95,6 @@ CVariableAttributes& statusPostEdit(const CAnalogInputBlock& block, CVariableAtt
     });
 }
 
-CDDCommonVariant variantOf(const CAnalogInputOutputValues::Number& number) {
-    return number.isDouble ? CDDCommonVariant(number.real) : CDDCommonVariant(number.integer);
-}
-
 CDDObject* rangeValue(CAttributeCalculation& calc, int32_t context, CDDObject* object, const char* label,
                       const char* help, const CDDCommonVariant& byDefault) {
     return CVariableAttributes(calc, context, object)
@@ -153,7 +149,7 @@ CDDObject* attr_func_AI_out_status_limit(const CAnalogInputBlock& block, CAttrib
 CDDObject* attr_func_AI_pv_upper_range_value(const CAnalogInputBlock& block, CAttributeCalculation& calc,
                                              int32_t context, CDDObject* object) {
     return rangeValue(calc, context, object, kUpperValueLabel, kPvUpperHelp,
-                      variantOf(block.output.pvUpperRangeDefault));
+                      block.output.pvUpperRangeDefault.variant());
 }
 
 CDDObject* attr_func_AI_pv_lower_range_value(const CAnalogInputBlock&, CAttributeCalculation& calc, int32_t context,
@@ -164,7 +160,7 @@ CDDObject* attr_func_AI_pv_lower_range_value(const CAnalogInputBlock&, CAttribut
 CDDObject* attr_func_AI_out_upper_range_value(const CAnalogInputBlock& block, CAttributeCalculation& calc,
                                               int32_t context, CDDObject* object) {
     return rangeValue(calc, context, object, kUpperValueLabel, kOutUpperHelp,
-                      variantOf(block.output.outUpperRangeDefault));
+                      block.output.outUpperRangeDefault.variant());
 }
 
 CDDObject* attr_func_AI_out_lower_range_value(const CAnalogInputBlock&, CAttributeCalculation& calc, int32_t context,

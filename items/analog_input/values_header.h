@@ -5,23 +5,11 @@
 
 #include <cstdint>
 
-#include "ddrt/CommonVariant.h"
-
-// A number as a block puts it: the value, and the kind of variant that
-// carries it (CDDCommonVariant::Int or CDDCommonVariant::Double).
-struct CAnalogInputHeaderNumber {
-    CDDCommonVariant::Kind kind;
-    double value;
-
-    CDDCommonVariant variant() const {
-        return kind == CDDCommonVariant::Int ? CDDCommonVariant(static_cast<int32_t>(value))
-                                             : CDDCommonVariant(value);
-    }
-};
+#include "items/common/Attributes.h"
 
 struct CAnalogInputHeaderValues {
-    CAnalogInputHeaderNumber filterTimeDefault;  // the filter time's default
-    CAnalogInputHeaderNumber filterTimeMaximum;  // the top of its one range (the bottom is the double 0.0 everywhere)
+    CNumberVariant filterTimeDefault;  // the filter time's default
+    CNumberVariant filterTimeMaximum;  // the top of its one range (the bottom is the double 0.0 everywhere)
     const char* channelText;        // the channel's one enumerator; null: the block's channelLabel
     bool alarmSumsOpenWithFlag14;   // the alarm sums first put an empty label and class flag 14 alone
 };

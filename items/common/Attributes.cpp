@@ -120,18 +120,18 @@ CVariableAttributes& CVariableAttributes::editFormat(const char* format) {
 }
 
 CVariableAttributes& CVariableAttributes::range(int32_t low, int32_t high) {
-    CDDType* t = typeInfo();
-    if (t == nullptr) return *this;
-    t->putMinValues(0, CDDCommonVariant(low));
-    t->putMaxValues(0, CDDCommonVariant(high));
-    return *this;
+    return range(CDDCommonVariant(low), CDDCommonVariant(high));
 }
 
 CVariableAttributes& CVariableAttributes::range(double low, double high) {
+    return range(CDDCommonVariant(low), CDDCommonVariant(high));
+}
+
+CVariableAttributes& CVariableAttributes::range(const CDDCommonVariant& low, const CDDCommonVariant& high) {
     CDDType* t = typeInfo();
     if (t == nullptr) return *this;
-    t->putMinValues(0, CDDCommonVariant(low));
-    t->putMaxValues(0, CDDCommonVariant(high));
+    t->putMinValues(0, low);
+    t->putMaxValues(0, high);
     return *this;
 }
 

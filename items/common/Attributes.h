@@ -46,6 +46,17 @@ struct CEnumeratorRow {
     const char* help = "";
 };
 
+// A number an item states as an int variant or as a double variant.
+struct CNumberVariant {
+    bool isDouble;
+    int32_t integer;
+    double real;
+
+    static constexpr CNumberVariant ofInt(int32_t value) { return {false, value, 0.0}; }
+    static constexpr CNumberVariant ofDouble(double value) { return {true, 0, value}; }
+    CDDCommonVariant variant() const { return isDouble ? CDDCommonVariant(real) : CDDCommonVariant(integer); }
+};
+
 // Highest range number of a number without range and with one range.
 constexpr int32_t kNoRange = -1;
 constexpr int32_t kOneRange = 0;
@@ -120,6 +131,7 @@ public:
     // Limits of range 0, as int or double variants.
     CVariableAttributes& range(int32_t low, int32_t high);
     CVariableAttributes& range(double low, double high);
+    CVariableAttributes& range(const CDDCommonVariant& low, const CDDCommonVariant& high);
     // Only the lower limit of range 0.
     CVariableAttributes& minimum(int32_t low);
     CVariableAttributes& minimum(double low);

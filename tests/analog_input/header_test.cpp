@@ -622,13 +622,13 @@ TEST_F(AnalogInputHeaderTest, AlarmSumsEndAlikeWithOrWithoutTheOpeningStep) {
 // blocks 4 to 8 as integers; the minimum is the double 0.0 in all.
 TEST_F(AnalogInputHeaderTest, FilterTimeTakesTheVariantsOfItsBlock) {
     struct Case {
-        CAnalogInputHeaderNumber defaultValue, maximum;
+        CNumberVariant defaultValue, maximum;
         ExpectedVariant expectedDefault, expectedMaximum;
     };
     const Case cases[] = {
-        {{CDDCommonVariant::Double, 0.0}, {CDDCommonVariant::Double, 300.0}, kBlock1Facts.filterTimeDefault,
+        {CNumberVariant::ofDouble(0.0), CNumberVariant::ofDouble(300.0), kBlock1Facts.filterTimeDefault,
          kBlock1Facts.filterTimeMaximum},
-        {{CDDCommonVariant::Int, 1}, {CDDCommonVariant::Int, 300}, kBlock4Facts.filterTimeDefault,
+        {CNumberVariant::ofInt(1), CNumberVariant::ofInt(300), kBlock4Facts.filterTimeDefault,
          kBlock4Facts.filterTimeMaximum},
     };
     for (const Case& c : cases) {
@@ -649,8 +649,8 @@ TEST_F(AnalogInputHeaderTest, FilterTimeTakesTheVariantsOfItsBlock) {
         EXPECT_EQ(v->getConstantUnit().str(), "s");
     }
     // Block 1's record holds block 1's values.
-    EXPECT_EQ(block1().header.filterTimeDefault.kind, CDDCommonVariant::Double);
-    EXPECT_EQ(block1().header.filterTimeMaximum.kind, CDDCommonVariant::Double);
+    EXPECT_TRUE(block1().header.filterTimeDefault.isDouble);
+    EXPECT_TRUE(block1().header.filterTimeMaximum.isDouble);
 }
 
 // The channel offers the block's one code; its text is the block's short

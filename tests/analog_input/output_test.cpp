@@ -473,8 +473,8 @@ TEST_F(AnalogInputOutputTest, UnitRelationRereadsTheValuesGivenInTheOutUnit) {
 TEST_F(AnalogInputOutputTest, PerBlockValuesComeFromTheBlocksRecord) {
     CAnalogInputBlock averaged = *kAnalogInputBlocks[0];
     averaged.outLabel = kAveragedVolumeFlow.outLabel.c_str();
-    averaged.output.pvUpperRangeDefault = CAnalogInputOutputValues::Number::ofDouble(1.0);
-    averaged.output.outUpperRangeDefault = CAnalogInputOutputValues::Number::ofDouble(1.0);
+    averaged.output.pvUpperRangeDefault = CNumberVariant::ofDouble(1.0);
+    averaged.output.outUpperRangeDefault = CNumberVariant::ofDouble(1.0);
     averaged.output.hysteresisMinimumZero = true;
     const CAnalogInputItems& items = averaged.items;
 
@@ -604,6 +604,9 @@ TEST_F(AnalogInputOutputTest, HysteresisDefaultIsAHundredthOfTheOutSpan) {
         {CDDCommonVariant(0.0), CDDCommonVariant(10.0), doubleVariant(0.1)},
         // A host that answers the upper value's own default, the integer 36.
         {std::nullopt, CDDCommonVariant(int32_t{36}), doubleVariant(0.36)},
+        // Both answered as integers: the hundredth keeps its fraction.
+        {CDDCommonVariant(int32_t{0}), CDDCommonVariant(int32_t{10}), doubleVariant(0.1)},
+        {CDDCommonVariant(int32_t{0}), CDDCommonVariant(int32_t{36}), doubleVariant(0.36)},
         {CDDCommonVariant(0.0), CDDCommonVariant(100.0), doubleVariant(1.0)},
         {CDDCommonVariant(-50.0), CDDCommonVariant(150.0), doubleVariant(2.0)},
         {CDDCommonVariant(150.0), CDDCommonVariant(50.0), doubleVariant(-1.0)},
