@@ -4,6 +4,7 @@
 void registerPhysicalBlockFunctions(CFunctionTables& tables);
 void registerTransducerBlock1Functions(CFunctionTables& tables);
 void registerTransducerBlock2Functions(CFunctionTables& tables);
+void registerUnitFunctions(CFunctionTables& tables);
 void registerMethodFunctions(CFunctionTables& tables);
 void registerValidityFunctions(CFunctionTables& tables);
 
@@ -11,6 +12,7 @@ void registerPluginFunctions(CFunctionTables& tables) {
     registerPhysicalBlockFunctions(tables);
     registerTransducerBlock1Functions(tables);
     registerTransducerBlock2Functions(tables);
+    registerUnitFunctions(tables);
     registerMethodFunctions(tables);
     registerValidityFunctions(tables);
 }
