@@ -5,6 +5,7 @@ void registerPhysicalBlockFunctions(CFunctionTables& tables);
 void registerTransducerBlock1Functions(CFunctionTables& tables);
 void registerTransducerBlock2Functions(CFunctionTables& tables);
 void registerAnalogInputFunctions(CFunctionTables& tables);
+void registerUnitFunctions(CFunctionTables& tables);
 void registerMethodFunctions(CFunctionTables& tables);
 void registerValidityFunctions(CFunctionTables& tables);
 
@@ -13,6 +14,7 @@ void registerPluginFunctions(CFunctionTables& tables) {
     registerTransducerBlock1Functions(tables);
     registerTransducerBlock2Functions(tables);
     registerAnalogInputFunctions(tables);
+    registerUnitFunctions(tables);
     registerMethodFunctions(tables);
     registerValidityFunctions(tables);
 }

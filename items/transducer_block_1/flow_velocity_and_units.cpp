@@ -3,30 +3,27 @@
 #include "items/common/Tables.h"
 #include "items/transducer_block_1/Functions.h"
 #include "items/transducer_block_1/status_tables.h"
+#include "items/units/unit_codes.h"
 
 namespace {
 
-// Degree Celsius first, though kelvin has the lower code.
+// Degree Celsius first, though kelvin has the lower code; the rows are those
+// of the unit-code table.
 constexpr CEnumeratorRow temperatureUnitTable[] = {
-    {1001, "°C",
-           "degree Celsius; delta-T 1°C = delta-T 1K  |de|Grad Celsiuus ; delta-T 1°C = delta-T 1K  "
-           "|fr|Degré Celsius ; delta-T 1°C = delta-T 1K  |it|Gradi Celsius; delta T 1° C= delta T 1 K  "
-           "|es|Grado Celsius; delta T 1°C = delta T 1K"},
-    {1000, "K", "Kelvin; SI  |fr|Kelvin ; SI  |it|Kelvin; SI  |es|Kelvin ; SI"},
-    {1002, "°F",
-           "degree Fahrenheit  |de|Grad Fahrenheit  |fr|Degré Fahrenheit  |it|Gradi Fahrenheit  |es|Grados Fahrenheit"},
-    {1003, "°R", "degree Rankine  |de|Grad Rankine  |fr|Degré Rankine  |it|Gradi Rankine  |es|Grados Rankine"},
+    unitRowOf(unitCodeTable, 1001),
+    unitRowOf(unitCodeTable, 1000),
+    unitRowOf(unitCodeTable, 1002),
+    unitRowOf(unitCodeTable, 1003),
 };
 
-// Square millimetre per second is the device's own code for centistokes.
+// Square millimetre per second is the device's own code for centistokes; the
+// other two rows are those of the unit-code table.
 constexpr CEnumeratorRow viscosityUnitTable[] = {
     {36096, "mm²/s",
             "Square millimeter per second; 1 mm²/s = 1 cSt  |de|Quadratmillimeter pro Sekunde; 1 mm²/s = 1 cSt  "
             "|fr|Millimètre carré par seconde; 1 mm²/s = 1 cSt  |it|Millimetro quadrato al secondo; 1 mm²/s = 1 cSt"},
-    {1164, "cSt",
-           "Centistokes; 1 cSt = 1 mm²/s  |fr|Centistoke ; 1 cSt = 1 mm²/s  |it|Centistokes; 1 cSt = 1 mm²/s  "
-           "|es|Centistokes; 1 cSt = 1 mm²/s"},
-    {1163, "St", "Stokes  |fr|Stoke  |it|Stokes  |es|Stokes"},
+    unitRowOf(unitCodeTable, 1164),
+    unitRowOf(unitCodeTable, 1163),
 };
 
 const CCommandRow kCommands[] = {

@@ -1,9 +1,11 @@
 // The volume-flow units both channels offer: profile and maker codes grouped
-// by volume unit, each group per second, minute, hour and day; and the
-// volume-flow variables as both channels declare them.
+// by volume unit, each group per second, minute, hour and day, the maker's
+// codes as the maker's table has them; and the volume-flow variables as both
+// channels declare them.
 #pragma once
 
 #include "items/transducer_block_1/status_tables.h"
+#include "items/units/unit_codes.h"
 
 inline constexpr CEnumeratorRow volumeFlowUnitTable[] = {
     {1511, "cm³/s",
@@ -18,18 +20,10 @@ inline constexpr CEnumeratorRow volumeFlowUnitTable[] = {
     {1514, "cm³/d",
            "Cubic centimeter per day  |de|Kubikcentimeter pro Tag  |fr|centimètre cube par jour  "
            "|it|Centimetri cubi al giorno  |es|centímetro cúbico por día"},
-    {32768, "dm³/s",
-            "cubic decimeter per second  |de|Kubikdezimeter pro Sekunde  |fr|Décimètres cube par seconde  "
-            "|sp|Decímetros cúbicos por segundo  |it|Decimetro cubo al secondo"},
-    {32769, "dm³/min",
-            "cubic decimeter per minute  |de|Kubikdezimeter pro Minute  |fr|Décimètres cube par minute  "
-            "|sp|Decímetros cúbicos por minuto  |it|Decimetro cubo al minuto"},
-    {32770, "dm³/h",
-            "cubic decimeter per hour  |de|Kubikdezimeter pro Stunde  |fr|Décimètres cube par heure  "
-            "|sp|Decímetros cúbicos por hora  |it|Decimetro cubo all'ora"},
-    {32771, "dm³/d",
-            "cubic decimeter per day  |de|Kubikdezimeter pro Tag  |fr|Décimètres cube par jour  "
-            "|sp|Decímetros cúbicos por día  |it|Decimetro cubo al giorno"},
+    unitRowOf(vendorFlowUnitCodes, 32768),
+    unitRowOf(vendorFlowUnitCodes, 32769),
+    unitRowOf(vendorFlowUnitCodes, 32770),
+    unitRowOf(vendorFlowUnitCodes, 32771),
     {1347, "m³/s",
            "Cubic meter per second  |de|Kubikmeter pro Sekunde  |fr|Mètres cube par seconde  "
            "|it|Metri cubi al secondo  |es|Metros cúbicos por segundo"},
@@ -42,18 +36,10 @@ inline constexpr CEnumeratorRow volumeFlowUnitTable[] = {
     {1350, "m³/d",
            "Cubic meter per day  |de|Kubikmeter pro Tag  |fr|Mètres cube par jour  |it|Metri cubi al giorno  "
            "|es|Metros cúbicos por día"},
-    {32772, "ml/s",
-            "Milliliters per second  |de|Milliliter pro Sekunde  |fr|Millilitre par seconde  "
-            "|sp|Milílitros por segundo  |it|Millilitri al secondo"},
-    {32773, "ml/min",
-            "Milliliters per minute  |de|Milliliter pro Minute  |fr|Millilitre par minute  "
-            "|sp|Milílitros por minuto  |it|Millilitri al minuto"},
-    {32774, "ml/h",
-            "Milliliters per hour  |de|Milliliter pro Stunde  |fr|Millilitre par heure  |sp|Milílitros por hora  "
-            "|it|Millilitri all'ora"},
-    {32775, "ml/d",
-            "Milliliters per day  |de|Milliliter pro Tag  |fr|Millilitre par jour  |sp|Milílitros por día  "
-            "|it|Millilitri al giorno"},
+    unitRowOf(vendorFlowUnitCodes, 32772),
+    unitRowOf(vendorFlowUnitCodes, 32773),
+    unitRowOf(vendorFlowUnitCodes, 32774),
+    unitRowOf(vendorFlowUnitCodes, 32775),
     {1351, "l/s",
            "Liter per second  |de|Liter pro Sekunde  |fr|Litres par seconde  |it|Litri al secondo  "
            "|es|Litros por segundo"},
@@ -61,46 +47,24 @@ inline constexpr CEnumeratorRow volumeFlowUnitTable[] = {
            "Liter per minute  |de|Liter pro Minute  |fr|Litres par minute  |it|Litri al minuto  |es|Litros por minuto"},
     {1353, "l/h", "Liter per hour  |de|Liter pro Stunde  |fr|Litres par heure  |it|Litri all'ora  |es|Litros por hora"},
     {1354, "l/d", "Liter per day  |de|Liter pro Tag  |fr|Litres par jour  |it|Litri al giorno  |es|Litros por día"},
-    {32776, "hl/s",
-            "Hectoliters per second  |de|Hektoliter pro Sekunde  |fr|Hectolitre par seconde  "
-            "|sp|Hectolitros por segundo  |it|Ettolitri al secondo"},
-    {32777, "hl/min",
-            "Hectoliters per minute  |de|Hektoliter pro Minute  |fr|Hectolitre par minute  "
-            "|sp|Hectolitros por minuto  |it|Ettolitri al minuto"},
-    {32778, "hl/h",
-            "Hectoliters per hour  |de|Hektoliter pro Stunde  |fr|Hectolitre par heure  |sp|Hectolitros por hora  "
-            "|it|Ettolitri all'ora"},
-    {32779, "hl/d",
-            "Hectoliters per day  |de|Hektoliter pro Tag  |fr|Hectolitre par jour  |sp|Hectolitros por día  "
-            "|it|Ettolitri al giorno"},
-    {32780, "Ml/s",
-            "megaliters per second  |de|Megaliter pro Sekunde  |fr|Mégalitre par seconde  "
-            "|sp|Megalitros por segundo  |it|Megalitri al secondo"},
-    {32781, "Ml/min",
-            "megaliter per minute  |de|Megaliter pro Minute  |fr|Mégalitre par minute  |sp|Megalitros por minuto  "
-            "|it|Megalitri al minuto"},
-    {32782, "Ml/h",
-            "megaliter per hour  |de|Megaliter pro Stunde  |fr|Mégalitre par heure  |sp|Megalitros por hora  "
-            "|it|Megalitri all'ora"},
+    unitRowOf(vendorFlowUnitCodes, 32776),
+    unitRowOf(vendorFlowUnitCodes, 32777),
+    unitRowOf(vendorFlowUnitCodes, 32778),
+    unitRowOf(vendorFlowUnitCodes, 32779),
+    unitRowOf(vendorFlowUnitCodes, 32780),
+    unitRowOf(vendorFlowUnitCodes, 32781),
+    unitRowOf(vendorFlowUnitCodes, 32782),
     {1355, "Ml/d",
            "megaliter per day  |de|Megaliter pro Tag  |fr|Mégalitre par jour  |sp|Megalitros por día  "
            "|it|Megalitri al giorno"},
-    {32783, "cc/s",
-            "cubic centimeter per second  |de|Kubikcentimeter pro Sekunde  |fr|centimètre cube par seconde  "
-            "|sp|centímetro cúbico por segundo  |it|centimetro cubo al secondo"},
-    {32784, "cc/min",
-            "cubic centimeter per minute  |de|Kubikcentimeter pro Minute  |fr|centimètre cube par minute  "
-            "|sp|centímetro cúbico por minuto  |it|centimetro cubo al minuto"},
-    {32785, "cc/h",
-            "cubic centimeter per hour  |de|Kubikcentimeter pro Stunde  |fr|centimètre cube par heure  "
-            "|sp|centímetro cúbico por hora  |it|centimetro cubo all'ora"},
-    {32786, "cc/d",
-            "cubic centimeter per day  |de|Kubikcentimeter pro Tag  |fr|centimètre cube par jour  "
-            "|sp|centímetro cúbico por día  |it|centimetro cubo al giorno"},
-    {32787, "af/s", "Acre foot/sec"},
-    {32788, "af/min", "Acre foot/min"},
-    {32789, "af/h", "Acre foot/h"},
-    {32790, "af/d", "Acre foot/d"},
+    unitRowOf(vendorFlowUnitCodes, 32783),
+    unitRowOf(vendorFlowUnitCodes, 32784),
+    unitRowOf(vendorFlowUnitCodes, 32785),
+    unitRowOf(vendorFlowUnitCodes, 32786),
+    unitRowOf(vendorFlowUnitCodes, 32787),
+    unitRowOf(vendorFlowUnitCodes, 32788),
+    unitRowOf(vendorFlowUnitCodes, 32789),
+    unitRowOf(vendorFlowUnitCodes, 32790),
     {1356, "ft³/s",
            "Cubic feet per second  |de|Kubikfuss pro Sekunde  |fr|Pieds cube par seconde  "
            "|it|Piedi cubi al secondo   |es|Pies cúbicos por segundo"},
@@ -113,10 +77,10 @@ inline constexpr CEnumeratorRow volumeFlowUnitTable[] = {
     {1359, "ft³/d",
            "Cubic feet per day  |de|Kubikfuss pro Tag  |fr|Pieds cube par jour  |it|Piedi cubi al giorno  "
            "|es|Pies cúbicos por día"},
-    {32791, "ozf/s", "fluid ounce/sec"},
-    {32792, "ozf/min", "fluid ounce/min"},
-    {32793, "ozf/h", "fluid ounce/h"},
-    {32794, "ozf/d", "fluid ounce/d"},
+    unitRowOf(vendorFlowUnitCodes, 32791),
+    unitRowOf(vendorFlowUnitCodes, 32792),
+    unitRowOf(vendorFlowUnitCodes, 32793),
+    unitRowOf(vendorFlowUnitCodes, 32794),
     {1362, "US gal/s",
            "US gallon per second  |de|US-Gallonen pro Sekunde  |fr|Gallons US par seconde  "
            "|it|Galloni USA al secondo  |es|Galones US/segundo"},
@@ -151,18 +115,18 @@ inline constexpr CEnumeratorRow volumeFlowUnitTable[] = {
            "Barrel per hour  |de|Barrel pro Stunde  |fr|Barils par heure  |it|Barile all'ora  |es|Barril/hora"},
     {1374, "US bbl/d NORM.",
            "Barrel per day  |de|Barrel pro Tag  |fr|Barils par jour  |it|Barile al giorno  |es|Barril/día"},
-    {32795, "US bbl/s BEER", "US barrel/sec (beer)"},
-    {32796, "US bbl/min BEER", "US barrel/min (beer)"},
-    {32797, "US bbl/h BEER", "US barrel/h (beer)"},
-    {32798, "US bbl/d BEER", "US barrel/d (beer)"},
-    {32799, "US bbl/s PETR.", "US barrel/sec (petrochemicals)"},
-    {32800, "US bbl/min PETR.", "US barrel/min (petrochemicals)"},
-    {32801, "US bbl/h PETR.", "US barrel/h (petrochemicals)"},
-    {32802, "US bbl/d PETR.", "US barrel/d (petrochemicals)"},
-    {32803, "US bbl/s TANK", "US barrel/sec (filling tanks)"},
-    {32804, "US bbl/min TANK", "US barrel/min (filling tanks)"},
-    {32805, "US bbl/h TANK", "US barrel/h (filling tanks)"},
-    {32806, "US bbl/d TANK", "US barrel/d (filling tanks)"},
+    unitRowOf(vendorFlowUnitCodes, 32795),
+    unitRowOf(vendorFlowUnitCodes, 32796),
+    unitRowOf(vendorFlowUnitCodes, 32797),
+    unitRowOf(vendorFlowUnitCodes, 32798),
+    unitRowOf(vendorFlowUnitCodes, 32799),
+    unitRowOf(vendorFlowUnitCodes, 32800),
+    unitRowOf(vendorFlowUnitCodes, 32801),
+    unitRowOf(vendorFlowUnitCodes, 32802),
+    unitRowOf(vendorFlowUnitCodes, 32803),
+    unitRowOf(vendorFlowUnitCodes, 32804),
+    unitRowOf(vendorFlowUnitCodes, 32805),
+    unitRowOf(vendorFlowUnitCodes, 32806),
     {1367, "Imp gal/s",
            "Imperial gallon per second  |de|Imperial-Gallonen pro Sekunde  |fr|Gallons impériaux par seconde  "
            "|it|Galloni imperiali al secondo  |es|Galones imperiales/segundo"},
@@ -187,14 +151,14 @@ inline constexpr CEnumeratorRow volumeFlowUnitTable[] = {
     {1478, "Imp Mgal/d",
            "Mega imperial gallon per day  |fr|Mégagallons impériaux par jour  |it|Megagalloni imperiali al giorno  "
            "|es|Megagalones imperiales/día"},
-    {32807, "Imp bbl/s BEER", "Imp barrel/sec (beer)"},
-    {32808, "Imp bbl/min BEER", "Imp barrel/min (beer)"},
-    {32809, "Imp bbl/h BEER", "Imp barrel/h (beer)"},
-    {32810, "Imp bbl/d BEER", "Imp barrel/d (beer)"},
-    {32811, "Imp bbl/s PETR.", "Imp barrel/sec (petrochemicals)"},
-    {32812, "Imp bbl/min PETR.", "Imp barrel/min (petrochemicals)"},
-    {32813, "Imp bbl/h PETR.", "Imp barrel/h (petrochemicals)"},
-    {32814, "Imp bbl/d PETR.", "Imp barrel/d (petrochemicals)"},
+    unitRowOf(vendorFlowUnitCodes, 32807),
+    unitRowOf(vendorFlowUnitCodes, 32808),
+    unitRowOf(vendorFlowUnitCodes, 32809),
+    unitRowOf(vendorFlowUnitCodes, 32810),
+    unitRowOf(vendorFlowUnitCodes, 32811),
+    unitRowOf(vendorFlowUnitCodes, 32812),
+    unitRowOf(vendorFlowUnitCodes, 32813),
+    unitRowOf(vendorFlowUnitCodes, 32814),
 };
 
 // The sensor's usable volume flow, the defaults of the range limits.
