@@ -9,6 +9,7 @@
 
 #include "items/common/Attributes.h"
 #include "items/common/StatusTables.h"
+#include "items/units/unit_codes.h"
 
 inline constexpr const char* kStatusQualityLabel =
     "Quality  |de|Qualität  |fr|Qualité  |it|Qualità  |es|Calidad";
@@ -57,20 +58,6 @@ inline constexpr const char* kUpperLimitHelp =
     "|it|Definisce il valore massimo utilizzabile del campo di misura (sensore).  "
     "|es|Define el valor máximo utilizable del rango de medida (sensor).";
 
-// The help of the unit of a measured value.
-inline constexpr const char* kUnitHelp =
-    "Engineering unit to be displayed with the Digital Value representation,   Minimum Span, Upper Range Value, "
-    "Lower Range Value, Lower Sensor   Limit, and Upper Sensor Limit.  "
-    "|de|Physikal. Einheit angezeigt mit dem digitalen Wert für min. Meßspanne,   Meßende, Meßanfang, untere "
-    "Meßbereichsgrenze und obere Meßbereichsgrenze.  "
-    "|fr|Unité physique affichée avec la valeur numérique pour la plage de   mesure min., la fin de la mesure, le "
-    "début de la mesure, la limite   de l'étendue de mesure inférieure et la limite de l'étendue de mesure   "
-    "supérieure.  "
-    "|it|Unità visualizzata con il valore digitale per il campo min. di misurazione,   fine misurazione, inizio "
-    "misurazione, soglia inferiore campo di misurazione   e soglia superiore campo di misurazione.  "
-    "|es|Unidad física que se visualiza con el valor digital del alcance mínimo,   inicio y final de medida, límite "
-    "inferior y límite superior del rango   de medida.";
-
 // The units of a velocity, metric first.
 inline constexpr CEnumeratorRow soundVelocityUnitTable[] = {
     {1061, "m/s",
@@ -108,9 +95,6 @@ inline constexpr const char* kVolumeFlowValueLabel =
 
 inline constexpr const char* kSoundVelocityLabel =
     "Sound Velocity  |de|Schallgeschwindigkeit  |fr|Vitesse US  |it|Veloc. Suono  |es|Velocidad ultrasónica";
-
-// The short label of a unit variable.
-inline constexpr const char* kUnitLabel = "Unit  |de|Einheit  |fr|Unité  |it|Unità  |es|Unidad";
 
 // The sensor's usable sound velocities, the defaults of the range limits.
 inline constexpr double kSoundVelocityLowerLimit = 600.0;

@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "items/common/Attributes.h"
-#include "items/transducer_block_1/status_tables.h"
 #include "items/units/Functions.h"
 #include "items/units/unit_codes.h"
 

@@ -12,6 +12,23 @@
 
 #include "items/common/Attributes.h"
 
+// The label of a unit variable.
+inline constexpr const char* kUnitLabel = "Unit  |de|Einheit  |fr|Unité  |it|Unità  |es|Unidad";
+
+// The help of a unit variable: the unit of a measured value and of its ranges.
+inline constexpr const char* kUnitHelp =
+    "Engineering unit to be displayed with the Digital Value representation,   Minimum Span, Upper Range Value, "
+    "Lower Range Value, Lower Sensor   Limit, and Upper Sensor Limit.  "
+    "|de|Physikal. Einheit angezeigt mit dem digitalen Wert für min. Meßspanne,   Meßende, Meßanfang, untere "
+    "Meßbereichsgrenze und obere Meßbereichsgrenze.  "
+    "|fr|Unité physique affichée avec la valeur numérique pour la plage de   mesure min., la fin de la mesure, le "
+    "début de la mesure, la limite   de l'étendue de mesure inférieure et la limite de l'étendue de mesure   "
+    "supérieure.  "
+    "|it|Unità visualizzata con il valore digitale per il campo min. di misurazione,   fine misurazione, inizio "
+    "misurazione, soglia inferiore campo di misurazione   e soglia superiore campo di misurazione.  "
+    "|es|Unidad física que se visualiza con el valor digital del alcance mínimo,   inicio y final de medida, límite "
+    "inferior y límite superior del rango   de medida.";
+
 // The profile codes 1000 to 1520 and 1551 to 1566, ascending, then the four
 // special codes whose texts are fixed. The texts are kept byte for byte,
 // with their odd blanks, tags and spellings.
