@@ -9,8 +9,8 @@
 
 #include "items/analog_input/Block.h"
 #include "items/analog_input/Functions.h"
-#include "items/common/StatusTables.h"
 #include "support/Expectations.h"
+#include "support/StatusExpectations.h"
 
 namespace analog_input_output_test {
 namespace {
@@ -114,8 +114,7 @@ const char* const kOutValueHelpText =
     "|es|Valor de salida: variable de proceso (incluye ajustes de características   y atenuación). En el modo "
     "MAN, el valor de salida lo especifica el   operador. ";
 
-const char* const kQualityLabel =
-    "Quality  |de|Qualität  |fr|Qualité  |it|Qualità  |es|Calidad";
+using status_expectations::kQualityLabel;
 
 const char* const kStatusHelp =
     "Contains the following states of quality: Good, Uncertain, Bad.  "
@@ -124,8 +123,7 @@ const char* const kStatusHelp =
     "|it|Contiene i seguenti messaggi di stato di qualità: buono, incerto, scarto.  "
     "|es|Contienen los siguientes mensajes de estado cualitativo: bueno, inseguro, malo";
 
-const char* const kLimitLabel =
-    "Status  |de|Status  |fr|Etat  |it|Stato  |es|Status";
+const char* const kLimitLabel = status_expectations::kLimitLabel;
 
 const char* const kUpperValueLabel =
     "Upper Value  |de|Endwert  |fr|Valeur finale  |it|Valore finale  |es|Valor final";
@@ -294,8 +292,8 @@ ExpectVariable& hysteresisRange(ExpectVariable& row, const OutputFacts& facts) {
 std::vector<std::pair<DDLong, std::string>> rowsOf(const std::vector<DDLong>& values) {
     std::vector<std::pair<DDLong, std::string>> rows;
     for (DDLong value : values) {
-        for (const CEnumeratorRow& row : statusQualityTable) {
-            if (row.value == value) rows.emplace_back(value, row.description);
+        for (const auto& row : status_expectations::kQualityEntries) {
+            if (row.first == value) rows.push_back(row);
         }
     }
     return rows;

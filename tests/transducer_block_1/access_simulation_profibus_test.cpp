@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "simulation_expectations.h"
-#include "status_expectations.h"
+#include "support/StatusExpectations.h"
 #include "support/Expectations.h"
 
 namespace access_simulation_profibus_test {

@@ -13,7 +13,7 @@
 
 #include "support/Expectations.h"
 #include "transducer_block_1/channel_items.h"
-#include "transducer_block_1/status_expectations.h"
+#include "support/StatusExpectations.h"
 
 namespace measured_values_expectations {
 
