@@ -121,7 +121,7 @@ void CMenuAttributes::addMember(const CMenuEntry& entry) {
                                            : nullptr;
     if (shown == nullptr) return;
     temps_.add(shown);
-    const CDDDefinition* definition = shown->getcDefinition();
+    const CDDDefinition* definition = shown->getDefinition();
     if (definition == nullptr) return;
     menuItem->putDefinition(*definition);
     std::unique_ptr<CDDCollection> second(collection(entry.collection));
