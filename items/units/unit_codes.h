@@ -135,7 +135,7 @@ inline constexpr CEnumeratorRow unitCodeTable[] = {
            "Barrel liquid; 1 liquid bbl = 31.5 US gallons  |fr|Baril liquide ; 1 liquid bbl = 31.5 gallons US  "
            "|it|Barili liquidi; 1 barile liquido=31,5 galloni USA  |es|Barril líquido; 1 liquid bbl = 31.5 US galones"},
     {1053, "SCF",
-           "Standard cubic feet  |de|Normkubikfuss  |fr|Pied cube standard  |it|Piedi cubi standard  "
+           "Standard cubic feet  |de|Normkubikfuß  |fr|Pied cube standard  |it|Piedi cubi standard  "
            "|es|Pies cúbicos estándar"},
     // Time.
     {1054, "s", "Second; SI  |de|Sekunde; SI  |fr|Seconde; SI  |it|Secondo; SI  |es|Segundo; SI"},
@@ -368,13 +368,13 @@ inline constexpr CEnumeratorRow unitCodeTable[] = {
            "|fr|Millimètres de colonne d'eau à 68°F  |it|Millimetri colonna d'acqua a 68°F  "
            "|es|Milímetros de agua a 68°F"},
     {1152, "ftH2O",
-           "Feet of water  |de|Fuss Wassersäule  |fr|Pieds de colonne d'eau  |it|Piedi (ft.) colonna d'acqua  "
+           "Feet of water  |de|Fuß Wassersäule  |fr|Pieds de colonne d'eau  |it|Piedi (ft.) colonna d'acqua  "
            "|es|Pies de agua"},
     {1153, "ftH2O (4°C)",
-           "Feet of water at 4°C  |de|Fuss Wassersäule bei 4°C  |fr|Pieds de colonne d'eau à 4°C  "
+           "Feet of water at 4°C  |de|Fuß Wassersäule bei 4°C  |fr|Pieds de colonne d'eau à 4°C  "
            "|it|Piedi (ft.) colonna d'acqua a 4°C  |es|Pies de agua a 4°C"},
     {1154, "ftH2O (68°F)",
-           "Feet of water at 68°F  |de|Fuss Wassersäule bei 68°F  |fr|Pieds de colonne d'eau à 68°F  "
+           "Feet of water at 68°F  |de|Fuß Wassersäule bei 68°F  |fr|Pieds de colonne d'eau à 68°F  "
            "|it|Piedi (ft.) colonna d'acqua a 68°F  |es|Pies de agua a 68°F"},
     {1155, "inHg",
            "Inches of mercury  |de|Zoll Quecksilbersäule  |fr|Pouces de colonne de mercure  "

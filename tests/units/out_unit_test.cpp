@@ -154,6 +154,25 @@ TEST_F(OutUnitTest, AHostThatAnswersNothingLeavesTheUsersUnitWithoutDescription)
     }
 }
 
+// A host that throws while asked for the text ends the request there: the
+// fixed codes stay, the user's unit and the maker's codes are not added, and
+// the attributes are not marked available.
+TEST_F(OutUnitTest, AHostThatThrowsEndsTheRequestBeforeTheUsersUnit) {
+    for (const Block& b : {kBlocks[0], kBlocks[6]}) {
+        SCOPED_TRACE(host.nameOf(b.variable));
+        std::unique_ptr<CDDObject> object = fresh(b.variable);
+        auto* v = dynamic_cast<CDDVariable*>(object.get());
+        ASSERT_NE(v, nullptr);
+        host.throwOn("getCurrentValue", 1);
+        EXPECT_EQ(calc.calculateAttributes5(0, object.get()), object.get());
+        host.clearFaults();
+        EXPECT_FALSE(object->getAttributesAvailable());
+        const std::vector<int32_t> values = enumValues(*v);
+        ASSERT_EQ(values.size(), 541u);
+        EXPECT_EQ(values.back(), 1997);
+    }
+}
+
 // Texts whose bytes are easy to lose: code page 1252 signs, blanks at the
 // edges, three blanks before a tag, descriptions that carry tags, symbols
 // that differ only in case or stand twice.
