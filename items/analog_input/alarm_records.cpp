@@ -4,6 +4,7 @@
 // The device fills them; they are read only. The records differ only in
 // their texts: the alarms speak of alarms, the warnings of warnings.
 #include "items/analog_input/Functions.h"
+#include "items/analog_input/texts.h"
 #include "items/common/Attributes.h"
 
 namespace {
@@ -42,8 +43,7 @@ const CAlarmRecordTexts kUpperAlarm = {
     "|fr|Etat : Etat de la valeur d'alarme supérieure  |it|Stato: stato per il valore limite superiore allarme  "
     "|es|Status: El status del valor límite superior de la alarma.",
     kNoAlarmText,
-    "Upper Limit Alarm  |de|Oberer Alarmgrenzwert  |fr|Limite d'alarme supérieure  "
-    "|it|Valore limite superiore allarme   |es|Valor límite superior de la alarma",
+    kUpperLimitAlarmText,
     "Cause: The cause of the upper alarm.  |de|Ursache: Die Ursache der Alarmgrenzwert-Überschreitung.  "
     "|fr|Cause : cause du dépassement de la valeur limite d'alarme   "
     "|it|Causa del superamento verso l'alto del valore limite allarme.  "
@@ -65,8 +65,7 @@ const CAlarmRecordTexts kUpperWarning = {
     "|it|Stato: Stato per il valore limite superiore avviso  "
     "|es|Status: El status del valor limite superior de advertencia. ",
     kNoWarningText,
-    "Upper Limit Warning  |de|Oberer Warngrenzwert  |fr|Limite d'avertissement supérieure  "
-    "|it|Valore limite superiore avviso   |es|Valor límite superior de advertencia",
+    kUpperLimitWarningText,
     "Cause: The cause of the upper warning.  |de|Ursache: Die Ursache der Warngrenz-Überschreitung.  "
     "|fr|Cause : cause du dépassement de la valeur limite d'avertissement  "
     "|it|Causa del superamento verso l'alto del valore limite avviso.  "
@@ -89,8 +88,7 @@ const CAlarmRecordTexts kLowerWarning = {
     "|it|Stato: stato per il valore limite inferiore avviso  "
     "|es|Status: El status del valor límite inferior de advertencia.",
     kNoWarningText,
-    "Lower Limit Warning  |de|Unterer Warngrenzwert  |fr|Limite d'avertissement inférieure  "
-    "|it|Valore limite inferiore avviso   |es|Valor límite inferior de advertencia",
+    kLowerLimitWarningText,
     "Cause: The cause of the lower warning.  |de|Ursache: Die Ursache der Warngrenz-Unterschreitung.  "
     "|fr|Cause : cause du non dépassement de la valeur limite d'avertissement  "
     "|it|Causa del superamento verso il basso del valore limite avviso.  "
@@ -112,8 +110,7 @@ const CAlarmRecordTexts kLowerAlarm = {
     "|fr|Etat : Etat de la valeur d'alarme inférieure  |it|Stato: stato per il valore limite inferiore allarme  "
     "|es|Status: el status del valor límite inferior de la alarma. ",
     kNoAlarmText,
-    "Lower Limit Alarm  |de|Unterer Alarmgrenzwert  |fr|Limite d'alarme inférieure  "
-    "|it|Valore limite inferiore allarme   |es|Valor límite inferior de la alarma",
+    kLowerLimitAlarmText,
     "Cause: The cause of the lower alarm.  |de|Ursache: Die Ursache der Alarmgrenzwert-Unterschreitung.  "
     "|fr|Cause : cause du non dépassement de la valeur limite d'alarme  "
     "|it|Causa del superamento verso il basso del valore limite allarme.  "

@@ -3,6 +3,7 @@
 // the same here but for its number and, in the alarm summaries, an opening
 // step some blocks make.
 #include "items/analog_input/Functions.h"
+#include "items/analog_input/texts.h"
 #include "items/common/Attributes.h"
 #include "items/common/BlockHeaderTexts.h"
 #include "items/common/BlockParameterShapes.h"
@@ -32,17 +33,12 @@ constexpr CEnumeratorRow kModes[] = {
     {kModeOutOfService, kOutOfServiceModeText},
 };
 
-// The bits of an alarm sum: the four limits and the parameter change. The
-// limit texts have three blanks before their Spanish part.
+// The bits of an alarm sum: the four limits and the parameter change.
 constexpr CEnumeratorRow kAlarmSumBits[] = {
-    {0x0200, "Upper Limit Alarm  |de|Oberer Alarmgrenzwert  |fr|Limite d'alarme supérieure  "
-             "|it|Valore limite superiore allarme   |es|Valor límite superior de la alarma"},
-    {0x0400, "Upper Limit Warning  |de|Oberer Warngrenzwert  |fr|Limite d'avertissement supérieure  "
-             "|it|Valore limite superiore avviso   |es|Valor límite superior de advertencia"},
-    {0x0800, "Lower Limit Alarm  |de|Unterer Alarmgrenzwert  |fr|Limite d'alarme inférieure  "
-             "|it|Valore limite inferiore allarme   |es|Valor límite inferior de la alarma"},
-    {0x1000, "Lower Limit Warning  |de|Unterer Warngrenzwert  |fr|Limite d'avertissement inférieure  "
-             "|it|Valore limite inferiore avviso   |es|Valor límite inferior de advertencia"},
+    {0x0200, kUpperLimitAlarmText},
+    {0x0400, kUpperLimitWarningText},
+    {0x0800, kLowerLimitAlarmText},
+    {0x1000, kLowerLimitWarningText},
     {0x8000, kParameterModificationText},
 };
 

@@ -9,10 +9,6 @@
 
 namespace {
 
-constexpr const char* kQualityLabel = "Quality  |de|Qualität  |fr|Qualité  |it|Qualità  |es|Calidad";
-
-constexpr const char* kLimitLabel = "Status  |de|Status  |fr|Etat  |it|Stato  |es|Status";
-
 // The help of both halves of OUT's status byte.
 constexpr const char* kStatusHelp =
     "Contains the following states of quality: Good, Uncertain, Bad.  "
@@ -120,7 +116,7 @@ CDDObject* attr_func_AI_out_value(const CAnalogInputBlock& block, CAttributeCalc
 CDDObject* attr_func_AI_out_status_quality(const CAnalogInputBlock& block, CAttributeCalculation& calc,
                                            int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    v.label(kQualityLabel).help(kStatusHelp).classFlags({9, 15}).enumType(1, 0).defaultValue(0);
+    v.label(kStatusQualityLabel).help(kStatusHelp).classFlags({9, 15}).enumType(1, 0).defaultValue(0);
     const bool manual = inManualMode(block, v);
     for (const CEnumeratorRow& row : statusQualityTable) {
         if (manual && (row.value == kQualityNotConnected || row.value == kQualityLastValueNoComm)) continue;
@@ -133,7 +129,7 @@ CDDObject* attr_func_AI_out_status_quality(const CAnalogInputBlock& block, CAttr
 CDDObject* attr_func_AI_out_status_limit(const CAnalogInputBlock& block, CAttributeCalculation& calc,
                                          int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    v.label(kLimitLabel).help(kStatusHelp).classFlags({9, 15}).enumType(1, 3);
+    v.label(kStatusLimitLabel).help(kStatusHelp).classFlags({9, 15}).enumType(1, 3);
     const int32_t quality = block.items.func_AI_out_status_quality;
     // The quality is asked again for the second code.
     if (v.value(quality) == CDDCommonVariant(kQualityGood) ||

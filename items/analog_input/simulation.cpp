@@ -21,10 +21,6 @@ constexpr const char* kSimulationValueHelp =
     "simulazione come ingresso per il blocco   funzionale.  "
     "|es|Valor de simulación: el lugar del valor inicial del transductor de   medida, el valor de simulación es "
     "usa como la entrada al bloque funcional. ";
-constexpr const char* kQualityLabel =
-    "Quality  |de|Qualität  |fr|Qualité  |it|Qualità  |es|Calidad";
-constexpr const char* kLimitLabel =
-    "Status  |de|Status  |fr|Etat  |it|Stato  |es|Status";
 // Both halves of the status byte share their help.
 constexpr const char* kStatusHelp =
     "Contains the following states of quality: Good, Uncertain, Bad.  "
@@ -68,7 +64,7 @@ CDDObject* attr_func_AI_simulate_value(const CAnalogInputBlock&, CAttributeCalcu
 CDDObject* attr_func_AI_simulate_status_quality(const CAnalogInputBlock&, CAttributeCalculation& calc,
                                                 int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    v.label(kQualityLabel).help(kStatusHelp).classFlags({11, 14}).enumType(1, 0).defaultValue(0);
+    v.label(kStatusQualityLabel).help(kStatusHelp).classFlags({11, 14}).enumType(1, 0).defaultValue(0);
     for (const CEnumeratorRow& row : statusQualityTable) {
         if (isSimulatedQuality(row.value)) v.enumerator(row.value, row.description, row.help);
     }
@@ -78,7 +74,7 @@ CDDObject* attr_func_AI_simulate_status_quality(const CAnalogInputBlock&, CAttri
 CDDObject* attr_func_AI_simulate_status_limit(const CAnalogInputBlock& block, CAttributeCalculation& calc,
                                               int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    v.label(kLimitLabel).help(kStatusHelp).classFlags({11, 14}).enumType(1, 3);
+    v.label(kStatusLimitLabel).help(kStatusHelp).classFlags({11, 14}).enumType(1, 3);
     if (qualityRestrictsLimit(v, block.items.func_AI_simulate_status_quality)) {
         v.enumeratorOf(statusLimitTable, 0).enumeratorOf(statusLimitTable, 3);
     } else {

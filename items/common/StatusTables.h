@@ -68,3 +68,10 @@ inline constexpr CEnumeratorRow statusLimitTable[] = {
         "|it|Valore limite superato verso l'alto  |es|Por encima del límite superior"},
     {3, "Value constant  |de|Wert konstant  |fr|Valeur constante  |it|Valore costante  |es|Valor constante"},
 };
+
+// The labels of the two halves.
+inline constexpr const char* kStatusQualityLabel =
+    "Quality  |de|Qualität  |fr|Qualité  |it|Qualità  |es|Calidad";
+
+inline constexpr const char* kStatusLimitLabel =
+    "Status  |de|Status  |fr|Etat  |it|Stato  |es|Status";

@@ -11,11 +11,6 @@
 #include "items/common/StatusTables.h"
 #include "items/units/unit_codes.h"
 
-inline constexpr const char* kStatusQualityLabel =
-    "Quality  |de|Qualität  |fr|Qualité  |it|Qualità  |es|Calidad";
-
-inline constexpr const char* kStatusLimitLabel =
-    "Status  |de|Status  |fr|Etat  |it|Stato  |es|Status";
 
 // The help of both halves of a status byte.
 inline constexpr const char* kStatusHelp =
