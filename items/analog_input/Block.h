@@ -36,6 +36,8 @@ using AnalogInputSlot = ItemId CAnalogInputItems::*;
 // What one analog-input block is: its items and every value in which it
 // differs from the other blocks.
 struct CAnalogInputBlock {
+    using Items = CAnalogInputItems;
+
     DDLong number;                // the block object's number
     CAnalogInputItems items;
     // The transducer value the block publishes: the channel's only enumerator
@@ -63,7 +65,7 @@ extern const CAnalogInputBlock* const kAnalogInputBlocks[];
 extern const int32_t kAnalogInputBlockCount;
 
 // The block whose item `slot` is `id`; null when there is none.
-const CAnalogInputBlock* analogInputBlockOf(AnalogInputSlot slot, int32_t id);
+const CAnalogInputBlock* blockOf(AnalogInputSlot slot, int32_t id);
 
 // A slot's hand-written callback: the item's attributes for the given block.
 using AnalogInputSlotFunction = CDDObject* (*)(const CAnalogInputBlock& block, CAttributeCalculation& calc,

@@ -17,111 +17,17 @@
 //   }
 #pragma once
 
-#include <cstddef>
-#include <initializer_list>
-
 #include "items/analog_input/Block.h"
-#include "items/common/Tables.h"
+#include "items/common/SlotRows.h"
 
-// A text of an item: a constant, or the text the block holds in a field of
-// its record.
-struct CBlockText {
-    constexpr CBlockText(const char* constant) : text(constant) {}
-    constexpr CBlockText(const char* CAnalogInputBlock::*ofBlock) : field(ofBlock) {}
-    const char* of(const CAnalogInputBlock& block) const { return field != nullptr ? block.*field : text; }
-
-    const char* text = nullptr;
-    const char* CAnalogInputBlock::*field = nullptr;
-};
+using CBlockText = CBlockTextOf<CAnalogInputBlock>;
+using CSlotDataItem = CSlotDataItemOf<CAnalogInputItems>;
+using CSlotMenuEntry = CSlotMenuEntryOf<CAnalogInputItems>;
+using CSlotCollectionMember = CSlotCollectionMemberOf<CAnalogInputBlock>;
+using CAnalogInputCommandRow = CSlotCommandRowOf<CAnalogInputBlock>;
+using CAnalogInputMenuRow = CSlotMenuRowOf<CAnalogInputBlock>;
+using CAnalogInputCollectionRow = CSlotCollectionRowOf<CAnalogInputBlock>;
+using CAnalogInputUnitRow = CSlotUnitRowOf<CAnalogInputBlock>;
 
 inline constexpr CBlockText kOutLabel{&CAnalogInputBlock::outLabel};
 inline constexpr CBlockText kChannelLabel{&CAnalogInputBlock::channelLabel};
-
-// --- Commands -------------------------------------------------------------
-
-// A variable of the block carried by a command, with its mask.
-struct CSlotDataItem {
-    constexpr CSlotDataItem(AnalogInputSlot variable, DDLong bits = kWholeValue) : slot(variable), mask(bits) {}
-    AnalogInputSlot slot;
-    DDLong mask;
-};
-
-// A command addressed to the block's own block object at a relative index.
-struct CAnalogInputCommandRow {
-    AnalogInputSlot id;
-    enumDDCommandOperationType operation;
-    DDLong index;
-    std::initializer_list<CSlotDataItem> items;  // the reply of a read, the request of a write
-};
-
-// --- Menus ----------------------------------------------------------------
-
-struct CSlotMenuEntry {
-    constexpr CSlotMenuEntry(AnalogInputSlot shown) : item(shown) {}
-    constexpr CSlotMenuEntry(AnalogInputSlot ofCollection, const char* memberName)
-        : collection(ofCollection), member(memberName) {}
-
-    AnalogInputSlot item = nullptr;
-    AnalogInputSlot collection = nullptr;
-    const char* member = nullptr;
-    enumDDMenuItemQualificationType qualification = 0;  // 0: not qualified
-};
-
-constexpr CSlotMenuEntry member(AnalogInputSlot collection, const char* name) {
-    return CSlotMenuEntry(collection, name);
-}
-constexpr CSlotMenuEntry qualified(CSlotMenuEntry entry, enumDDMenuItemQualificationType code = kQualification1) {
-    entry.qualification = code;
-    return entry;
-}
-
-struct CAnalogInputMenuRow {
-    AnalogInputSlot id;
-    enumDDAccessType access;
-    AccessStep accessStep;
-    CBlockText label;
-    const char* help;  // null: no help
-    std::initializer_list<CSlotMenuEntry> items;
-};
-
-// --- Collections ----------------------------------------------------------
-
-struct CSlotCollectionMember {
-    const char* name;
-    AnalogInputSlot item;
-    CBlockText description;
-};
-
-struct CAnalogInputCollectionRow {
-    AnalogInputSlot id;
-    std::initializer_list<CSlotCollectionMember> members;
-};
-
-// --- Unit relations -------------------------------------------------------
-
-struct CAnalogInputUnitRow {
-    AnalogInputSlot id;
-    AnalogInputSlot unit;
-    std::initializer_list<AnalogInputSlot> reread;
-};
-
-// --- The engine -----------------------------------------------------------
-
-CDDObject* attributesOfAnalogInputCommandRow(CAttributeCalculation& calc, int32_t context, CDDObject* object);
-CDDObject* attributesOfAnalogInputMenuRow(CAttributeCalculation& calc, int32_t context, CDDObject* object);
-CDDObject* attributesOfAnalogInputCollectionRow(CAttributeCalculation& calc, int32_t context, CDDObject* object);
-CDDObject* attributesOfAnalogInputUnitRow(CAttributeCalculation& calc, int32_t context, CDDObject* object);
-
-inline AttributeFunction engineOf(const CAnalogInputCommandRow&) { return &attributesOfAnalogInputCommandRow; }
-inline AttributeFunction engineOf(const CAnalogInputMenuRow&) { return &attributesOfAnalogInputMenuRow; }
-inline AttributeFunction engineOf(const CAnalogInputCollectionRow&) { return &attributesOfAnalogInputCollectionRow; }
-inline AttributeFunction engineOf(const CAnalogInputUnitRow&) { return &attributesOfAnalogInputUnitRow; }
-
-// Registers the block's item of every row; a row whose item the block lacks
-// is left out.
-template <typename Row, std::size_t N>
-void registerSlotRows(CFunctionTables& tables, const CAnalogInputBlock& block, const Row (&rows)[N]) {
-    for (const Row& row : rows) {
-        if (block.items.*row.id != 0) tables.addAttributes(block.items.*row.id, engineOf(row), &row);
-    }
-}

@@ -11,6 +11,7 @@
 //   records: alarm time-stamp type and size, what the out-scale read keeps,
 //            the filler of the second out-scale read.
 #include "items/analog_input/Block.h"
+#include "items/common/SlotRows.h"
 
 namespace {
 
@@ -155,3 +156,7 @@ const CAnalogInputBlock kBlock8 = {
 const CAnalogInputBlock* const kAnalogInputBlocks[] = {&kBlock1, &kBlock2, &kBlock3, &kBlock4,
                                                        &kBlock5, &kBlock6, &kBlock7, &kBlock8};
 const int32_t kAnalogInputBlockCount = static_cast<int32_t>(sizeof(kAnalogInputBlocks) / sizeof(kAnalogInputBlocks[0]));
+
+const CAnalogInputBlock* blockOf(AnalogInputSlot slot, int32_t id) {
+    return instanceWithItem(kAnalogInputBlocks, kAnalogInputBlockCount, slot, id);
+}
