@@ -6,6 +6,7 @@ void registerTransducerBlock1Functions(CFunctionTables& tables);
 void registerTransducerBlock2Functions(CFunctionTables& tables);
 void registerAnalogInputFunctions(CFunctionTables& tables);
 void registerUnitFunctions(CFunctionTables& tables);
+void registerTotalizerFunctions(CFunctionTables& tables);
 void registerMethodFunctions(CFunctionTables& tables);
 void registerValidityFunctions(CFunctionTables& tables);
 
@@ -15,6 +16,7 @@ void registerPluginFunctions(CFunctionTables& tables) {
     registerTransducerBlock2Functions(tables);
     registerAnalogInputFunctions(tables);
     registerUnitFunctions(tables);
+    registerTotalizerFunctions(tables);
     registerMethodFunctions(tables);
     registerValidityFunctions(tables);
 }

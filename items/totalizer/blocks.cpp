@@ -1,0 +1,71 @@
+// The three totalizers, side by side: each one's items and every value in
+// which it differs from the others. Each record reads, in order: the number
+// its texts carry; its items (by block number); the "Totalizer N" label; the
+// total value's label; then one sub-record per group of slots.
+#include "items/common/SlotRows.h"
+#include "items/totalizer/Block.h"
+
+namespace {
+
+// Totalizer 1: function block 11.
+const CTotalizerBlock kTotalizer1 = {
+    1,
+#define TOT_N 11
+#include "items/totalizer/block_items.inc"
+    ,
+    "Totalizer 1  |de|Summenzähler 1",
+    "Totalizer Value 1|de|Zählwerkausgang 1|fr|Sortie compteur 1|it|Uscita contatore 1|sp|Salida totalizador 1",
+    // header
+    {},
+    // value
+    {},
+    // control
+    {},
+    // views
+    {},
+};
+
+// Totalizer 2: function block 12.
+const CTotalizerBlock kTotalizer2 = {
+    2,
+#define TOT_N 12
+#include "items/totalizer/block_items.inc"
+    ,
+    "Totalizer 2  |de|Summenzähler 2",
+    "Totalizer Value 2|de|Zählwerkausgang 2|fr|Sortie compteur 2|it|Uscita contatore 2|sp|Salida totalizador 2",
+    // header
+    {},
+    // value
+    {},
+    // control
+    {},
+    // views
+    {},
+};
+
+// Totalizer 3: function block 13.
+const CTotalizerBlock kTotalizer3 = {
+    3,
+#define TOT_N 13
+#include "items/totalizer/block_items.inc"
+    ,
+    "Totalizer 3  |de|Summenzähler 3",
+    "Totalizer Value 3|de|Zählwerkausgang 3|fr|Sortie compteur 3|it|Uscita contatore 3|sp|Salida totalizador 3",
+    // header
+    {},
+    // value
+    {},
+    // control
+    {},
+    // views
+    {},
+};
+
+}  // namespace
+
+const CTotalizerBlock* const kTotalizerBlocks[] = {&kTotalizer1, &kTotalizer2, &kTotalizer3};
+const int32_t kTotalizerBlockCount = static_cast<int32_t>(sizeof(kTotalizerBlocks) / sizeof(kTotalizerBlocks[0]));
+
+const CTotalizerBlock* blockOf(TotalizerSlot slot, int32_t id) {
+    return instanceWithItem(kTotalizerBlocks, kTotalizerBlockCount, slot, id);
+}

@@ -1,0 +1,2 @@
+// The totalizer control slots.
+#include "support/Expectations.h"

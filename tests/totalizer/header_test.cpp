@@ -1,0 +1,2 @@
+// The totalizer header slots.
+#include "support/Expectations.h"

@@ -1,0 +1,2 @@
+// The totalizer value slots.
+#include "support/Expectations.h"

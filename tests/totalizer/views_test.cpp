@@ -1,0 +1,2 @@
+// The totalizer views slots.
+#include "support/Expectations.h"
