@@ -7,6 +7,7 @@ void registerTransducerBlock2Functions(CFunctionTables& tables);
 void registerAnalogInputFunctions(CFunctionTables& tables);
 void registerUnitFunctions(CFunctionTables& tables);
 void registerTotalizerFunctions(CFunctionTables& tables);
+void registerConfigurationFunctions(CFunctionTables& tables);
 void registerMethodFunctions(CFunctionTables& tables);
 void registerValidityFunctions(CFunctionTables& tables);
 
@@ -17,6 +18,7 @@ void registerPluginFunctions(CFunctionTables& tables) {
     registerAnalogInputFunctions(tables);
     registerUnitFunctions(tables);
     registerTotalizerFunctions(tables);
+    registerConfigurationFunctions(tables);
     registerMethodFunctions(tables);
     registerValidityFunctions(tables);
 }

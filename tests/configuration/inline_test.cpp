@@ -1,0 +1,2 @@
+// The configuration items: inline.
+#include "support/Expectations.h"

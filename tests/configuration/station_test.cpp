@@ -1,0 +1,2 @@
+// The configuration items: station.
+#include "support/Expectations.h"
