@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "items/common/Attributes.h"
+#include "items/common/BlockHeaderTexts.h"
 #include "items/totalizer/Functions.h"
 
 namespace {
@@ -27,8 +28,6 @@ constexpr const char* kUnacknowledgedAlarmsLabel =
 constexpr const char* kUnacknowledgedWarningsLabel =
     "Unacknowledged Warnings  |de|Unquittierte Warnungen  |fr|Messages non validés  |it|Avvisi non confermati  "
     "|es|Advertencias ignoradas";
-constexpr const char* kNoAlarmText =
-    "No Alarm  |de|Kein Alarm  |fr|Pas d'alarme  |it|Nessun allarme  |es|No alarma";
 constexpr const char* kNoWarningText =
     "No Warning  |de|Keine Warnung  |fr|Pas de message  |it|Nessun avviso  |es|No advertencia";
 constexpr const char* kAlarmOutputValueLabel =
