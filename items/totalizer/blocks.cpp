@@ -20,7 +20,7 @@ const CTotalizerBlock kTotalizer1 = {
     // value
     {},
     // control
-    {},
+    {true},  // preset read only while the channel is Off
     // views
     {},
 };
@@ -38,7 +38,7 @@ const CTotalizerBlock kTotalizer2 = {
     // value
     {},
     // control
-    {},
+    {false},  // preset always writable
     // views
     {},
 };
@@ -56,7 +56,7 @@ const CTotalizerBlock kTotalizer3 = {
     // value
     {},
     // control
-    {},
+    {false},  // preset always writable
     // views
     {},
 };

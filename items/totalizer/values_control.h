@@ -2,5 +2,5 @@
 #pragma once
 
 struct CTotalizerControlValues {
-    int placeholder;  // replaced by the control slots' fields
+    bool presetLockedWhileChannelOff;  // the preset value is read only while the channel is 0 (Off)
 };
