@@ -18,7 +18,7 @@ const CTotalizerBlock kTotalizer1 = {
     // header
     {},
     // value
-    {},
+    {TotalizerUnitList::VolumeUnits, "E7"},
     // control
     {true},  // preset read only while the channel is Off
     // views
@@ -36,7 +36,7 @@ const CTotalizerBlock kTotalizer2 = {
     // header
     {},
     // value
-    {},
+    {TotalizerUnitList::VolumeUnits, "E7 "},
     // control
     {false},  // preset always writable
     // views
@@ -54,7 +54,7 @@ const CTotalizerBlock kTotalizer3 = {
     // header
     {},
     // value
-    {},
+    {TotalizerUnitList::ProfileUnitCodes, "E7 "},
     // control
     {false},  // preset always writable
     // views

@@ -1,0 +1,104 @@
+// The totalizer's output: the total and the quality and limit halves of its
+// status byte. In manual mode (target mode MAN) the user sets them by hand;
+// in every other mode the block sets them and they are read only.
+#include "items/common/BlockParameterShapes.h"
+#include "items/common/StatusTables.h"
+#include "items/common/Attributes.h"
+#include "items/totalizer/Functions.h"
+
+namespace {
+
+constexpr const char* kTotalHelp =
+    "The function block parameter totalizer value contains the value of   the actual totalized value in a "
+    "vendor-specific or configuration-adjusted   engineering unit.  "
+    "|de|Aktueller Wert des Zählwerks. Dieser Wert hat eine Herstellerspezifische   oder Konfigurationabhängige "
+    "Einheit.  "
+    "|fr|Valeur courante du compteur. Cette valeur possède une unité spécifique   au constructeur ou dépendante de "
+    "la configuration.  "
+    "|it|Valore attuale del contatore. Questo valore ha un'unità specifica   del produttore o che dipende dalla "
+    "configurazione.  "
+    "|es|Valor actual del totalizador. Contiene una unidad física especificada   por el fabricante o dependiente "
+    "de la configuración. ";
+
+// The help of both halves of the status byte.
+constexpr const char* kStatusHelp =
+    "Contains the following states of quality: Good, Uncertain, Bad.  "
+    "|de|Enthält folgende Qualtitätszustandsmeldungen: Gut, Unsicher, Schlecht.  "
+    "|fr|Contient les messages d'état de qualité suivants : bon, douteux, mauvais.  "
+    "|it|Contiene i seguenti messaggi di stato di qualità: buono, incerto, scarto.  "
+    "|es|Contienen los siguientes mensajes de estado cualitativo: bueno, inseguro, malo";
+
+// Defaults: an initial value of uncertain quality, held constant.
+constexpr int32_t kQualityUncertainInitial = 19;
+constexpr int32_t kLimitValueConstant = 3;
+
+// The two qualities that only a lost connection gives; a user setting the
+// status by hand is not offered them.
+constexpr DDLong kQualityNotConnected = 2;
+constexpr DDLong kQualityLastValueNoComm = 5;
+
+// A good value (32, and 48, a code outside the quality list) is either OK or
+// held constant.
+constexpr int32_t kQualityGood = 32;
+constexpr int32_t kQualityGoodCascade = 48;
+constexpr DDLong kLimitOk = 0;
+
+// Whether the block's target mode is MAN, asked anew.
+bool inManualMode(const CTotalizerBlock& block, CVariableAttributes& v) {
+    return v.value(block.items.func_TOT_target_mode) == CDDCommonVariant(kModeManual);
+}
+
+// Writable, then readable, in MAN; read only otherwise.
+CVariableAttributes& handlingByMode(const CTotalizerBlock& block, CVariableAttributes& v) {
+    v.resetHandling();
+    if (inManualMode(block, v)) return v.allowWrite().allowRead();
+    return v.allowRead();
+}
+
+// Setting the status by hand in MAN makes the block's own method bring quality
+// and limit in line; the list is handed over empty in every other mode.
+CVariableAttributes& statusPostEdit(const CTotalizerBlock& block, CVariableAttributes& v) {
+    return v.actions(ActionKind::PostEdit, [&](CActionList& list) {
+        if (inManualMode(block, v)) list.add(block.items.method_set_status_limit_func_TOT);
+    });
+}
+
+}  // namespace
+
+CDDObject* attr_func_TOT_total_value(const CTotalizerBlock& block, CAttributeCalculation& calc, int32_t context,
+                                     CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
+    v.label(block.totalValueLabel).help(kTotalHelp).classFlags({9, 15}).floatType(kNoRange).defaultValue(0.0);
+    return handlingByMode(block, v).done();
+}
+
+CDDObject* attr_func_TOT_total_status_quality(const CTotalizerBlock& block, CAttributeCalculation& calc,
+                                              int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
+    v.label(kStatusQualityLabel).help(kStatusHelp).classFlags({9, 15})
+        .enumType(1, 0).defaultValue(kQualityUncertainInitial);
+    const bool manual = inManualMode(block, v);
+    for (const CEnumeratorRow& row : statusQualityTable) {
+        if (manual && (row.value == kQualityNotConnected || row.value == kQualityLastValueNoComm)) continue;
+        v.enumerator(row.value, row.description);
+    }
+    statusPostEdit(block, v);
+    return handlingByMode(block, v).done();
+}
+
+CDDObject* attr_func_TOT_total_status_limit(const CTotalizerBlock& block, CAttributeCalculation& calc,
+                                            int32_t context, CDDObject* object) {
+    CVariableAttributes v(calc, context, object);
+    v.label(kStatusLimitLabel).help(kStatusHelp).classFlags({9, 15})
+        .enumType(1, 0).defaultValue(kLimitValueConstant);
+    const int32_t quality = block.items.func_TOT_total_status_quality;
+    // The quality is asked again for the second code.
+    if (v.value(quality) == CDDCommonVariant(kQualityGood) ||
+        v.value(quality) == CDDCommonVariant(kQualityGoodCascade)) {
+        v.enumeratorOf(statusLimitTable, kLimitOk).enumeratorOf(statusLimitTable, kLimitValueConstant);
+    } else {
+        v.enumerators(statusLimitTable);
+    }
+    statusPostEdit(block, v);
+    return handlingByMode(block, v).done();
+}
