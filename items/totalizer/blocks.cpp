@@ -16,7 +16,7 @@ const CTotalizerBlock kTotalizer1 = {
     "Totalizer 1  |de|Summenzähler 1",
     "Totalizer Value 1|de|Zählwerkausgang 1|fr|Sortie compteur 1|it|Uscita contatore 1|sp|Salida totalizador 1",
     // header
-    {},
+    {9, 3, false},
     // value
     {TotalizerUnitList::VolumeUnits, "E7"},
     // control
@@ -34,7 +34,7 @@ const CTotalizerBlock kTotalizer2 = {
     "Totalizer 2  |de|Summenzähler 2",
     "Totalizer Value 2|de|Zählwerkausgang 2|fr|Sortie compteur 2|it|Uscita contatore 2|sp|Salida totalizador 2",
     // header
-    {},
+    {10, 0, true},
     // value
     {TotalizerUnitList::VolumeUnits, "E7 "},
     // control
@@ -52,7 +52,7 @@ const CTotalizerBlock kTotalizer3 = {
     "Totalizer 3  |de|Summenzähler 3",
     "Totalizer Value 3|de|Zählwerkausgang 3|fr|Sortie compteur 3|it|Uscita contatore 3|sp|Salida totalizador 3",
     // header
-    {},
+    {11, 0, false},
     // value
     {TotalizerUnitList::ProfileUnitCodes, "E7 "},
     // control

@@ -1,2 +1,814 @@
-// The totalizer header slots.
+// Totalizer blocks: the block object, the block-header record, the standard
+// parameters, modes, alarm sums, batch information, the three collections and
+// the unit relation. Every expectation takes a totalizer's item IDs and what
+// it has of its own, and runs for all three totalizers.
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "items/totalizer/Block.h"
+#include "items/totalizer/Functions.h"
 #include "support/Expectations.h"
+
+namespace tot_header_test {
+namespace {
+
+using I = CTotalizerItems;
+using Entries = std::vector<std::pair<DDLong, std::string>>;
+
+// What each totalizer has of its own among these items.
+struct TotalizerFacts {
+    const char* label;             // the description of both members of its block-named collection
+    bool alarmSumsOpenWithFlag14;  // its alarm sums open with an empty label and flag 14 alone
+};
+
+const TotalizerFacts kFacts[] = {
+    {"Totalizer 1  |de|Summenzähler 1", false},
+    {"Totalizer 2  |de|Summenzähler 2", true},
+    {"Totalizer 3  |de|Summenzähler 3", false},
+};
+
+const CTotalizerItems& itemsOf(int32_t totalizer) { return kTotalizerBlocks[totalizer]->items; }
+
+// --- Texts ------------------------------------------------------------------
+
+struct TextRow {
+    TotalizerSlot slot;
+    const char* label;
+    const char* help;
+};
+
+// Every totalizer's whole labels and helps, alike in all three.
+const TextRow kTexts[] = {
+    {&I::func_TOT_blk_reserve,
+     "Reserved Profile Parameter  |de|Reservierter Profilparameter  |fr|Paramètre de profil réservé  "
+     "|it|Parametro di profilo riservato  |es|Parámetro de perfil reservado",
+     "Parameter is reserved and contains no relevant data.  |de|Parameter ist reserviert und enthält "
+     "keine relevanten Daten.  |fr|Le paramètre est réservé et ne contient pas de données importantes.  "
+     "|it|Questo parametro è riservato e non contiene dati di rilievo  |es|El parámetro está reservado y "
+     "no contiene datos relevantes."},
+    {&I::func_TOT_blk_object,
+     "Block Object  |de|Blockobjekt  |fr|Objet bloc  |it|Oggetto blocco  |es|Objeto bloque",
+     "Type of related block.  |de|Typ des entsprechenden Blocks.  |fr|Type du bloc correspondant.  "
+     "|it|Tipo del relativo blocco.  |es|Tipo del respectivo bloque"},
+    {&I::func_TOT_blk_parent_class,
+     "Parent Class  |de|Hauptklasse  |fr|Catégorie principale  |it|Classe principale  |es|Clase principal",
+     "Parent Class: Defines the function block parent class (Input, Output,   Control etc.).  "
+     "|de|Hauptklasse: Bestimmt die Hauptklasse des Function Block (Eingang,   Ausgang, Steuerung usw.).  "
+     "|fr|Catégorie principale : définit la catégorie principale du bloc de   fonctions (entrée, sortie, "
+     "élément de réglage, etc.).  |it|Classe principale: determina la classe principale del blocco "
+     "funzionale   (ingresso, uscita, elemento di posizionamento etc)  |es|Clase principal: define la "
+     "clase principal del bloque de función   (entrada, salida, control, etc.)"},
+    {&I::func_TOT_blk_class,
+     "Class  |de|Klasse  |fr|Catégorie  |it|Classe  |es|Clase",
+     "Class: Defines the function block class (Analog Input, Discrete Input etc.).  |de|Klasse: Bestimmt "
+     "die Klasse des Function Block (Analogeingang, Diskreter   Eingang usw.).  |fr|Catégorie : définit "
+     "la catégorie principale du bloc de fonctions   (entrée analogique, entrée TOR, etc.)  |it|Classe: "
+     "determina la funzione del blocco funzionale (ingresso analogico,   ingresso digitale etc.)  "
+     "|es|Clase: Define la clase del bloque de función (entrada analógica,   entrada digital, etc.)."},
+    {&I::func_TOT_blk_dd_reference,
+     "DD Reference  |de|DD-Referenz  |fr|Référence DD  |it|Referenza DD  |es|Referencia DD",
+     "The DD Reference consists of the Manufacturer Code, the Device Type,   the Device Revision and the "
+     "Revision of the Device Description.  |de|Die DD-Referenz setzt sich aus dem Herstellercode, dem "
+     "Gerätetyp,   der Geräterevisionsnummer und der Device-Description-Revisionsnummer   zusammen.  "
+     "|fr|La référence DD se compose du code du fabricant, du type d'appareil,   du numéro de révision de "
+     "l'appareil et du numéro de révision de la   description de l'appareil.  |it|È composta dal codice "
+     "del costruttore, dal tipo di dispositivo, dal   numero di versione del dispositivo e dal numero di "
+     "revisione della   Device-Description.  |es|La referencia DD consta del código de fabricante, el "
+     "modelo de aparato,   el número de revisión del aparato y el número de revisión de la descripció    "
+     "n del aparato"},
+    {&I::func_TOT_blk_dd_rev,
+     "DD Revision  |de|DD-Revision  |fr|Révision DD  |it|Revisione DD  |es|Revisión DD ",
+     "Revision of the Device Description (e.g. modified menu structure,   this is not the Device "
+     "Revision). There is only one DD Revision per   Device Type and per Device Revision in a Host.  "
+     "|de|Revision der Gerätebeschreibung (z.B. andere Menüstruktur, das ist   nicht die "
+     "Geräte-Revision). Pro Gerätetyp (Device Type) und Geräte-Revision   (Device Revision) ist immer nur "
+     "eine Revision der Gerätebeschreibung   (DD-Revision) im Host möglich.  |fr|Révision de la "
+     "description de l'appareil (par ex. structure de menu   différente, ce n'est pas la révision de "
+     "l'appareil). Une seule révision   de la description d'appareil (révision DD) est possible dans un "
+     "hôte   par type d'appareil et révision d'appareil.  |it|Revisione della Device Description (p.es. "
+     "una modificata struttura   del menu, non si tratta della versione del dispositivo). Nell'host   è "
+     "disponibile una sola DD per ogni tipo di dispositivo (Device Type)   e per ogni sua versione "
+     "(Device Revision).   |es|Revisión DD: Revisión de la descripción del aparato (p.ej. estructura   de "
+     "menú modificada, ésta no es la revisión del aparato). Hay una   sola revisión DD posible por tipo "
+     "de aparato y por revisión de aparato   en un host."},
+    {&I::func_TOT_blk_profile,
+     "Profile  |de|Profil  |fr|Profil  |it|Profilo  |es|Perfil",
+     "Class and term of the profile associated with the block.  |de|Klasse und Bezeichnung des zum Block "
+     "gehörenden Profils.  |fr|Catégorie et désignation du profil associé au bloc.  |it|Classe e "
+     "denominazione del profilo appartenente al blocco.  |es|Clase y denominación del perfil asociado al "
+     "bloque."},
+    {&I::func_TOT_blk_profile_rev,
+     "Profile Revision  |de|Profil-Revision  |fr|Révision de profil  |it|Versione profilo  |es|Versión "
+     "del perfil",
+     "Revision number of the profile relating to the block.  |de|Revisionsnummer des Blockprofils.  "
+     "|fr|Numéro de révision du profil de bloc.  |it|Versione del profilo blocco  |es|Versión del perfil "
+     "referido al bloque."},
+    {&I::func_TOT_blk_execution_time,
+     "Execution Time  |de|Ausführungszeit  |fr|Temps d'exécution  |it|Tempo di esecuzione  |es|Periodo de "
+     "ejecución",
+     "Parameter is reserved for future use and contains no relevant data.  |de|Parameter ist reserviert "
+     "für künftige Anwendungen und enthält keine   relevanten Daten.  |fr|Ce paramètre est réservé aux "
+     "applications futures et ne contient   pas de données importantes.   |it|Questo parametro è "
+     "riservato per future applicazioni e non contiene   dati di rilievo.  |es|Parámetro reservado para "
+     "usos futuros; no contiene datos relevantes."},
+    {&I::func_TOT_blk_num_parameters,
+     "No. of Parameters  |de|Anzahl Parameter  |fr|Nombre de paramètres  |it|Numero parametri  "
+     "|es|Cantidad de parámetros",
+     "Number of used indices (parameters) of a block including the non-implemented   optional parameters. "
+     " |de|Anzahl der benuzten Indizes eines Blocks (Blockparameter). Diese   Zahl schließt die nicht "
+     "implementierten optionalen Parameter eines   Blocks mit ein.  |fr|Nombre d'indices utilisés dans un "
+     "bloc (paramètres de bloc). Ne comprend   pas les paramètres implémentés en option.  |it|Numero "
+     "degli indici usati di un blocco (parametro blocco). Questo   numero contiene i parametri opzionali "
+     "non implementati di un blocco.  |es|Cantidad de índices utilizados de un bloque, incluidos los "
+     "parámetros   opcionales no implementados."},
+    {&I::func_TOT_blk_index_view_1,
+     "Index of View_1  |de|Index of View_1  |fr|Index de visualisation_1  |it|Indice di visualizzazione_1 "
+     " |es|Índice de View_1",
+     "The index of the View 1.  |de|Index View_1: Index der Anzeigeliste 1.  |fr|Index de la liste "
+     "d'affichage 1.  |it|Indice della lista di visualizzazione 1  |es|Indice de View_1: El índice del "
+     "listado 1."},
+    {&I::func_TOT_blk_num_view_lists,
+     "Number of View Lists  |de|Anzahl Anzeigelisten  |fr|Nombre de listes d'affichage  |it|Numero liste "
+     "di visualizzazione  |es|Número de listados de visualización",
+     "Number of view lists defined in a block.  |de|Anzahl der Anzeigelisten die in einem Block definiert "
+     "sind.  |fr|Nombre de listes d'affichage définies dans un bloc.  |it|Numero delle liste di "
+     "visualizzazione che sono definite in un blocco.  |es|Número de listados de visualización definidos "
+     "en un bloque."},
+    {&I::func_TOT_st_rev,
+     "Static Revision No.  |de|Statische Rev.-Nr.  |fr|N° de révision statique  |it|N° di revisione "
+     "statica  |es|Revisión estática n°",
+     "The revision level of the static data associated with the block.   The Static Revision No. is "
+     "changed by the device each time data are   written to the static parameter.  |de|Der Revisionsstand "
+     "von statischen Daten, die mit dem Block zusammenhängen.   Wird nach jeder Parameteränderung "
+     "inkrementiert.  |fr|Date de révision des données statiques associées à un bloc. Est incrémentée   à "
+     "chaque modification de paramètre.  |it|Lo stato di revisione di dati statici legati al blocco. "
+     "Viene incrementato   dopo ogni modifica dei parametri.  |es|El nivel de revisión de datos estáticos "
+     "relacionados con el bloque.   Se incrementa cada vez que se cambian parámetros. "},
+    {&I::func_TOT_tag_desc,
+     "TAG  |fr|Repère de l'appareil  |it|TAG  |es|TAG",
+     "Text; can be used in any way. A recommended use is as a unique label   for a field device in the "
+     "plant.  |de|TAG: Betriebsmittelkennzeichen, das frei verwendet werden kann. Es   wird empfohlen, "
+     "eine eindeutige Kennzeichnung für das Feldgerät in   der Anlage zu vergeben.  |fr|Repère "
+     "d'identification dans l'installation : nom univoque donné   par l'utilisateur à l'appareil.  "
+     "|it|Contrassegno dei dispositivi che può essere usato liberamente. Si   raccomanda di assegnare una "
+     "denominazione univoca per l'apparecchio   di campo nell'impianto.  |es|Identificador de los medios "
+     "de producción que se puede utilizar libremente.   Es aconsejable asignar un identificador unívoco "
+     "al aparato de campo   dentro de la instalación. "},
+    {&I::func_TOT_strategy,
+     "Strategy  |de|Strategie  |fr|Stratégie  |it|Strategia  |es|Estrategia",
+     "The strategy field can be used to help group blocks. These data are   not checked or processed by "
+     "the block.  |de|Das Strategie-Feld kann zur Blockgruppierung verwendet werden. Der   Wert wird "
+     "nicht vom Block bearbeitet oder durch ihn geprüft.  |fr|Le champ Stratégie peut être utilisé pour "
+     "regrouper des blocs. La   valeur n'est ni traitée, ni vérifiée par le bloc.  |it|Il campo strategia "
+     "può essere utilizzato per il raggruppamento di   blocchi. Il valore non viene elaborato o "
+     "verificato dal blocco.  |es|El campo de estrategia se puede utilizar para la agrupación de bloques. "
+     "  Estos datos no son verificados o procesados por el bloque."},
+    {&I::func_TOT_alert_key,
+     "Alert Key  |de|Alarmschlüssel  |fr|Clé d'alarme  |it|Chiave di allarme  |es|Clave de alarma",
+     "The alert parameter (0 - 255) has a user-assigned value which may   be used in sorting alarms or "
+     "events generated by a block.  |de|Der Alarmparameter (0 - 255) hat einen anwenderdefinierten Wert,  "
+     " welcher zum Sortieren von Alarmen oder Ereignissen, die ein Block   generiert, benutzt werden "
+     "kann.  |fr|Le paramètre d'alarme (0 à 255) possède une valeur définie par l'utilisateur,   utilisée "
+     "pour trier les alarmes ou les événements générés par un bloc.  |it|Il parametro di allarme (0 - "
+     "255) ha un valore stabilito dall'utente   che può essere usato per la disposizione di allarmi o "
+     "eventi generati   da un blocco.  |es|El parámetro de alarma (0 255) posee un valor asignado por el "
+     "usuario   que se puede emplear para clasificar alarmas o eventos generados   por un bloque. "},
+    {&I::func_TOT_target_mode,
+     "Target Mode  |de|Zielmodus  |fr|Mode cible  |it|Modo di destinazione  |es|Modo de destino",
+     "Defines the target mode of the block.  |de|Einstellbarer Modus für den Block.  |fr|Mode pouvant "
+     "être défini pour un bloc.  |it|Modo operativo per il blocco.  |es|Modos de destino: Modo ajustable "
+     "para el bloque."},
+    {&I::func_TOT_actual_mode,
+     "Actual Mode  |de|Aktueller Modus  |fr|Mode actuel  |it|Modo attuale  |es|Modo actual",
+     "The actual mode attribute reflects the mode of operation it is able   to achieve. Comparison of the "
+     "actual with the target indicates whether   the target was achieved. The actual mode is set by the "
+     "block.  |de|Der aktuelle Modus zeigt an welcher Betriebsmodus erreicht werden   kann. Der Vergleich "
+     "des aktuellen Modus mit dem Zielmodus zeigt ob   der Zielmodus erreicht wurde. Der aktuelle Modus "
+     "wird durch den Block gesetzt.  |fr|Le mode actuel indique le mode de fonctionnement qui peut être "
+     "réalisé.   La comparaison entre le mode actuel et le mode cible indique si le   mode cible a été "
+     "atteint. Le mode actuel est activé par le bloc.  |it|Il modo attuale indica il modo operativo in "
+     "corso. Il confronto tra   modo attuale e modo di destinazione indica se il modo di destinazione   è "
+     "stato raggiunto. Il modo attuale viene impostato dal gruppo.  |es|El modo actual indica el modo de "
+     "operación que se puede alcanzar.   La comparación del modo actual con el modo de destino indica si "
+     "ha   sido alcanzado el modo de destino. El modo actual lo establece el bloque. "},
+    {&I::func_TOT_permitted_mode,
+     "Permitted Mode  |de|Erlaubter Modus  |fr|Mode autorisé  |it|Modo permesso  |es|Modo permitido",
+     "The permitted mode attribute is the part of the mode parameter that   indicates what mode of "
+     "operation is allowed for the block.  |de|Dieser Teil des Modusparameters zeigt an, welcher Modus "
+     "für den Block   möglich ist.  |fr|Cette partie du paramètre de mode indique le mode possible pour "
+     "le bloc.  |it|Questa parte del parametro indica il modo consentito per il gruppo.  |es|El atributo "
+     "de modo permitido es la parte del parámetro que indica   cuál de los modos de servicio es "
+     "compatible con el bloque. "},
+    {&I::func_TOT_normal_mode,
+     "Normal Mode  |de|Normalmodus  |fr|Mode normal  |it|Modo normale  |es|Modo normal",
+     "To help an operator select the normal mode of operation from those   available, a normal mode "
+     "attribute is provided in the mode parameter.   This attribute may be used by a human interface "
+     "application to help   guide the operator in setting the operation mode of a block. The   normal "
+     "mode is the desired operating mode of the block.  |de|Um dem Operator eine Hilfe bei der Auswahl "
+     "des normalen Beriebsmodus   geben zu können, wird ein entsprechendes Attribut im Modus-Parameter   "
+     "zur Verfügung gestellt. Der Normalmodus stellt den gewünschten Betriebsmodus dar.  |fr|Pour "
+     "assister l'opérateur lors de la sélection du mode de fonctionnement   normal, l'attribut "
+     "correspondant est fourni dans le paramètre de   mode. Le mode normal représente le mode de "
+     "fonctionnement souhaité.  |it|Per supportare l'operatore nella scelta del modo operativo normale,   "
+     "nel parametro di modo viene messo a disposizione un relativo attributo.   Il modo normale "
+     "rappresenta il modo operativo desiderato.  |es|Para ayudar al operador a seleccionar el modo normal "
+     "de operación,   en el parámetro de modos se suministra el atributo correspondiente.   El modo "
+     "normal constituye el modo de operación deseado. "},
+    {&I::func_TOT_current_state_alarm_sum,
+     "Current State Alarm Sum  |de|Aktueller Summenalarm  |fr|Etat actuel de l'alarme groupée  "
+     "|it|Allarme cumulativo attuale  |es|Alarma agrupada actual",
+     "The alarm sum of the current alarm state.  |de|Summenalarm für Alarmstatus AKTUELL.  |fr|Alarme "
+     "groupée pour l'état d'alarme ACTUEL  |it|Allarme cumulativo per lo stato di allarme ATTUALE  |es|La "
+     "alarma agrupada para el status de alarma ACTUAL."},
+    {&I::func_TOT_unacknowledged_state_alarm_sum,
+     "Unacknowledged State Alarm Sum  |de|Unquittierter Summenalarm  |fr|Alarme groupée non acquittée  "
+     "|it|Allarme cumulativo non confermato  |es|Alarma agrupada sin confirmar",
+     "The alarm sum of the unacknowledged alarm state.  |de|Summenalarm für Alarmstatus UNQUITTIERT.  "
+     "|fr|Alarme groupée pour l'état d'alarme NON ACQUITTE.  |it|Allarme cumulativo per stato di allarme "
+     "NON CONFERMATO.  |es|Alarma agrupada para el status IGNORADO."},
+    {&I::func_TOT_unreported_state_alarm_sum,
+     "Unreported State Alarm Sum  |de|Ungemeldeter Summenalarm  |fr|Alarme groupée non signalée  "
+     "|it|Allarme cumulativo non segnalato  |es|Alarma agrupada no declarada",
+     "The alarm sum of the unreported alarm state.  |de|Summenalarm für Alarmstatus UNGEMELDET.  "
+     "|fr|Alarme groupée pour l'état d'alarme NON SIGNALE.  |it|Allarme cumulativo per stato di allarme "
+     "NON SEGNALATO  |es|Alarma agrupada para el status de alarma NO DECLARADA."},
+    {&I::func_TOT_disabled_state_alarm_sum,
+     "Disabled State Alarm Sum  |de|Deaktivierter Summenalarm  |fr|Alarme groupée désactivée  |it|Allarme "
+     "cumulativo disattivato  |es|Alarma agrupada desactivada",
+     "The alarm sum of the disabled alarm state.  |de|Summenalarm für Alarmstatus DEAKTIVIERT.  |fr|Somme "
+     "d'alarme pour l'état d'alarme DESACTIVE  |it|Allarme cumulativo per stato di allarme DISATTIVATO.  "
+     "|es|Alarma agrupada para el status de alarma DESACTIVADA."},
+    {&I::func_TOT_batch_id,
+     "Batch ID  |fr|Batch ID  |it|Batch ID  |es|Batch ID",
+     "Identifies a certain batch to allow assignment of equipment-related   information (e.g. faults, "
+     "alarms ...) to the batch.  |de|Batch ID: identifiziert eine bestimmte Charge, um eine Zuweisung   "
+     "der gerätespezifischen Information (z. B. Fehler, Alarme,...) zu   erlauben.  |fr|Identifie un lot "
+     "pour permettre l'affectation des informations spécifiques   à l'appareil (par ex. erreurs, "
+     "alarmes,...).  |it|Batch ID: identifica un determinato batch, che permette la trasmissione   di "
+     "informazioni specifiche del dispositivo (ad es. guasti, allarmi....).  |es|Batch ID: identifica una "
+     "receta determinada que permite la asignación   de la información específica del aparato (p.ej. "
+     "fallos, alarmas, ...)"},
+    {&I::func_TOT_batch_unit,
+     "Batch Unit  |fr|Batch Unit  |it|Batch Unit  |es|Batch Unit",
+     "Identifies the active Control Recipe Unit Procedure or the related   Unit (e.g. reactor, "
+     "centrifuge, drier).  |de|Batch Unit: identifiziert das aktive Steuerrezeptverfahren oder die   "
+     "zugeordnete Einheit (z. B. Reaktor, Zentrifuge, Trockner).  |fr|Identifie la procédure de recette "
+     "de commande active ou l'entité   associée (par ex. réacteur, centrifigeuse, séchoir).  |it|Batch "
+     "Unit: identifica la procedura attiva del programma di controllo   sull'unità assegnata (ad es. "
+     "reattore, centrifuga, essiccatore).  |es|Batch Unit: identifica el proceso activo en la unidad de "
+     "control   de la receta o la unidad correspondiente (p.ej. reactor, centrífuga,   secadora)."},
+    {&I::func_TOT_batch_operation,
+     "Batch Operation  |fr|Batch Operation  |it|Batch Operation  |es|Batch Operation",
+     "Identifies the active Control Recipe Operation.  |de|Batch Operation: identifiziert die aktive "
+     "Steuerrezeptbedienung.  |fr|Identifie l'opération de recette de commande active.  |it|Batch "
+     "Operation: identifica l'uso attivo del programma di controllo.  |es|Batch Operation: identifica la "
+     "operación activa en el control de   la receta."},
+    {&I::func_TOT_batch_phase,
+     "Batch Phase  |fr|Batch Phase  |it|Batch Phase  |es|Batch Phase",
+     "Identifies the active Control Recipe Phase.  |de|Batch Phase: identifiziert die aktive "
+     "Steuerrezeptphase.  |fr|Identifie la phase de recette de commande active  |it|Batch Phase: "
+     "identifica la fase attiva del programma di controllo  |es|Batch Phase: identifica la fase activa en "
+     "el control de la receta"},
+};
+
+// --- Constant variables -----------------------------------------------------
+
+const Entries kModes = {
+    {8, "AUTO"},
+    {16, "MAN"},
+    {128, "Out of Service (O/S)  |de|Außer Betrieb  |fr|Hors service  |it|Fuori servizio  |es|Fuera de servicio"},
+};
+
+// Three blanks stand before the Spanish part of the four limit texts.
+const Entries kAlarmSumBits = {
+    {512, "Upper Limit Alarm  |de|Oberer Alarmgrenzwert  |fr|Limite d'alarme supérieure  "
+          "|it|Valore limite superiore allarme   |es|Valor límite superior de la alarma"},
+    {1024, "Upper Limit Warning  |de|Oberer Warngrenzwert  |fr|Limite d'avertissement supérieure  "
+           "|it|Valore limite superiore avviso   |es|Valor límite superior de advertencia"},
+    {2048, "Lower Limit Alarm  |de|Unterer Alarmgrenzwert  |fr|Limite d'alarme inférieure  "
+           "|it|Valore limite inferiore allarme   |es|Valor límite inferior de la alarma"},
+    {4096, "Lower Limit Warning  |de|Unterer Warngrenzwert  |fr|Limite d'avertissement inférieure  "
+           "|it|Valore limite inferiore avviso   |es|Valor límite inferior de advertencia"},
+    {32768, "Parameter modification  |de|Parametersatz-Änderung  |fr|Modification du jeu de paramètres  "
+            "|it|Modifica set di parametri  |es|Modificación de los parámetros"},
+};
+
+ExpectVariable unsignedField(int32_t id, int32_t size) {
+    return ExpectVariable(id).flags({14}).unsignedType(size).noRange().noUnit();
+}
+
+ExpectVariable enumField(int32_t id, int32_t size, DDLong maxEnumIndex) {
+    return ExpectVariable(id).enumType(size, maxEnumIndex).formats("", "").noRange().noUnit();
+}
+
+// The block header, the standard parameters, the enumerated modes and the
+// batch fields.
+std::vector<ExpectVariable> constantRows(const CTotalizerItems& items) {
+    return {
+        unsignedField(items.func_TOT_blk_reserve, 1).noDefault().handling(Handling::Read),
+        enumField(items.func_TOT_blk_object, 1, 2).flags({14}).noDefault()
+            .enumerators({{2, "Function Block  |de|Function Block  |fr|Bloc fonctionnel  |it|Blocco funzionale  "
+                              "|es|Bloque de función"}})
+            .handling(Handling::Read),
+        enumField(items.func_TOT_blk_parent_class, 1, 5).flags({14}).noDefault()
+            .enumerators({{5, "Calculation  |de|Berechnung  |fr|Calcul  |it|Calcolo  |es|Cálculo"}})
+            .handling(Handling::Read),
+        enumField(items.func_TOT_blk_class, 1, 8).flags({14}).noDefault()
+            .enumerators({{8, "Totalizer  |de|Zählwerk  |fr|Compteur  |it|Contatore  |es|Totalizador"}})
+            .handling(Handling::Read),
+        unsignedField(items.func_TOT_blk_dd_reference, 4).noDefault().handling(Handling::Read),
+        unsignedField(items.func_TOT_blk_dd_rev, 2).noDefault().handling(Handling::Read),
+        // The highest index is the highest value, and there is no default.
+        enumField(items.func_TOT_blk_profile, 2, 16514).flags({14}).noDefault()
+            .enumerators({
+                {16385, "PROFIBUS PA, Compact Class A  |fr|PROFIBUS PA, Compact Classe A  "
+                        "|it|PROFIBUS PA, Compact Class A  |es|PROFIBUS PA, Compact Class A"},
+                {16386, "PROFIBUS PA, Compact Class B  |fr|PROFIBUS PA, Compact Classe B  "
+                        "|it|PROFIBUS PA, Compact Class B  |es|PROFIBUS PA, Compact Class B"},
+                {16513, "PROFIBUS PA, Simple Class A  |fr|PROFIBUS PA, Simple Classe A  "
+                        "|it|PROFIBUS PA, Simple ClassA  |es|PROFIBUS PA, Simple Class A"},
+                {16514, "PROFIBUS PA, Simple Class B  |fr|PROFIBUS PA, Simple Classe B  "
+                        "|it|PROFIBUS PA, Simple Class B  |es|PROFIBUS PA, Simple Class B"},
+            })
+            .handling(Handling::Read),
+        // Eleven revisions, none between 611 and 768, 3.0 by default under the highest index 0.
+        enumField(items.func_TOT_blk_profile_rev, 2, 0).flags({14}).defaultInt(768)
+            .enumerators({{602, "2.90"}, {603, "2.91"}, {604, "2.92"}, {605, "2.93"}, {606, "2.94"}, {607, "2.95"},
+                          {608, "2.96"}, {609, "2.97"}, {610, "2.98"}, {611, "2.99"}, {768, "3.0"}})
+            .handling(Handling::Read),
+        unsignedField(items.func_TOT_blk_execution_time, 1).noDefault().handling(Handling::Read),
+        unsignedField(items.func_TOT_blk_num_parameters, 2).noDefault().handling(Handling::Read),
+        unsignedField(items.func_TOT_blk_index_view_1, 2).noDefault().handling(Handling::Read),
+        unsignedField(items.func_TOT_blk_num_view_lists, 1).noDefault().handling(Handling::Read),
+
+        unsignedField(items.func_TOT_st_rev, 2).defaultInt(0).handling(Handling::Read),
+        ExpectVariable(items.func_TOT_tag_desc).flags({14}).stringType(32).formats("", "").noRange().noDefault()
+            .noUnit().handling(Handling::ReadWrite),
+        unsignedField(items.func_TOT_strategy, 2).defaultInt(0).handling(Handling::ReadWrite),
+        unsignedField(items.func_TOT_alert_key, 1).defaultInt(0).handling(Handling::ReadWrite),
+
+        enumField(items.func_TOT_target_mode, 1, 0).flags({14}).defaultInt(8).enumerators(kModes)
+            .handling(Handling::ReadWrite),
+        enumField(items.func_TOT_actual_mode, 1, 0).flags({9, 14}).defaultInt(8).enumerators(kModes)
+            .handling(Handling::Read),
+        enumField(items.func_TOT_normal_mode, 1, 0).flags({14}).defaultInt(8).enumerators(kModes)
+            .handling(Handling::Read),
+
+        unsignedField(items.func_TOT_batch_id, 4).defaultInt(0).handling(Handling::ReadWrite),
+        unsignedField(items.func_TOT_batch_unit, 2).defaultInt(0).handling(Handling::ReadWrite),
+        unsignedField(items.func_TOT_batch_operation, 2).defaultInt(0).handling(Handling::ReadWrite),
+        unsignedField(items.func_TOT_batch_phase, 2).defaultInt(0).handling(Handling::ReadWrite),
+    };
+}
+
+// --- Bit-enumerated variables: the permitted modes and the four alarm sums --
+
+struct BitSetCase {
+    int32_t id;
+    uint32_t classFlags;
+    int32_t size;
+    DDLong maxBitIndex;
+    std::optional<int32_t> defaultValue;
+    Entries bits;
+};
+
+std::vector<BitSetCase> bitSets(const CTotalizerItems& items) {
+    return {
+        // The set of modes the block allows, AUTO alone by default, under the highest index 0.
+        {items.func_TOT_permitted_mode, flags({14}), 1, 0, 8, kModes},
+        {items.func_TOT_current_state_alarm_sum, flags({9, 14}), 2, 32768, std::nullopt, kAlarmSumBits},
+        {items.func_TOT_unacknowledged_state_alarm_sum, flags({9, 14}), 2, 32768, std::nullopt, kAlarmSumBits},
+        {items.func_TOT_unreported_state_alarm_sum, flags({9, 14}), 2, 32768, std::nullopt, kAlarmSumBits},
+        {items.func_TOT_disabled_state_alarm_sum, flags({9, 14}), 2, 32768, std::nullopt, kAlarmSumBits},
+    };
+}
+
+// A filled bit set as the case states it: read only, no unit, no format, no
+// range; each bit with an empty help and the empty definition as its method.
+void checkBitSet(const CDDVariable& v, const BitSetCase& c) {
+    const std::string name = v.getcDefinition()->name().str();
+    EXPECT_EQ(v.classFlags().getMask(), c.classFlags) << name;
+    EXPECT_TRUE(v.getHandling(DD_HANDLING_READ)) << name;
+    EXPECT_FALSE(v.getHandling(DD_HANDLING_WRITE)) << name;
+    EXPECT_FALSE(v.hasConstantUnit()) << name;
+    const CDDType* t = v.typeInfo();
+    ASSERT_NE(t, nullptr) << name;
+    EXPECT_EQ(t->getType(), DD_TYPE_BIT_ENUMERATED) << name;
+    EXPECT_EQ(t->getSize(), c.size) << name;
+    EXPECT_EQ(t->getMaxBitEnumIndex(), c.maxBitIndex) << name;
+    EXPECT_EQ(t->getDisplayFormat().str(), "") << name;
+    EXPECT_EQ(t->getEditFormat().str(), "") << name;
+    EXPECT_TRUE(t->getRanges().empty()) << name;
+    EXPECT_EQ(t->enumerators().size(), 0) << name;
+    ASSERT_EQ(t->hasDefaultValue(), c.defaultValue.has_value()) << name;
+    if (c.defaultValue) expectVariant(t->getDefaultValue(), integerVariant(*c.defaultValue), name);
+    Entries bits;
+    for (int32_t i = 0; i < t->bitEnumerators().size(); ++i) {
+        const CDDBitEnumerator& bit = t->bitEnumerators().at(i);
+        bits.emplace_back(bit.getMask(), bit.getDescription().str());
+        EXPECT_EQ(bit.getHelp().str(), "") << name;
+        EXPECT_EQ(bit.getMethod().getID(), 0) << name;
+        EXPECT_EQ(bit.getMethod().name().str(), "") << name;
+    }
+    EXPECT_EQ(bits, c.bits) << name;
+}
+
+// Every variable of this group with the handling its request leaves.
+std::vector<std::pair<int32_t, Handling>> variablesWithHandling(const CTotalizerItems& items) {
+    std::vector<std::pair<int32_t, Handling>> all;
+    for (const ExpectVariable& row : constantRows(items)) {
+        const bool writable = row.id() == items.func_TOT_tag_desc || row.id() == items.func_TOT_strategy ||
+                              row.id() == items.func_TOT_alert_key || row.id() == items.func_TOT_target_mode ||
+                              row.id() == items.func_TOT_batch_id || row.id() == items.func_TOT_batch_unit ||
+                              row.id() == items.func_TOT_batch_operation || row.id() == items.func_TOT_batch_phase;
+        all.emplace_back(row.id(), writable ? Handling::ReadWrite : Handling::Read);
+    }
+    for (const BitSetCase& c : bitSets(items)) all.emplace_back(c.id, Handling::Read);
+    return all;
+}
+
+// The type a variable's definition carries from the build and the type its
+// request sets: thirteen are built as signed numbers and answer otherwise.
+struct TypeRow {
+    TotalizerSlot slot;
+    enumDDVariableType built;
+    enumDDVariableType set;
+};
+
+const TypeRow kTypes[] = {
+    {&I::func_TOT_blk_reserve, DD_TYPE_INTEGER, DD_TYPE_UNSIGNED},
+    {&I::func_TOT_blk_object, DD_TYPE_ENUMERATED, DD_TYPE_ENUMERATED},
+    {&I::func_TOT_blk_parent_class, DD_TYPE_ENUMERATED, DD_TYPE_ENUMERATED},
+    {&I::func_TOT_blk_class, DD_TYPE_ENUMERATED, DD_TYPE_ENUMERATED},
+    {&I::func_TOT_blk_dd_reference, DD_TYPE_INTEGER, DD_TYPE_UNSIGNED},
+    {&I::func_TOT_blk_dd_rev, DD_TYPE_INTEGER, DD_TYPE_UNSIGNED},
+    {&I::func_TOT_blk_profile, DD_TYPE_INTEGER, DD_TYPE_ENUMERATED},
+    {&I::func_TOT_blk_profile_rev, DD_TYPE_INTEGER, DD_TYPE_ENUMERATED},
+    {&I::func_TOT_blk_execution_time, DD_TYPE_INTEGER, DD_TYPE_UNSIGNED},
+    {&I::func_TOT_blk_num_parameters, DD_TYPE_INTEGER, DD_TYPE_UNSIGNED},
+    {&I::func_TOT_blk_index_view_1, DD_TYPE_INTEGER, DD_TYPE_UNSIGNED},
+    {&I::func_TOT_blk_num_view_lists, DD_TYPE_INTEGER, DD_TYPE_UNSIGNED},
+    {&I::func_TOT_st_rev, DD_TYPE_INTEGER, DD_TYPE_UNSIGNED},
+    {&I::func_TOT_tag_desc, DD_TYPE_INTEGER, DD_TYPE_ASCII},
+    {&I::func_TOT_strategy, DD_TYPE_INTEGER, DD_TYPE_UNSIGNED},
+    {&I::func_TOT_alert_key, DD_TYPE_INTEGER, DD_TYPE_UNSIGNED},
+    {&I::func_TOT_target_mode, DD_TYPE_ENUMERATED, DD_TYPE_ENUMERATED},
+    {&I::func_TOT_actual_mode, DD_TYPE_ENUMERATED, DD_TYPE_ENUMERATED},
+    {&I::func_TOT_permitted_mode, DD_TYPE_BIT_ENUMERATED, DD_TYPE_BIT_ENUMERATED},
+    {&I::func_TOT_normal_mode, DD_TYPE_ENUMERATED, DD_TYPE_ENUMERATED},
+    {&I::func_TOT_current_state_alarm_sum, DD_TYPE_BIT_ENUMERATED, DD_TYPE_BIT_ENUMERATED},
+    {&I::func_TOT_unacknowledged_state_alarm_sum, DD_TYPE_BIT_ENUMERATED, DD_TYPE_BIT_ENUMERATED},
+    {&I::func_TOT_unreported_state_alarm_sum, DD_TYPE_BIT_ENUMERATED, DD_TYPE_BIT_ENUMERATED},
+    {&I::func_TOT_disabled_state_alarm_sum, DD_TYPE_BIT_ENUMERATED, DD_TYPE_BIT_ENUMERATED},
+    {&I::func_TOT_batch_id, DD_TYPE_UNSIGNED, DD_TYPE_UNSIGNED},
+    {&I::func_TOT_batch_unit, DD_TYPE_UNSIGNED, DD_TYPE_UNSIGNED},
+    {&I::func_TOT_batch_operation, DD_TYPE_UNSIGNED, DD_TYPE_UNSIGNED},
+    {&I::func_TOT_batch_phase, DD_TYPE_UNSIGNED, DD_TYPE_UNSIGNED},
+};
+
+// --- Collections and unit relation --------------------------------------------
+
+struct ExpectMember {
+    std::string name;
+    int32_t item;
+    std::string description;
+};
+
+struct ExpectCollection {
+    int32_t id;
+    std::vector<ExpectMember> members;
+};
+
+std::vector<ExpectCollection> collections(const CTotalizerItems& i, const TotalizerFacts& facts) {
+    return {
+        // Both members under the totalizer's own label.
+        {i.func, {{"actual_mode", i.func_TOT_actual_mode, facts.label}, {"out", i.func_TOT_total_value, facts.label}}},
+        {i.func_short,
+         {{"alarm_sum", i.func_TOT_current_state_alarm_sum,
+           "Alarm Summary  |de|Summenalarm  |fr|Alarme groupée  |it|Allarme cumulativo  |es|Alarma agrupada"}}},
+        // The alarm states, then the alarm values, each from the lower-lower
+        // limit up; two blanks inside the Italian text of "hi_alm_value".
+        {i.func_blank,
+         {{"actual_mode", i.func_TOT_actual_mode,
+           "Actual Mode  |de|Aktueller Modus  |fr|Mode actuel  |it|Modo attuale  |es|Modo actual"},
+          {"out", i.func_TOT_total_value,
+           "Output Value  |de|Ausgangswert  |fr|Valeur de sortie  |it|Valore di uscita  |es|Valor de salida"},
+          {"lo_lo_alm_state", i.func_TOT_lo_lo_alm_state,
+           "Status Lower Limit Alarm  |de|Status Unterer Alarmgrenzwert  |fr|Etat Limite d'alarme inférieure  "
+           "|it|Stato Valore limite inferiore allarme  |es|Status Valor límite inferior de la alarma"},
+          {"lo_alm_state", i.func_TOT_lo_alm_state,
+           "Status Lower Limit Warning  |de|Status Unterer Warngrenzwert  |fr|Etat Limite d'avertissement "
+           "inférieure  |it|Stato Valore limite inferiore avviso  |es|Status Valor límite inferior de advertencia"},
+          {"hi_alm_state", i.func_TOT_hi_alm_state,
+           "Status Upper Limit Warning  |de|Status Oberer Warngrenzwert  |fr|Etat Limite d'avertissement "
+           "supérieure  |it|Stato Valore limite superiore avviso  |es|Status Valor límite superior de advertencia"},
+          {"hi_hi_alm_state", i.func_TOT_hi_hi_alm_state,
+           "Status Upper Limit Alarm  |de|Status Oberer Alarmgrenzwert  |fr|Etat Limite d'alarme supérieure  "
+           "|it|Stato Valore limite superiore allarme  |es|Status Valor límite superior de la alarma"},
+          {"lo_lo_alm_value", i.func_TOT_lo_lo_alm_value,
+           "Output Value Lower Alarm  |de|Ausgangswert Alarm Unten  |fr|Valeur de sortie d'alarme inférieure  "
+           "|it|Valore di uscita inferiore allarme  |es|Valor de salida inferior de la alarma"},
+          {"lo_alm_value", i.func_TOT_lo_alm_value,
+           "Output Value Lower Warning  |de|Ausgangswert Warnung Unten  |fr|Valeur de sortie d'avertissement "
+           "inférieure  |it|Valore di uscita inferiore avviso  |es|Valor de salida inferior de advertencia"},
+          {"hi_alm_value", i.func_TOT_hi_alm_value,
+           "Output Value Upper Warning  |de|Ausgangswert Warnung Oben  |fr|Valeur de sortie d'avertissement "
+           "supérieure  |it|Valore di uscita superiore  avviso  |es|Valor de salida superior de advertencia"},
+          {"hi_hi_alm_value", i.func_TOT_hi_hi_alm_value,
+           "Output Value Upper Alarm  |de|Ausgangswert Alarm Oben  |fr|Valeur de sortie d'alarme supérieure  "
+           "|it|Valore di uscita superiore allarme  |es|Valor de salida superior de la alarma"}}},
+    };
+}
+
+// The collection's empty label, no help, and its members in order, each with
+// its item, description and empty help; a request asks the host nothing.
+void check(ItemTest& test, const ExpectCollection& row) {
+    test.host.clearCalls();
+    std::unique_ptr<CDDCollection> c = test.collection(row.id);
+    ASSERT_NE(c, nullptr) << row.id;
+    const std::string where = test.host.nameOf(row.id);
+    EXPECT_TRUE(test.host.calls().empty()) << where;
+    EXPECT_TRUE(c->hasLabel()) << where;
+    EXPECT_EQ(c->getLabel().str(), "") << where;
+    EXPECT_FALSE(c->hasHelp()) << where;
+    const CDDMemberSet* members = c->memberSet();
+    ASSERT_NE(members, nullptr) << where;
+    ASSERT_EQ(members->size(), static_cast<int32_t>(row.members.size())) << where;
+    for (int32_t k = 0; k < members->size(); ++k) {
+        const CDDMember& actual = members->at(k);
+        const ExpectMember& expected = row.members[static_cast<std::size_t>(k)];
+        EXPECT_EQ(actual.getName().str(), expected.name) << where << " member " << k;
+        ASSERT_NE(actual.getDefinition(), nullptr) << where << " " << expected.name;
+        EXPECT_EQ(actual.getDefinition()->getID(), expected.item) << where << " " << expected.name;
+        EXPECT_EQ(actual.getDescription().str(), expected.description) << where << " " << expected.name;
+        EXPECT_EQ(actual.getHelp().str(), "") << where << " " << expected.name;
+    }
+}
+
+// --- A slot run on a record of the test's own ----------------------------
+
+std::unique_ptr<CDDObject> runSlot(ItemTest& test, TotalizerSlotFunction slot, const CTotalizerBlock& block,
+                                   int32_t id, int32_t context = 0) {
+    std::unique_ptr<CDDObject> object = test.fresh(id);
+    if (object == nullptr) return nullptr;
+    EXPECT_EQ(slot(block, test.calc, context, object.get()), object.get());
+    EXPECT_TRUE(object->getAttributesAvailable());
+    return object;
+}
+
+// --- Tests ------------------------------------------------------------------
+
+class TotalizerHeaderTest : public ItemTest {};
+
+// Totalizer 1 is block 3 while the device answers with the profile's ident
+// number (0) and 9 otherwise, also when the host answers no value; 2 and 3
+// are 10 and 11 and ask nothing.
+TEST_F(TotalizerHeaderTest, BlockObjectIsAFunctionBlockOfItsOwnNumber) {
+    enum class Answer { Value, NoValue, NoProvider };
+    struct Case {
+        int32_t totalizer;
+        Answer answer;
+        int32_t identNumber;
+        DDLong number;
+    };
+    const Case cases[] = {
+        {0, Answer::Value, 0, 3},      {0, Answer::Value, 1, 9},      {0, Answer::Value, 2, 9},
+        {0, Answer::Value, -1, 9},     {0, Answer::NoValue, 0, 9},    {0, Answer::NoProvider, 0, 9},
+        {1, Answer::Value, 0, 10},     {1, Answer::Value, 1, 10},     {1, Answer::NoValue, 0, 10},
+        {2, Answer::Value, 0, 11},     {2, Answer::Value, 1, 11},     {2, Answer::NoValue, 0, 11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "totalizer " << c.totalizer + 1 << ", answer "
+                                        << static_cast<int>(c.answer) << ", ident number " << c.identNumber);
+        const int32_t context = 7;
+        set(ID_phys_ident_number, c.identNumber);
+        host.clearCalls();
+        if (c.answer == Answer::NoValue) host.answerNull("getCurrentValue", 1);
+        if (c.answer == Answer::NoProvider) host.answerNull("getDefinitionProvider", 1);
+        std::unique_ptr<CDDBlock> b = block(itemsOf(c.totalizer).function_block_, context);
+        host.clearFaults();
+        ASSERT_NE(b, nullptr);
+        EXPECT_TRUE(b->hasType());
+        EXPECT_EQ(b->getType(), DD_BLOCK_FUNCTION);
+        EXPECT_EQ(b->getNumber(), c.number);
+        EXPECT_EQ(b->getBlockKind(), 0);
+        EXPECT_FALSE(b->hasLabel());
+        EXPECT_FALSE(b->hasHelp());
+        if (c.totalizer == 0) {
+            // One question, with the request's context, each time.
+            if (c.answer != Answer::NoProvider) {
+                const std::vector<host::HostCall> calls = host.callsOf("getCurrentValue");
+                ASSERT_EQ(calls.size(), 1u);
+                EXPECT_EQ(calls[0].id, ID_phys_ident_number);
+                EXPECT_EQ(calls[0].context, context);
+            }
+        } else {
+            EXPECT_TRUE(host.calls().empty());
+        }
+    }
+}
+
+// The number follows the ident number from one request to the next; with the
+// profile's ident number the first totalizer shares number 3 with the third
+// analog-input block.
+TEST_F(TotalizerHeaderTest, FirstTotalizerFollowsTheIdentNumberAtEachRequest) {
+    const int32_t id = itemsOf(0).function_block_;
+    for (const auto& [identNumber, number] : {std::pair<int32_t, DDLong>{1, 9}, {0, 3}, {1, 9}}) {
+        set(ID_phys_ident_number, identNumber);
+        std::unique_ptr<CDDBlock> b = block(id);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->getNumber(), number) << identNumber;
+    }
+    set(ID_phys_ident_number, 0);
+    std::unique_ptr<CDDBlock> analogInput3 = block(ID_function_block_3);
+    ASSERT_NE(analogInput3, nullptr);
+    EXPECT_EQ(analogInput3->getNumber(), 3);
+}
+
+TEST_F(TotalizerHeaderTest, EveryVariableHasItsWholeLabelAndHelp) {
+    for (int32_t t = 0; t < kTotalizerBlockCount; ++t) {
+        for (const TextRow& row : kTexts) {
+            const int32_t id = itemsOf(t).*row.slot;
+            std::unique_ptr<CDDVariable> v = variable(id);
+            ASSERT_NE(v, nullptr) << id;
+            EXPECT_EQ(v->getLabel().str(), row.label) << host.nameOf(id);
+            EXPECT_EQ(v->getHelp().str(), row.help) << host.nameOf(id);
+        }
+    }
+}
+
+TEST_F(TotalizerHeaderTest, HeaderParametersModesAndBatchAreConstant) {
+    for (int32_t t = 0; t < kTotalizerBlockCount; ++t) {
+        SCOPED_TRACE(testing::Message() << "totalizer " << t + 1);
+        const std::vector<ExpectVariable> rows = constantRows(itemsOf(t));
+        EXPECT_EQ(rows.size(), 23u);
+        std::vector<int32_t> ids;
+        for (const ExpectVariable& row : rows) {
+            check(*this, row);
+            ids.push_back(row.id());
+        }
+        expectNoEnumeratorHelp(*this, ids);
+        // The numbers scale by 1; none of these variables has an action.
+        for (const ExpectVariable& row : rows) {
+            std::unique_ptr<CDDVariable> v = variable(row.id());
+            ASSERT_NE(v, nullptr);
+            ASSERT_NE(v->typeInfo(), nullptr);
+            if (v->typeInfo()->getType() == DD_TYPE_UNSIGNED) {
+                EXPECT_DOUBLE_EQ(v->typeInfo()->getScalingFactor(), 1.0) << host.nameOf(row.id());
+            }
+            EXPECT_EQ(v->getPostEditActions(), nullptr) << host.nameOf(row.id());
+            EXPECT_EQ(v->getPostReadActions(), nullptr) << host.nameOf(row.id());
+        }
+    }
+}
+
+TEST_F(TotalizerHeaderTest, PermittedModeAndAlarmSumsAreReadOnlyBitSets) {
+    for (int32_t t = 0; t < kTotalizerBlockCount; ++t) {
+        for (const BitSetCase& c : bitSets(itemsOf(t))) {
+            std::unique_ptr<CDDVariable> v = variable(c.id);
+            ASSERT_NE(v, nullptr);
+            checkBitSet(*v, c);
+        }
+    }
+}
+
+// Thirteen variables are built as signed numbers; a request hands each the
+// type it really has, and the others keep their built type.
+TEST_F(TotalizerHeaderTest, RequestsReplaceTheBuiltTypes) {
+    for (int32_t t = 0; t < kTotalizerBlockCount; ++t) {
+        int32_t differing = 0;
+        for (const TypeRow& row : kTypes) {
+            const int32_t id = itemsOf(t).*row.slot;
+            std::unique_ptr<CDDObject> object = fresh(id);
+            auto* v = dynamic_cast<CDDVariable*>(object.get());
+            ASSERT_NE(v, nullptr) << id;
+            ASSERT_NE(v->typeInfo(), nullptr) << host.nameOf(id);
+            EXPECT_EQ(v->typeInfo()->getType(), row.built) << host.nameOf(id) << " as built";
+            request(*object);
+            ASSERT_NE(v->typeInfo(), nullptr) << host.nameOf(id);
+            EXPECT_EQ(v->typeInfo()->getType(), row.set) << host.nameOf(id);
+            if (row.built != row.set) ++differing;
+        }
+        EXPECT_EQ(differing, 13);
+    }
+}
+
+TEST_F(TotalizerHeaderTest, NoRequestAsksTheHostAnything) {
+    for (int32_t t = 0; t < kTotalizerBlockCount; ++t) {
+        std::vector<int32_t> ids;
+        for (const auto& [id, handling] : variablesWithHandling(itemsOf(t))) ids.push_back(id);
+        EXPECT_EQ(ids.size(), 28u);
+        expectVariablesAskNothing(*this, ids);
+    }
+}
+
+// Whatever handling and class flags the host's object held, a request
+// leaves the item's own; a second request on the same object gives the same
+// entries once.
+TEST_F(TotalizerHeaderTest, EveryRequestReplacesHandlingClassFlagsAndEntries) {
+    for (int32_t t = 0; t < kTotalizerBlockCount; ++t) {
+        const CTotalizerItems& items = itemsOf(t);
+        for (const auto& [id, handling] : variablesWithHandling(items)) {
+            expectHandlingFromEveryStart(*this, id, handling);
+
+            std::unique_ptr<CDDObject> object = fresh(id);
+            auto* v = dynamic_cast<CDDVariable*>(object.get());
+            ASSERT_NE(v, nullptr);
+            for (int32_t flag : {2, 9, 10, 11, 12, 13, 15, 16, 18}) v->getClass()->putClassInfo(flag, true);
+            for (int32_t flag : {0, 1, 17}) v->getClass()->putClassInfo(flag, true);
+            request(*object);
+            const bool actualModeOrAlarmSum =
+                id == items.func_TOT_actual_mode || id == items.func_TOT_current_state_alarm_sum ||
+                id == items.func_TOT_unacknowledged_state_alarm_sum ||
+                id == items.func_TOT_unreported_state_alarm_sum || id == items.func_TOT_disabled_state_alarm_sum;
+            // Flags 0, 1 and 17 are not the callback's to clear.
+            EXPECT_EQ(v->classFlags().getMask(),
+                      (actualModeOrAlarmSum ? flags({9, 14}) : flags({14})) | flags({0, 1, 17}))
+                << host.nameOf(id);
+
+            ASSERT_NE(v->typeInfo(), nullptr);
+            const int32_t entries = v->typeInfo()->enumerators().size();
+            const int32_t bits = v->typeInfo()->bitEnumerators().size();
+            request(*object);
+            ASSERT_NE(v->typeInfo(), nullptr);
+            EXPECT_EQ(v->typeInfo()->enumerators().size(), entries) << host.nameOf(id);
+            EXPECT_EQ(v->typeInfo()->bitEnumerators().size(), bits) << host.nameOf(id);
+        }
+    }
+}
+
+// The second totalizer opens its alarm sums with an empty label and flag 14
+// alone, the other two do not; the sums end the same either way.
+TEST_F(TotalizerHeaderTest, AlarmSumsEndAlikeWithOrWithoutTheOpeningStep) {
+    for (int32_t t = 0; t < kTotalizerBlockCount; ++t) {
+        EXPECT_EQ(kTotalizerBlocks[t]->header.alarmSumsOpenWithFlag14, kFacts[t].alarmSumsOpenWithFlag14)
+            << "totalizer " << t + 1;
+    }
+    const CTotalizerItems& items = itemsOf(1);
+    const std::pair<TotalizerSlotFunction, int32_t> sums[] = {
+        {&attr_func_TOT_current_state_alarm_sum, items.func_TOT_current_state_alarm_sum},
+        {&attr_func_TOT_unacknowledged_state_alarm_sum, items.func_TOT_unacknowledged_state_alarm_sum},
+        {&attr_func_TOT_unreported_state_alarm_sum, items.func_TOT_unreported_state_alarm_sum},
+        {&attr_func_TOT_disabled_state_alarm_sum, items.func_TOT_disabled_state_alarm_sum},
+    };
+    const std::vector<BitSetCase> cases = bitSets(items);
+    for (bool opening : {false, true}) {
+        CTotalizerBlock block = *kTotalizerBlocks[1];
+        block.header.alarmSumsOpenWithFlag14 = opening;
+        for (std::size_t i = 0; i < 4; ++i) {
+            SCOPED_TRACE(testing::Message() << "opening step " << opening << ", sum " << i);
+            std::unique_ptr<CDDObject> object = runSlot(*this, sums[i].first, block, sums[i].second);
+            auto* v = dynamic_cast<CDDVariable*>(object.get());
+            ASSERT_NE(v, nullptr);
+            checkBitSet(*v, cases[i + 1]);
+            EXPECT_EQ(v->getLabel().str(), kTexts[20 + i].label);
+            EXPECT_EQ(v->getHelp().str(), kTexts[20 + i].help);
+        }
+    }
+}
+
+TEST_F(TotalizerHeaderTest, CollectionsListTheirMembersInOrder) {
+    for (int32_t t = 0; t < kTotalizerBlockCount; ++t) {
+        SCOPED_TRACE(testing::Message() << "totalizer " << t + 1);
+        for (const ExpectCollection& row : collections(itemsOf(t), kFacts[t])) check(*this, row);
+        // The members the menus ask for by name are found by name.
+        std::unique_ptr<CDDCollection> blank = collection(itemsOf(t).func_blank);
+        ASSERT_NE(blank, nullptr);
+        ASSERT_NE(blank->getMemberSet(), nullptr);
+        for (const char* name : {"lo_lo_alm_state", "lo_alm_state", "hi_alm_state", "hi_hi_alm_state",
+                                 "lo_lo_alm_value", "lo_alm_value", "hi_alm_value", "hi_hi_alm_value"}) {
+            EXPECT_NE(blank->getMemberSet()->getItem(CStrPP(name)), nullptr) << name;
+        }
+    }
+}
+
+// The unit scales the total, the preset, the limits from the lower-lower one
+// up and the hysteresis, and is not among them itself.
+TEST_F(TotalizerHeaderTest, UnitRelationRereadsTheSevenScaledValues) {
+    for (int32_t t = 0; t < kTotalizerBlockCount; ++t) {
+        const CTotalizerItems& i = itemsOf(t);
+        host.clearCalls();
+        std::unique_ptr<CDDUnit> relation = unitRelation(i.func_tot_unit_relation, 5);
+        ASSERT_NE(relation, nullptr);
+        EXPECT_TRUE(host.calls().empty());
+        EXPECT_FALSE(relation->hasLabel());
+        EXPECT_FALSE(relation->hasHelp());
+        ASSERT_NE(relation->getUnit(), nullptr);
+        EXPECT_EQ(relation->getUnit()->getID(), i.func_TOT_unit_tot);
+        ASSERT_NE(relation->reread(), nullptr);
+        std::vector<int32_t> reread;
+        for (int32_t k = 0; k < relation->reread()->size(); ++k) reread.push_back(relation->reread()->at(k).getID());
+        EXPECT_EQ(reread, (std::vector<int32_t>{i.func_TOT_total_value, i.func_TOT_preset_tot, i.func_TOT_lo_lo_lim,
+                                                i.func_TOT_lo_lim, i.func_TOT_hi_lim, i.func_TOT_hi_hi_lim,
+                                                i.func_TOT_alarm_hys}))
+            << "totalizer " << t + 1;
+    }
+}
+
+}  // namespace
+}  // namespace tot_header_test
