@@ -22,7 +22,7 @@ const CTotalizerBlock kTotalizer1 = {
     // control
     {true},  // preset read only while the channel is Off
     // views
-    {},
+    {"Totalizer  |de|Summenzähler  |fr|Totalisateur  |it|Totalizzatore", DD_ACCESS_1, DD_ACCESS_1, false},
 };
 
 // Totalizer 2: function block 12.
@@ -40,7 +40,7 @@ const CTotalizerBlock kTotalizer2 = {
     // control
     {false},  // preset always writable
     // views
-    {},
+    {"Totalizer 2  |de|Summenzähler 2", DD_ACCESS_0, DD_ACCESS_0, true},
 };
 
 // Totalizer 3: function block 13.
@@ -58,7 +58,7 @@ const CTotalizerBlock kTotalizer3 = {
     // control
     {false},  // preset always writable
     // views
-    {},
+    {"Totalizer 3  |de|Summenzähler 3", DD_ACCESS_0, DD_ACCESS_0, true},
 };
 
 }  // namespace
