@@ -455,6 +455,19 @@ TEST_F(ViewsTest, MemberItemsAskTheHostForTheCollectionTwiceAndTheMemberOnce) {
     }
 }
 
+// The same member items through the block's own collections, as the plug-in
+// registers them: the overview and the output group show each totalizer's own
+// variables with the collections' texts.
+class PluginViewsTest : public ItemTest {};
+
+TEST_F(PluginViewsTest, MemberItemsComeFromTheBlocksOwnCollections) {
+    for (const TotalizerViews& t : totalizers()) {
+        const std::vector<ExpectView> rows = menus(t);
+        check(*this, rowOf(rows, t.items.Page_alarm_overview_func), 3);
+        check(*this, rowOf(rows, t.items.Group_display_func_out), 3);
+    }
+}
+
 // A host that answers null for the collection or the member item leaves that
 // member out; the items around it keep their order.
 TEST_F(ViewsTest, AMemberTheHostDoesNotGiveIsLeftOut) {
