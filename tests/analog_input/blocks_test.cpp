@@ -11,19 +11,10 @@
 #include <vector>
 
 #include "support/Expectations.h"
+#include "support/ItemNames.h"
 
 namespace ai_blocks_test {
 namespace {
-
-// Every item of the catalogue by name.
-const std::map<std::string, int32_t>& catalogue() {
-    static const std::map<std::string, int32_t> items = {
-#define DD_ITEM(id, name) {#name, id},
-#include "catalogue/catalogue.def"
-#undef DD_ITEM
-    };
-    return items;
-}
 
 // The name of block `n`'s item, `pattern` with %d for the block number.
 std::string nameIn(const char* pattern, int n) {
@@ -33,8 +24,7 @@ std::string nameIn(const char* pattern, int n) {
 }
 
 int32_t idOf(const std::string& name) {
-    const auto found = catalogue().find(name);
-    return found != catalogue().end() ? found->second : 0;
+    return itemIdNamed(name);
 }
 
 std::string variantText(const CDDCommonVariant& v) {
@@ -232,7 +222,7 @@ TEST_F(AnalogInputBlocksTest, BlocksHaveTheirItemCounts) {
         const std::string number = std::to_string(n);
         const std::regex ofBlock("func" + number + "([^0-9]|$)");
         int count = 0;
-        for (const auto& [name, id] : catalogue()) {
+        for (const auto& [name, id] : itemsByName()) {
             // func<n> not followed by a digit; the online tabs belong to the device's menu tree.
             const bool numbered = std::regex_search(name, ofBlock) &&
                                   name.find("_Online") == std::string::npos && name.find("_online") == std::string::npos;

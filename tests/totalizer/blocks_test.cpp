@@ -11,26 +11,16 @@
 #include <vector>
 
 #include "support/Expectations.h"
+#include "support/ItemNames.h"
 
 namespace tot_blocks_test {
 namespace {
-
-// Every item of the catalogue by name.
-const std::map<std::string, int32_t>& catalogue() {
-    static const std::map<std::string, int32_t> items = {
-#define DD_ITEM(id, name) {#name, id},
-#include "catalogue/catalogue.def"
-#undef DD_ITEM
-    };
-    return items;
-}
 
 // Totalizer n's item: `pattern` with %d for its function block number (11 to 13).
 int32_t idIn(const char* pattern, int n) {
     char name[128];
     std::snprintf(name, sizeof name, pattern, 10 + n);  // NOLINT: the patterns are this file's own
-    const auto found = catalogue().find(name);
-    return found != catalogue().end() ? found->second : 0;
+    return itemIdNamed(name);
 }
 
 std::string handlingText(const CDDVariable& v) {
