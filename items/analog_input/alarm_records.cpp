@@ -4,8 +4,8 @@
 // The device fills them; they are read only. The records differ only in
 // their texts: the alarms speak of alarms, the warnings of warnings.
 #include "items/analog_input/Functions.h"
-#include "items/analog_input/texts.h"
 #include "items/common/Attributes.h"
+#include "items/common/LimitTexts.h"
 
 namespace {
 
