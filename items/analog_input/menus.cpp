@@ -4,6 +4,7 @@
 #include "items/analog_input/Functions.h"
 #include "items/analog_input/Rows.h"
 #include "items/analog_input/texts.h"
+#include "items/common/BlockMenuTexts.h"
 #include "items/common/Structures.h"
 
 namespace {

@@ -15,13 +15,3 @@ inline constexpr const char* kOutValueHelp =
     "smorzamento). In modalità MAN il valore   di uscita viene definito dall'utiente.  "
     "|es|Valor de salida: variable de proceso (incluye ajustes de características   y atenuación). En el modo MAN, "
     "el valor de salida lo especifica el   operador. ";
-
-// The OUT value by its role: the blank collection's member, the bar display
-// and the output simulation group.
-inline constexpr const char* kOutputValueText =
-    "Output Value  |de|Ausgangswert  |fr|Valeur de sortie  |it|Valore di uscita  |es|Valor de salida";
-
-// The current alarm summary by its role: the short collection's member and
-// the alarm-summary page.
-inline constexpr const char* kAlarmSummaryText =
-    "Alarm Summary  |de|Summenalarm  |fr|Alarme groupée  |it|Allarme cumulativo  |es|Alarma agrupada";
