@@ -40,3 +40,16 @@ inline constexpr const char* kUpperLimitWarningValueText =
 inline constexpr const char* kUpperLimitAlarmValueText =
     "Output Value Upper Alarm  |de|Ausgangswert Alarm Oben  |fr|Valeur de sortie d'alarme supérieure  "
     "|it|Valore di uscita superiore allarme  |es|Valor de salida superior de la alarma";
+
+// Menu labels.
+inline constexpr const char* kOverviewLabel = "Overview  |de|Übersicht  |fr|Synopsis  |it|Panoramica  |es|Sinopsis";
+inline constexpr const char* kInputLabel = "Input  |de|Eingang  |fr|Entrée  |it|Ingresso  |es|Entrada";
+inline constexpr const char* kOutputLabel = "Output  |de|Ausgang  |fr|Sortie  |it|Uscita  |es|Salida";
+inline constexpr const char* kSimulationOutputLabel =
+    "Simulation (Output)  |de|Simulation (Ausgang)  |fr|Simulation (Sortie)  |it|Simulazione (uscita)  "
+    "|es|Simulación (salida)";
+inline constexpr const char* kBatchInformationLabel =
+    "Batch Information  |de|Batch-Information  |fr|Information Batch  |it|Informazione batch  |es|Información batch";
+inline constexpr const char* kOutputLimitsLabel =
+    "Output Limits  |de|Ausgangsgrenzwerte  |fr|Valeurs de sortie limites  |it|Limiti di uscita  "
+    "|es|Límites de salida";

@@ -17,7 +17,8 @@ inline constexpr const char* kLowerLimitWarningText =
     "Lower Limit Warning  |de|Unterer Warngrenzwert  |fr|Limite d'avertissement inférieure  "
     "|it|Valore limite inferiore avviso   |es|Valor límite inferior de advertencia";
 
-// The alarm hysteresis and the four limits: labels and helps.
+// The alarm hysteresis and the four limits: labels and helps. The limits'
+// labels also name their alarm pages.
 inline constexpr const char* kLimitHysteresisLabel =
     "Limit Hysteresis  "
     "|de|Grenzwert-Hysterese  "
