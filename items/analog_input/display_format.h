@@ -6,11 +6,7 @@
 #include <cstdint>
 
 #include "items/common/Attributes.h"
-
-// Beyond these bounds (the bounds themselves excluded) a value is shown in
-// significant digits.
-inline constexpr int32_t kFixedPointLargest = 999999999;
-inline constexpr int32_t kFixedPointSmallest = -999999999;
+#include "items/common/FunctionBlockLimits.h"
 
 // The display format of float `self` from the magnitude of its own current
 // value and the current decimal point (0 to 7; any other value, or none, gets
@@ -19,10 +15,7 @@ inline CVariableAttributes& magnitudeDisplayFormat(CVariableAttributes& v, int32
     static constexpr const char* kSignificant[] = {".1g", ".2g", ".3g", ".4g", ".5g", ".6g", ".7g", ".8g", "8.4g"};
     static constexpr const char* kFixedPoint[] = {".0f", ".1f", ".2f", ".3f", ".4f", ".5f", ".6f", ".7f", "7.4f"};
     return v.chosenDisplayFormat("%G", [&](CStrPP& format) {
-        // The value is asked again for the second bound.
-        const bool large = v.value(self) > CDDCommonVariant(kFixedPointLargest) ||
-                           v.value(self) < CDDCommonVariant(kFixedPointSmallest);
-        const char* const* family = large ? kSignificant : kFixedPoint;
+        const char* const* family = beyondFixedPoint(v, self) ? kSignificant : kFixedPoint;
         CDDCommonVariant digits;
         digits = v.value(decimalPoint);
         int32_t row = 0;

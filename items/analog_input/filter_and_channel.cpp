@@ -3,6 +3,7 @@
 // carry the filter time's default and maximum.
 #include "items/analog_input/Functions.h"
 #include "items/common/Attributes.h"
+#include "items/common/ChannelTexts.h"
 
 namespace {
 
@@ -20,19 +21,6 @@ constexpr const char* kFilterTimeHelp =
     "seguito ad un cambiamento repentino   all'ingresso del filtro. L'informazione avviene sempre in secondi.  "
     "|es|Duración para un incremento de 63,21% de la salida como consecuencia   de un salto en la entrada del "
     "filtro. La unidad física en este caso   se expresa siempre en segundos ";
-
-constexpr const char* kChannelLabel = "Channel  |de|Kanal  |fr|Voie  |it|Canale  |es|Canal";
-constexpr const char* kChannelHelp =
-    "The number of the channel that is connected to this function   block. It defines the associated transducer "
-    "block.  "
-    "|de|Die Nummer des Kanals der mit diesem Funktionsblock verbunden   ist. Sie bestimmt den zugehörigen "
-    "Transducer Block.  "
-    "|fr|Numéro de la voie du matériel associé à ce bloc fonctionnel. Il détermine   le bloc transmetteur "
-    "correspondant.  "
-    "|it|Il numero del canale collegato a questo blocco funzionale.   Il numero del canale determina il blocco "
-    "trasduttore.  "
-    "|es|El número del canal que esta conectado con este bloque   de funciones. Define el bloque transductor "
-    "correspondiente. ";
 
 }  // namespace
 
@@ -54,7 +42,7 @@ CDDObject* attr_func_AI_channel(const CAnalogInputBlock& block, CAttributeCalcul
                                 CDDObject* object) {
     CVariableAttributes v(calc, context, object);
     const char* text = block.header.channelText != nullptr ? block.header.channelText : block.channelLabel;
-    return v.label(kChannelLabel).help(kChannelHelp).classFlags({14})
+    return v.label(kFunctionBlockChannelLabel).help(kFunctionBlockChannelHelp).classFlags({14})
         .enumType(2, 0).defaultValue(block.channelCode)
         .enumerator(block.channelCode, text)
         .readWrite().done();

@@ -3,70 +3,17 @@
 // the same here but for its number and, in the alarm summaries, an opening
 // step some blocks make.
 #include "items/analog_input/Functions.h"
-#include "items/analog_input/texts.h"
 #include "items/common/Attributes.h"
-#include "items/common/BlockHeaderTexts.h"
 #include "items/common/BlockParameterShapes.h"
+#include "items/common/FunctionBlockHeader.h"
 #include "items/common/Structures.h"
 
 namespace {
 
-// What the header says of an analog-input block: a function block of the
-// input class.
-constexpr const char* kFunctionBlockText =
-    "Function Block  |de|Function Block  |fr|Bloc fonctionnel  |it|Blocco funzionale  |es|Bloque de función";
+// The parent class and class of an analog-input block.
 constexpr const char* kInputClassText = "Input  |de|Eingang  |fr|Entrée  |it|Ingresso  |es|Entrada";
 constexpr const char* kAnalogInputClassText =
     "Analog Input  |de|Analogeingang  |fr|Entrée analogique  |it|Ingresso analogico  |es|Entrada analógica";
-
-// Profile revisions 2.90 to 2.99 and 3.0, each the major number times 256
-// plus the minor one.
-constexpr CEnumeratorRow kProfileRevisions[] = {
-    {602, "2.90"}, {603, "2.91"}, {604, "2.92"}, {605, "2.93"}, {606, "2.94"}, {607, "2.95"},
-    {608, "2.96"}, {609, "2.97"}, {610, "2.98"}, {611, "2.99"}, {768, "3.0"},
-};
-
-// The three modes a function block knows, as values and as the bits of a set.
-constexpr CEnumeratorRow kModes[] = {
-    {kModeAuto, kAutoModeText},
-    {kModeManual, kManualModeText},
-    {kModeOutOfService, kOutOfServiceModeText},
-};
-
-// The bits of an alarm sum: the four limits and the parameter change.
-constexpr CEnumeratorRow kAlarmSumBits[] = {
-    {0x0200, kUpperLimitAlarmText},
-    {0x0400, kUpperLimitWarningText},
-    {0x0800, kLowerLimitAlarmText},
-    {0x1000, kLowerLimitWarningText},
-    {0x8000, kParameterModificationText},
-};
-
-// A mode of the block: one of the three, AUTO by default.
-CVariableAttributes& mode(CVariableAttributes& v, const char* label, const char* help,
-                          std::initializer_list<int32_t> classFlags) {
-    return v.label(label).help(help).classFlags(classFlags)
-        .enumType(1, 0).defaultValue(kModeAuto)
-        .enumerators(kModes);
-}
-
-// An alarm sum: a read-only 16-bit set of the limit and parameter-change
-// bits. Some blocks open with an empty label and flag 14 alone before the
-// usual steps; the result is the same.
-CDDObject* alarmSum(const CAnalogInputBlock& block, CVariableAttributes& v, const char* label, const char* help) {
-    if (block.header.alarmSumsOpenWithFlag14) v.emptyLabel().classFlags({14});
-    v.label(label).help(help).classFlags({9, 14})
-        .bitEnumType(2, 0x8000);
-    for (const CEnumeratorRow& bit : kAlarmSumBits) v.bitEnumerator(bit.value, bit.description, bit.help);
-    return v.readOnly().done();
-}
-
-// A batch field: an unsigned number the user may set, 0 by default.
-CDDObject* batchField(CVariableAttributes& v, const char* label, const char* help, int32_t size) {
-    return v.label(label).help(help).classFlags({14})
-        .unsignedType(size, kNoRange).defaultValue(0)
-        .readWrite().done();
-}
 
 }  // namespace
 
@@ -90,28 +37,19 @@ CDDObject* attr_func_AI_blk_reserve(const CAnalogInputBlock&, CAttributeCalculat
 CDDObject* attr_func_AI_blk_object(const CAnalogInputBlock&, CAttributeCalculation& calc, int32_t context,
                                    CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    return headerField(v, kBlockObjectLabel, kBlockObjectHelp)
-        .enumType(1, 2)
-        .enumerator(2, kFunctionBlockText)
-        .readOnly().done();
+    return functionBlockObject(v).done();
 }
 
 CDDObject* attr_func_AI_blk_parent_class(const CAnalogInputBlock&, CAttributeCalculation& calc, int32_t context,
                                          CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    return headerField(v, kBlockParentClassLabel, kFunctionBlockParentClassHelp)
-        .enumType(1, 1)
-        .enumerator(1, kInputClassText)
-        .readOnly().done();
+    return functionBlockParentClass(v, 1, kInputClassText).done();
 }
 
 CDDObject* attr_func_AI_blk_class(const CAnalogInputBlock&, CAttributeCalculation& calc, int32_t context,
                                   CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    return headerField(v, kBlockClassLabel, kFunctionBlockClassHelp)
-        .enumType(1, 1)
-        .enumerator(1, kAnalogInputClassText)
-        .readOnly().done();
+    return functionBlockClass(v, 1, kAnalogInputClassText).done();
 }
 
 CDDObject* attr_func_AI_blk_dd_reference(const CAnalogInputBlock&, CAttributeCalculation& calc, int32_t context,
@@ -129,23 +67,13 @@ CDDObject* attr_func_AI_blk_dd_rev(const CAnalogInputBlock&, CAttributeCalculati
 CDDObject* attr_func_AI_blk_profile(const CAnalogInputBlock&, CAttributeCalculation& calc, int32_t context,
                                     CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    return headerField(v, kBlockProfileLabel, kBlockProfileHelp)
-        .enumType(2, 16514)
-        .enumerator(16385, kProfileCompactClassA)
-        .enumerator(16386, kProfileCompactClassB)
-        .enumerator(16513, kProfileSimpleClassA)
-        .enumerator(16514, kProfileSimpleClassB)
-        .readOnly().done();
+    return functionBlockProfile(v).done();
 }
 
-// Defaults to 3.0, although the highest enumerator index it gives is 0.
 CDDObject* attr_func_AI_blk_profile_rev(const CAnalogInputBlock&, CAttributeCalculation& calc, int32_t context,
                                         CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    return headerField(v, kBlockProfileRevisionLabel, kBlockProfileRevisionHelp)
-        .enumType(2, 0).defaultValue(768)
-        .enumerators(kProfileRevisions)
-        .readOnly().done();
+    return functionBlockProfileRevision(v).done();
 }
 
 CDDObject* attr_func_AI_blk_execution_time(const CAnalogInputBlock&, CAttributeCalculation& calc, int32_t context,
@@ -157,9 +85,7 @@ CDDObject* attr_func_AI_blk_execution_time(const CAnalogInputBlock&, CAttributeC
 CDDObject* attr_func_AI_blk_num_parameters(const CAnalogInputBlock&, CAttributeCalculation& calc, int32_t context,
                                            CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    return headerField(v, kBlockNumParametersLabel, kBlockNumParametersHelp)
-        .unsignedType(2, kNoRange)
-        .readOnly().done();
+    return functionBlockNumParameters(v).done();
 }
 
 CDDObject* attr_func_AI_blk_index_view_1(const CAnalogInputBlock&, CAttributeCalculation& calc, int32_t context,
@@ -191,18 +117,13 @@ CDDObject* attr_func_AI_tag_desc(const CAnalogInputBlock&, CAttributeCalculation
 CDDObject* attr_func_AI_strategy(const CAnalogInputBlock&, CAttributeCalculation& calc, int32_t context,
                                  CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    return headerField(v, kStrategyLabel, kStrategyHelp)
-        .unsignedType(2, kNoRange).defaultValue(0)
-        .readWrite().done();
+    return functionBlockStrategy(v).done();
 }
 
-// 0 to 255 is the span of its one byte; no range narrows it.
 CDDObject* attr_func_AI_alert_key(const CAnalogInputBlock&, CAttributeCalculation& calc, int32_t context,
                                   CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    return headerField(v, kAlertKeyLabel, kAlertKeyHelp)
-        .unsignedType(1, kNoRange).defaultValue(0)
-        .readWrite().done();
+    return functionBlockAlertKey(v).done();
 }
 
 // --- Modes ------------------------------------------------------------------
@@ -211,29 +132,26 @@ CDDObject* attr_func_AI_alert_key(const CAnalogInputBlock&, CAttributeCalculatio
 CDDObject* attr_func_AI_target_mode(const CAnalogInputBlock&, CAttributeCalculation& calc, int32_t context,
                                     CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    return mode(v, kTargetModeLabel, kTargetModeHelp, {14}).readWrite().done();
+    return functionBlockTargetMode(v).done();
 }
 
 CDDObject* attr_func_AI_actual_mode(const CAnalogInputBlock&, CAttributeCalculation& calc, int32_t context,
                                     CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    return mode(v, kActualModeLabel, kActualModeHelp, {9, 14}).readOnly().done();
+    return functionBlockActualMode(v).done();
 }
 
-// The modes the block allows, one bit each; AUTO alone by default.
+// The modes the block allows, one bit each.
 CDDObject* attr_func_AI_permitted_mode(const CAnalogInputBlock&, CAttributeCalculation& calc, int32_t context,
                                        CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    v.label(kPermittedModeLabel).help(kPermittedModeHelp).classFlags({14})
-        .bitEnumType(1, 0).defaultValue(kModeAuto);
-    for (const CEnumeratorRow& bit : kModes) v.bitEnumerator(bit.value, bit.description, bit.help);
-    return v.readOnly().done();
+    return functionBlockPermittedModes(v).done();
 }
 
 CDDObject* attr_func_AI_normal_mode(const CAnalogInputBlock&, CAttributeCalculation& calc, int32_t context,
                                     CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    return mode(v, kNormalModeLabel, kNormalModeHelp, {14}).readOnly().done();
+    return functionBlockNormalMode(v).done();
 }
 
 // --- Alarm summaries ----------------------------------------------------------
@@ -241,25 +159,25 @@ CDDObject* attr_func_AI_normal_mode(const CAnalogInputBlock&, CAttributeCalculat
 CDDObject* attr_func_AI_current_state_alarm_sum(const CAnalogInputBlock& block, CAttributeCalculation& calc,
                                                 int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    return alarmSum(block, v, kCurrentStateAlarmSumLabel, kCurrentStateAlarmSumHelp);
+    return currentStateAlarmSum(v, block.header.alarmSumsOpenWithFlag14).done();
 }
 
 CDDObject* attr_func_AI_unacknowledged_state_alarm_sum(const CAnalogInputBlock& block, CAttributeCalculation& calc,
                                                        int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    return alarmSum(block, v, kUnacknowledgedStateAlarmSumLabel, kUnacknowledgedStateAlarmSumHelp);
+    return unacknowledgedStateAlarmSum(v, block.header.alarmSumsOpenWithFlag14).done();
 }
 
 CDDObject* attr_func_AI_unreported_state_alarm_sum(const CAnalogInputBlock& block, CAttributeCalculation& calc,
                                                    int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    return alarmSum(block, v, kUnreportedStateAlarmSumLabel, kUnreportedStateAlarmSumHelp);
+    return unreportedStateAlarmSum(v, block.header.alarmSumsOpenWithFlag14).done();
 }
 
 CDDObject* attr_func_AI_disabled_state_alarm_sum(const CAnalogInputBlock& block, CAttributeCalculation& calc,
                                                  int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    return alarmSum(block, v, kDisabledStateAlarmSumLabel, kDisabledStateAlarmSumHelp);
+    return disabledStateAlarmSum(v, block.header.alarmSumsOpenWithFlag14).done();
 }
 
 // --- Batch information --------------------------------------------------------
@@ -267,23 +185,23 @@ CDDObject* attr_func_AI_disabled_state_alarm_sum(const CAnalogInputBlock& block,
 CDDObject* attr_func_AI_batch_id(const CAnalogInputBlock&, CAttributeCalculation& calc, int32_t context,
                                  CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    return batchField(v, kBatchIdLabel, kBatchIdHelp, 4);
+    return batchId(v).done();
 }
 
 CDDObject* attr_func_AI_batch_unit(const CAnalogInputBlock&, CAttributeCalculation& calc, int32_t context,
                                    CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    return batchField(v, kBatchUnitLabel, kBatchUnitHelp, 2);
+    return batchUnit(v).done();
 }
 
 CDDObject* attr_func_AI_batch_operation(const CAnalogInputBlock&, CAttributeCalculation& calc, int32_t context,
                                         CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    return batchField(v, kBatchOperationLabel, kBatchOperationHelp, 2);
+    return batchOperation(v).done();
 }
 
 CDDObject* attr_func_AI_batch_phase(const CAnalogInputBlock&, CAttributeCalculation& calc, int32_t context,
                                     CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    return batchField(v, kBatchPhaseLabel, kBatchPhaseHelp, 2);
+    return batchPhase(v).done();
 }

@@ -4,6 +4,8 @@
 #include "items/analog_input/Functions.h"
 #include "items/analog_input/Rows.h"
 #include "items/analog_input/texts.h"
+#include "items/common/BlockMenuTexts.h"
+#include "items/common/LimitTexts.h"
 #include "items/common/Structures.h"
 
 namespace {
@@ -45,7 +47,7 @@ const CAnalogInputMenuRow kMenus[] = {
     {&I::Page_alarm_overview_func,
      DD_ACCESS_0,
      AccessStep::Last,
-     "Overview  |de|Übersicht  |fr|Synopsis  |it|Panoramica  |es|Sinopsis",
+     kOverviewLabel,
      "Column 1: limit, column 2: state, column 3: alarm value  "
      "|de|Spalte 1: Grenzwert, Spalte 2: Zustand, Spalte 3: Alarmwert  "
      "|fr|Colonne 1 : Valeur limite, Colonne 2 : Etat, Colonne 3 : Valeur de l'alarme  "
@@ -58,18 +60,10 @@ const CAnalogInputMenuRow kMenus[] = {
       member(&I::func_blank, "hi_alm_value"), member(&I::func_blank, "lo_alm_value"),
       member(&I::func_blank, "lo_lo_alm_value")}},
 
-    ALARM_PAGE(hi_hi_alm, hi_hi_lim,
-               "Upper Limit Alarm  |de|Alarmgrenze Oben  |fr|Limite d'alarme supérieure  "
-               "|it|Limite allarme superiore  |es|Límite superior de alarma"),
-    ALARM_PAGE(hi_alm, hi_lim,
-               "Upper Limit Warning  |de|Warngrenze Oben  |fr|Limite d'avertissement supérieure  "
-               "|it|Limite di avviso superiore  |es|Límite superior de advertencia"),
-    ALARM_PAGE(lo_alm, lo_lim,
-               "Lower Limit Warning  |de|Warngrenze Unten  |fr|Limite d'avertissement inférieure  "
-               "|it|Limite di avviso inferiore  |es|Límite inferior de advertencia"),
-    ALARM_PAGE(lo_lo_alm, lo_lo_lim,
-               "Lower Limit Alarm  |de|Alarmgrenze Unten  |fr|Limite d'alarme inférieure  "
-               "|it|Limite allarme inferiore  |es|Límite inferior de alarma"),
+    ALARM_PAGE(hi_hi_alm, hi_hi_lim, kUpperLimitAlarmLabel),
+    ALARM_PAGE(hi_alm, hi_lim, kUpperLimitWarningLabel),
+    ALARM_PAGE(lo_alm, lo_lim, kLowerLimitWarningLabel),
+    ALARM_PAGE(lo_lo_alm, lo_lo_lim, kLowerLimitAlarmLabel),
 
     {&I::Page_alarm_sum_func,
      DD_ACCESS_0,
@@ -95,7 +89,7 @@ const CAnalogInputMenuRow kMenus[] = {
     {&I::Group_display_func_in,
      DD_ACCESS_0,
      AccessStep::Last,
-     "Input  |de|Eingang  |fr|Entrée  |it|Ingresso  |es|Entrada",
+     kInputLabel,
      nullptr,
      {qualified(&I::func_AI_channel), qualified(&I::func_AI_simulation_enabled)}},
 
@@ -123,8 +117,7 @@ const CAnalogInputMenuRow kMenus[] = {
     {&I::Page_simulation_output_func,
      DD_ACCESS_1,
      AccessStep::First,
-     "Simulation (Output)  |de|Simulation (Ausgang)  |fr|Simulation (Sortie)  |it|Simulazione (uscita)  "
-     "|es|Simulación (salida)",
+     kSimulationOutputLabel,
      nullptr,
      {&I::func_AI_target_mode, &I::func_AI_actual_mode, &I::func_AI_out_value, &I::func_AI_out_status_quality,
       &I::func_AI_out_status_limit}},
@@ -169,7 +162,7 @@ CDDObject* attr_Group_display_func_out(const CAnalogInputBlock& block, CAttribut
                                        CDDObject* object) {
     const CAnalogInputItems& i = block.items;
     CMenuAttributes m(calc, context, object);
-    m.label("Output  |de|Ausgang  |fr|Sortie  |it|Uscita  |es|Salida").items();
+    m.label(kOutputLabel).items();
     m.items({i.func_AI_actual_mode, qualified(i.func_AI_out_status_quality), qualified(i.func_AI_out_status_limit)});
     if (block.views.outputGroupShowsAlarmSum) m.item(member(i.func_short, "alarm_sum"));
     return m.access(DD_ACCESS_0).done();

@@ -5,17 +5,10 @@
 #include "items/analog_input/display_format.h"
 #include "items/analog_input/texts.h"
 #include "items/common/BlockParameterShapes.h"
+#include "items/common/OutputStatus.h"
 #include "items/common/StatusTables.h"
 
 namespace {
-
-// The help of both halves of OUT's status byte.
-constexpr const char* kStatusHelp =
-    "Contains the following states of quality: Good, Uncertain, Bad.  "
-    "|de|Enthält folgende Qualtitätszustandsmeldungen: Gut, Unsicher, Schlecht.  "
-    "|fr|Contient les messages d'état de qualité suivants : bon, douteux, mauvais.  "
-    "|it|Contiene i seguenti messaggi di stato di qualità: buono, incerto, scarto.  "
-    "|es|Contienen los siguientes mensajes de estado cualitativo: bueno, inseguro, malo";
 
 constexpr const char* kUpperValueLabel =
     "Upper Value  |de|Endwert  |fr|Valeur finale  |it|Valore finale  |es|Valor final";
@@ -58,18 +51,6 @@ constexpr const char* kOutLowerHelp =
     "fisica.  "
     "|es|Valor inicial (señal de salida): define el alcance inicial del valor   de salida (0%) en unidades "
     "técnicas. ";
-
-// The two qualities that only a lost connection gives; a user setting the
-// status by hand is not offered them.
-constexpr DDLong kQualityNotConnected = 2;
-constexpr DDLong kQualityLastValueNoComm = 5;
-
-// A good value (32, and 48, a code outside the quality list) is either OK or
-// held constant.
-constexpr int32_t kQualityGood = 32;
-constexpr int32_t kQualityGoodCascade = 48;
-constexpr DDLong kLimitOk = 0;
-constexpr DDLong kLimitConstant = 3;
 
 // Whether the block's target mode is MAN, asked anew.
 bool inManualMode(const CAnalogInputBlock& block, CVariableAttributes& v) {
@@ -116,7 +97,7 @@ CDDObject* attr_func_AI_out_value(const CAnalogInputBlock& block, CAttributeCalc
 CDDObject* attr_func_AI_out_status_quality(const CAnalogInputBlock& block, CAttributeCalculation& calc,
                                            int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    v.label(kStatusQualityLabel).help(kStatusHelp).classFlags({9, 15}).enumType(1, 0).defaultValue(0);
+    v.label(kStatusQualityLabel).help(kOutputStatusHelp).classFlags({9, 15}).enumType(1, 0).defaultValue(0);
     const bool manual = inManualMode(block, v);
     for (const CEnumeratorRow& row : statusQualityTable) {
         if (manual && (row.value == kQualityNotConnected || row.value == kQualityLastValueNoComm)) continue;
@@ -129,12 +110,12 @@ CDDObject* attr_func_AI_out_status_quality(const CAnalogInputBlock& block, CAttr
 CDDObject* attr_func_AI_out_status_limit(const CAnalogInputBlock& block, CAttributeCalculation& calc,
                                          int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    v.label(kStatusLimitLabel).help(kStatusHelp).classFlags({9, 15}).enumType(1, 3);
+    v.label(kStatusLimitLabel).help(kOutputStatusHelp).classFlags({9, 15}).enumType(1, 3);
     const int32_t quality = block.items.func_AI_out_status_quality;
     // The quality is asked again for the second code.
     if (v.value(quality) == CDDCommonVariant(kQualityGood) ||
         v.value(quality) == CDDCommonVariant(kQualityGoodCascade)) {
-        v.enumeratorOf(statusLimitTable, kLimitOk).enumeratorOf(statusLimitTable, kLimitConstant);
+        v.enumeratorOf(statusLimitTable, kLimitOk).enumeratorOf(statusLimitTable, kLimitValueConstant);
     } else {
         v.enumerators(statusLimitTable);
     }

@@ -3,13 +3,12 @@
 // static revision; batch and human interface have one form, shared.
 #include "items/analog_input/Functions.h"
 #include "items/analog_input/Rows.h"
+#include "items/common/BlockMenuTexts.h"
 
 namespace {
 
 using I = CAnalogInputItems;
 
-constexpr const char* kBatchLabel =
-    "Batch Information  |de|Batch-Information  |fr|Information Batch  |it|Informazione batch  |es|Información batch";
 constexpr const char* kProcessValueScaleLabel =
     "Process Value Scale  |de|Meßwertskalierung  |fr|Fenêtre de mesure  |it|Scala di valori di misura  "
     "|es|Escala v. medidos";
@@ -19,9 +18,6 @@ constexpr const char* kOutputScaleLabel =
 constexpr const char* kFailSafeLabel =
     "Fail Safe Mode  |de|Ausfallverhalten  |fr|Comportement en cas de panne  |it|Comportamento in caso di guasto  "
     "|es|Comportamiento en caso de fallo";
-constexpr const char* kOutputLimitsLabel =
-    "Output Limits  |de|Ausgangsgrenzwerte  |fr|Valeurs de sortie limites  |it|Limiti di uscita  "
-    "|es|Límites de salida";
 constexpr const char* kHumanInterfaceLabel =
     "Human Interface  |de|Anzeige- und Bedienoberfläche  |fr|Interface de contrôle-commande  "
     "|it|Superficie di controllo e di comando  |es|Interface de manejo y visualización";
@@ -50,7 +46,7 @@ const CAnalogInputMenuRow kTabs[] = {
     {&I::Tab_s_func_batch,
      DD_ACCESS_1,
      AccessStep::First,
-     kBatchLabel,
+     kBatchInformationLabel,
      nullptr,
      {&I::func_AI_batch_id, &I::func_AI_batch_unit, &I::func_AI_batch_operation, &I::func_AI_batch_phase}},
     {&I::Tab_s_func_pv_range,

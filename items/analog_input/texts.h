@@ -15,28 +15,3 @@ inline constexpr const char* kOutValueHelp =
     "smorzamento). In modalità MAN il valore   di uscita viene definito dall'utiente.  "
     "|es|Valor de salida: variable de proceso (incluye ajustes de características   y atenuación). En el modo MAN, "
     "el valor de salida lo especifica el   operador. ";
-
-// The OUT value by its role: the blank collection's member, the bar display
-// and the output simulation group.
-inline constexpr const char* kOutputValueText =
-    "Output Value  |de|Ausgangswert  |fr|Valeur de sortie  |it|Valore di uscita  |es|Valor de salida";
-
-// The current alarm summary by its role: the short collection's member and
-// the alarm-summary page.
-inline constexpr const char* kAlarmSummaryText =
-    "Alarm Summary  |de|Summenalarm  |fr|Alarme groupée  |it|Allarme cumulativo  |es|Alarma agrupada";
-
-// The four limits, as the alarm summaries' bits and the alarm records' states
-// name them (three blanks before the Spanish part).
-inline constexpr const char* kUpperLimitAlarmText =
-    "Upper Limit Alarm  |de|Oberer Alarmgrenzwert  |fr|Limite d'alarme supérieure  "
-    "|it|Valore limite superiore allarme   |es|Valor límite superior de la alarma";
-inline constexpr const char* kUpperLimitWarningText =
-    "Upper Limit Warning  |de|Oberer Warngrenzwert  |fr|Limite d'avertissement supérieure  "
-    "|it|Valore limite superiore avviso   |es|Valor límite superior de advertencia";
-inline constexpr const char* kLowerLimitAlarmText =
-    "Lower Limit Alarm  |de|Unterer Alarmgrenzwert  |fr|Limite d'alarme inférieure  "
-    "|it|Valore limite inferiore allarme   |es|Valor límite inferior de la alarma";
-inline constexpr const char* kLowerLimitWarningText =
-    "Lower Limit Warning  |de|Unterer Warngrenzwert  |fr|Limite d'avertissement inférieure  "
-    "|it|Valore limite inferiore avviso   |es|Valor límite inferior de advertencia";

@@ -1,309 +1,113 @@
-// The four limit records of the total: for the upper alarm, the upper
-// warning, the lower warning and the lower alarm, whether the event is
-// unacknowledged, its state, when it changed, its cause and the total at that
-// time. The device fills them; they are read only. The records differ only
-// in their texts: the alarms speak of alarms, the warnings of warnings.
-#include <cstdint>
-
-#include "items/common/Attributes.h"
-#include "items/common/BlockHeaderTexts.h"
+// The four limit records of the total (items/common/AlarmRecords.h). Their
+// values are the total when the event came, which the unit relation does not
+// name; their time stamps are a date and time alone.
+#include "items/common/AlarmRecords.h"
 #include "items/totalizer/Functions.h"
-
-namespace {
-
-// The texts that one record does not share with the others.
-struct CAlarmRecordTexts {
-    const char* unacknowledgedLabel;
-    const char* stateHelp;
-    const char* stateClear;  // state 0
-    const char* stateSet;    // state 1
-    const char* subcodeHelp;
-    const char* valueLabel;
-    const char* valueHelp;
-};
-
-constexpr const char* kUnacknowledgedAlarmsLabel =
-    "Unacknowledged Alarms  |de|Unquittierte Alarme  |fr|Alarme non validée  |it|Allarmi non confermati  "
-    "|es|Alarmas ignoradas";
-constexpr const char* kUnacknowledgedWarningsLabel =
-    "Unacknowledged Warnings  |de|Unquittierte Warnungen  |fr|Messages non validés  |it|Avvisi non confermati  "
-    "|es|Advertencias ignoradas";
-constexpr const char* kNoWarningText =
-    "No Warning  |de|Keine Warnung  |fr|Pas de message  |it|Nessun avviso  |es|No advertencia";
-constexpr const char* kAlarmOutputValueLabel =
-    "Alarm Output Value  |de|Alarm-Ausgangswert  |fr|Valeur de sortie d'alarme  |it|Valore di uscita allarme  "
-    "|es|Valor de salida de la alarma";
-constexpr const char* kWarningOutputValueLabel =
-    "Warning Output Value  |de|Warn-Ausgangswert  |fr|Valeur de sortie d'avertissement  "
-    "|it|Valore di uscita avviso  |es|Valor de salida de advertencia";
-
-// Three blanks stand before the Spanish part of each limit's name.
-const CAlarmRecordTexts kUpperAlarm = {
-    kUnacknowledgedAlarmsLabel,
-    "Status: The status for the upper alarm.  |de|Status: Der Status für den oberen Alarmgrenzwert.  "
-    "|fr|Etat : Etat de la valeur d'alarme supérieure  |it|Stato: stato per il valore limite superiore allarme  "
-    "|es|Status: El status del valor límite superior de la alarma.",
-    kNoAlarmText,
-    "Upper Limit Alarm  |de|Oberer Alarmgrenzwert  |fr|Limite d'alarme supérieure  "
-    "|it|Valore limite superiore allarme   |es|Valor límite superior de la alarma",
-    "Cause: The cause of the upper alarm.  |de|Ursache: Die Ursache der Alarmgrenzwert-Überschreitung.  "
-    "|fr|Cause : cause du dépassement de la valeur limite d'alarme   "
-    "|it|Causa del superamento verso l'alto del valore limite allarme.  "
-    "|es|Causa: la causa para haberse sobrepasado el valor límite de alarma   superior.",
-    kAlarmOutputValueLabel,
-    "Alarm Output Value: The output value at the time of the upper alarm  "
-    "|de|Alarm-Ausgangswert: Der Ausgangswert zum Zeitpunkt der Alarmgrenzwert-Überschreitung  "
-    "|fr|Valeur de sortie d'alarme : valeur de sortie au moment du dépassement   de la valeur limite d'alarme  "
-    "|it|Valore di uscita allarme: valore di uscita al momento del superamento   verso l'alto del valore limite "
-    "allarme  "
-    "|es|Valor inicial de la alarma: el valor de salida en el momento de sobrepasarse   el límite superior de la "
-    "alarma ",
-};
-
-// Its French state help speaks of the lower warning, as the device has it.
-const CAlarmRecordTexts kUpperWarning = {
-    kUnacknowledgedWarningsLabel,
-    "Status: The status for upper warning.  |de|Status: Der Status für den oberen Warngrenzwert.  "
-    "|fr|Etat : Etat de la valeur d'avertissement inférieure  "
-    "|it|Stato: Stato per il valore limite superiore avviso  "
-    "|es|Status: El status del valor limite superior de advertencia. ",
-    kNoWarningText,
-    "Upper Limit Warning  |de|Oberer Warngrenzwert  |fr|Limite d'avertissement supérieure  "
-    "|it|Valore limite superiore avviso   |es|Valor límite superior de advertencia",
-    "Cause: The cause of the upper warning.  |de|Ursache: Die Ursache der Warngrenz-Überschreitung.  "
-    "|fr|Cause : cause du dépassement de la valeur limite d'avertissement  "
-    "|it|Causa del superamento verso l'alto del valore limite avviso.  "
-    "|es|Causa: la causa para haberse sobrepasado el valor límite de advertencia superior",
-    kWarningOutputValueLabel,
-    "Warning Output Value: The output value at the time of the upper warning  "
-    "|de|Warn-Ausgangswert: Ausgangswert zum Zeitpunkt der Warngrenzwert-Überschreitung  "
-    "|fr|Valeur de sortie d'avertissement : valeur de sortie au moment du   dépassement de la valeur limite "
-    "d'avertissement  "
-    "|it|Valore di uscita avviso: valore di uscita al momento del superamento   verso l'alto del valore limite "
-    "avviso  "
-    "|es|Valor inicial de advertencia: valor de salida en el momento de sobrepasarse   el límite superior de "
-    "advertencia",
-};
-
-// Its French state help speaks of the upper warning, as the device has it.
-const CAlarmRecordTexts kLowerWarning = {
-    kUnacknowledgedWarningsLabel,
-    "Status: The status for lower warning.  |de|Status: Der Status für den unteren Warngrenzwert.  "
-    "|fr|Etat : Etat de la valeur d'avertissement supérieure  "
-    "|it|Stato: stato per il valore limite inferiore avviso  "
-    "|es|Status: El status del valor límite inferior de advertencia.",
-    kNoWarningText,
-    "Lower Limit Warning  |de|Unterer Warngrenzwert  |fr|Limite d'avertissement inférieure  "
-    "|it|Valore limite inferiore avviso   |es|Valor límite inferior de advertencia",
-    "Cause: The cause of the lower warning.  |de|Ursache: Die Ursache der Warngrenz-Unterschreitung.  "
-    "|fr|Cause : cause du non dépassement de la valeur limite d'avertissement  "
-    "|it|Causa del superamento verso il basso del valore limite avviso.  "
-    "|es|Causa para haber quedado por debajo del valor límite inferior de   advertencia ",
-    kWarningOutputValueLabel,
-    "Warning Output Value: The output value at the time of the lower warning  "
-    "|de|Warn-Ausgangswert: Ausgangswert zum Zeitpunkt der Warngrenzwert-Unterschreitung  "
-    "|fr|Valeur de sortie d'avertissement : valeur de sortie au moment du   passage en dessous de la valeur "
-    "limite d'avertissement  "
-    "|it|Valore di uscita avviso: valore di uscita al momento del superamento   verso il basso del valore limite "
-    "avviso  "
-    "|es|Valor inicial de advertencia: valor de salida en el momento que quedar   por debajo del límite inferior "
-    "de advertencia.",
-};
-
-const CAlarmRecordTexts kLowerAlarm = {
-    kUnacknowledgedAlarmsLabel,
-    "Status: The status for the lower alarm.  |de|Status: Der Status für den unteren Alarmgrenzwert.  "
-    "|fr|Etat : Etat de la valeur d'alarme inférieure  |it|Stato: stato per il valore limite inferiore allarme  "
-    "|es|Status: el status del valor límite inferior de la alarma. ",
-    kNoAlarmText,
-    "Lower Limit Alarm  |de|Unterer Alarmgrenzwert  |fr|Limite d'alarme inférieure  "
-    "|it|Valore limite inferiore allarme   |es|Valor límite inferior de la alarma",
-    "Cause: The cause of the lower alarm.  |de|Ursache: Die Ursache der Alarmgrenzwert-Unterschreitung.  "
-    "|fr|Cause : cause du non dépassement de la valeur limite d'alarme  "
-    "|it|Causa del superamento verso il basso del valore limite allarme.  "
-    "|es|Causa: la causa para haber quedado por debajo del valor límite inferior   de alarma. ",
-    kAlarmOutputValueLabel,
-    "Alarm Output Value: The output value at the time of the lower alarm  "
-    "|de|Alarm-Ausgangswert: Ausgangswert zum Zeitpunkt der Alarmgrenzwert-Unterschreitung  "
-    "|fr|Valeur de sortie d'alarme : valeur de sortie au moment du passage   en dessous de la valeur limite "
-    "d'alarme  "
-    "|it|Valore di uscita allarme: valore di uscita al momento del superamento   verso il basso del valore "
-    "limite d'allarme  "
-    "|es|Valor inicial de la alarma: valor de salida en el momento que quedar   por debajo del límite inferior "
-    "de alarma. ",
-};
-
-// The texts all four records share. The unacknowledged count's help is one blank.
-constexpr const char* kUnacknowledgedHelp = " ";
-constexpr const char* kStateLabel = "Status  |de|Status  |fr|Etat  |it|Stato  |es|Status";
-constexpr const char* kTimeStampLabel = "Time Stamp  |de|Zeitpunkt  |fr|Moment  |it|Data e ora  |es|Fecha y hora";
-constexpr const char* kTimeStampHelp =
-    "The time of day when a change in limit state was detected that was   unreported.  "
-    "|de|Der Zeitpunkt einer Änderung des Grenzwertstatus, der ungemeldet war.  "
-    "|fr|Moment d'une modification d'un état de valeur limite qui n'a pas   été signalé.  "
-    "|it|Data e ora in cui si è verificato un cambiamento non segnalato dello   stato del valore limite .  "
-    "|es|La fecha y hora en que se detectó un cambio de estado límite que   no se había declarado. ";
-constexpr const char* kSubcodeLabel = "Cause  |de|Ursache  |fr|Cause  |it|Causa  |es|Causa";
-
-// Every field starts alike: its texts, then the class of a read-only
-// diagnostic value.
-CVariableAttributes& recordField(CVariableAttributes& v, const char* label, const char* help) {
-    return v.label(label).help(help).classFlags({9, 14});
-}
-
-// One byte counting the events not yet acknowledged.
-CDDObject* unacknowledged(CAttributeCalculation& calc, int32_t context, CDDObject* object,
-                          const CAlarmRecordTexts& record) {
-    CVariableAttributes v(calc, context, object);
-    return recordField(v, record.unacknowledgedLabel, kUnacknowledgedHelp)
-        .unsignedType(1, kNoRange)
-        .readOnly()
-        .done();
-}
-
-// Clear (0) or set (1); the highest enumerator index stays 0.
-CDDObject* state(CAttributeCalculation& calc, int32_t context, CDDObject* object, const CAlarmRecordTexts& record) {
-    CVariableAttributes v(calc, context, object);
-    return recordField(v, kStateLabel, record.stateHelp)
-        .enumType(1, 0).defaultValue(0)
-        .enumerator(0, record.stateClear)
-        .enumerator(1, record.stateSet)
-        .readOnly()
-        .done();
-}
-
-// The time stamp is its type alone: no size, format or range.
-CDDObject* timeStamp(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
-    CVariableAttributes v(calc, context, object);
-    return recordField(v, kTimeStampLabel, kTimeStampHelp)
-        .type(DD_TYPE_DATE_AND_TIME)
-        .readOnly()
-        .done();
-}
-
-CDDObject* subcode(CAttributeCalculation& calc, int32_t context, CDDObject* object, const CAlarmRecordTexts& record) {
-    CVariableAttributes v(calc, context, object);
-    return recordField(v, kSubcodeLabel, record.subcodeHelp)
-        .unsignedType(2, kNoRange)
-        .readOnly()
-        .done();
-}
-
-// The total when the event came; the unit relation does not name it.
-CDDObject* value(CAttributeCalculation& calc, int32_t context, CDDObject* object, const CAlarmRecordTexts& record) {
-    CVariableAttributes v(calc, context, object);
-    return recordField(v, record.valueLabel, record.valueHelp)
-        .floatType(kNoRange)
-        .readOnly()
-        .done();
-}
-
-}  // namespace
 
 // The upper alarm.
 
 CDDObject* attr_func_TOT_hi_hi_alm_unacknowledged(const CTotalizerBlock&, CAttributeCalculation& calc,
                                                   int32_t context, CDDObject* object) {
-    return unacknowledged(calc, context, object, kUpperAlarm);
+    return alarmRecordUnacknowledged(calc, context, object, kUpperAlarmRecord);
 }
 
 CDDObject* attr_func_TOT_hi_hi_alm_state(const CTotalizerBlock&, CAttributeCalculation& calc, int32_t context,
                                          CDDObject* object) {
-    return state(calc, context, object, kUpperAlarm);
+    return alarmRecordState(calc, context, object, kUpperAlarmRecord);
 }
 
 CDDObject* attr_func_TOT_hi_hi_alm_time_stamp(const CTotalizerBlock&, CAttributeCalculation& calc,
                                               int32_t context, CDDObject* object) {
-    return timeStamp(calc, context, object);
+    return alarmRecordTimeStamp(calc, context, object, DD_TYPE_DATE_AND_TIME);
 }
 
 CDDObject* attr_func_TOT_hi_hi_alm_subcode(const CTotalizerBlock&, CAttributeCalculation& calc, int32_t context,
                                            CDDObject* object) {
-    return subcode(calc, context, object, kUpperAlarm);
+    return alarmRecordSubcode(calc, context, object, kUpperAlarmRecord);
 }
 
 CDDObject* attr_func_TOT_hi_hi_alm_value(const CTotalizerBlock&, CAttributeCalculation& calc, int32_t context,
                                          CDDObject* object) {
-    return value(calc, context, object, kUpperAlarm);
+    return alarmRecordValue(calc, context, object, kUpperAlarmRecord);
 }
 
 // The upper warning.
 
 CDDObject* attr_func_TOT_hi_alm_unacknowledged(const CTotalizerBlock&, CAttributeCalculation& calc,
                                                int32_t context, CDDObject* object) {
-    return unacknowledged(calc, context, object, kUpperWarning);
+    return alarmRecordUnacknowledged(calc, context, object, kUpperWarningRecord);
 }
 
 CDDObject* attr_func_TOT_hi_alm_state(const CTotalizerBlock&, CAttributeCalculation& calc, int32_t context,
                                       CDDObject* object) {
-    return state(calc, context, object, kUpperWarning);
+    return alarmRecordState(calc, context, object, kUpperWarningRecord);
 }
 
 CDDObject* attr_func_TOT_hi_alm_time_stamp(const CTotalizerBlock&, CAttributeCalculation& calc, int32_t context,
                                            CDDObject* object) {
-    return timeStamp(calc, context, object);
+    return alarmRecordTimeStamp(calc, context, object, DD_TYPE_DATE_AND_TIME);
 }
 
 CDDObject* attr_func_TOT_hi_alm_subcode(const CTotalizerBlock&, CAttributeCalculation& calc, int32_t context,
                                         CDDObject* object) {
-    return subcode(calc, context, object, kUpperWarning);
+    return alarmRecordSubcode(calc, context, object, kUpperWarningRecord);
 }
 
 CDDObject* attr_func_TOT_hi_alm_value(const CTotalizerBlock&, CAttributeCalculation& calc, int32_t context,
                                       CDDObject* object) {
-    return value(calc, context, object, kUpperWarning);
+    return alarmRecordValue(calc, context, object, kUpperWarningRecord);
 }
 
 // The lower warning.
 
 CDDObject* attr_func_TOT_lo_alm_unacknowledged(const CTotalizerBlock&, CAttributeCalculation& calc,
                                                int32_t context, CDDObject* object) {
-    return unacknowledged(calc, context, object, kLowerWarning);
+    return alarmRecordUnacknowledged(calc, context, object, kLowerWarningRecord);
 }
 
 CDDObject* attr_func_TOT_lo_alm_state(const CTotalizerBlock&, CAttributeCalculation& calc, int32_t context,
                                       CDDObject* object) {
-    return state(calc, context, object, kLowerWarning);
+    return alarmRecordState(calc, context, object, kLowerWarningRecord);
 }
 
 CDDObject* attr_func_TOT_lo_alm_time_stamp(const CTotalizerBlock&, CAttributeCalculation& calc, int32_t context,
                                            CDDObject* object) {
-    return timeStamp(calc, context, object);
+    return alarmRecordTimeStamp(calc, context, object, DD_TYPE_DATE_AND_TIME);
 }
 
 CDDObject* attr_func_TOT_lo_alm_subcode(const CTotalizerBlock&, CAttributeCalculation& calc, int32_t context,
                                         CDDObject* object) {
-    return subcode(calc, context, object, kLowerWarning);
+    return alarmRecordSubcode(calc, context, object, kLowerWarningRecord);
 }
 
 CDDObject* attr_func_TOT_lo_alm_value(const CTotalizerBlock&, CAttributeCalculation& calc, int32_t context,
                                       CDDObject* object) {
-    return value(calc, context, object, kLowerWarning);
+    return alarmRecordValue(calc, context, object, kLowerWarningRecord);
 }
 
 // The lower alarm.
 
 CDDObject* attr_func_TOT_lo_lo_alm_unacknowledged(const CTotalizerBlock&, CAttributeCalculation& calc,
                                                   int32_t context, CDDObject* object) {
-    return unacknowledged(calc, context, object, kLowerAlarm);
+    return alarmRecordUnacknowledged(calc, context, object, kLowerAlarmRecord);
 }
 
 CDDObject* attr_func_TOT_lo_lo_alm_state(const CTotalizerBlock&, CAttributeCalculation& calc, int32_t context,
                                          CDDObject* object) {
-    return state(calc, context, object, kLowerAlarm);
+    return alarmRecordState(calc, context, object, kLowerAlarmRecord);
 }
 
 CDDObject* attr_func_TOT_lo_lo_alm_time_stamp(const CTotalizerBlock&, CAttributeCalculation& calc,
                                               int32_t context, CDDObject* object) {
-    return timeStamp(calc, context, object);
+    return alarmRecordTimeStamp(calc, context, object, DD_TYPE_DATE_AND_TIME);
 }
 
 CDDObject* attr_func_TOT_lo_lo_alm_subcode(const CTotalizerBlock&, CAttributeCalculation& calc, int32_t context,
                                            CDDObject* object) {
-    return subcode(calc, context, object, kLowerAlarm);
+    return alarmRecordSubcode(calc, context, object, kLowerAlarmRecord);
 }
 
 CDDObject* attr_func_TOT_lo_lo_alm_value(const CTotalizerBlock&, CAttributeCalculation& calc, int32_t context,
                                          CDDObject* object) {
-    return value(calc, context, object, kLowerAlarm);
+    return alarmRecordValue(calc, context, object, kLowerAlarmRecord);
 }

@@ -3,6 +3,8 @@
 // and the parameter tabs. None depends on a current value; the alarm overview
 // and, in the totalizers that show it, the output display group take items
 // from the block's collections by member name.
+#include "items/common/BlockMenuTexts.h"
+#include "items/common/LimitTexts.h"
 #include "items/common/Structures.h"
 #include "items/totalizer/Functions.h"
 #include "items/totalizer/Rows.h"
@@ -11,25 +13,11 @@ namespace {
 
 using I = CTotalizerItems;
 
-constexpr const char* kOverviewLabel = "Overview  |de|Übersicht  |fr|Synopsis  |it|Panoramica  |es|Sinopsis";
-constexpr const char* kAlarmSummaryLabel =
-    "Alarm Summary  |de|Summenalarm  |fr|Alarme groupée  |it|Allarme cumulativo  |es|Alarma agrupada";
 constexpr const char* kTotalizerValueLabel =
     "Totalizer Value  |de|Zählwerkausgang  |fr|Sortie compteur  |it|Uscita contatore  |es|Salida totalizador";
-constexpr const char* kInputLabel = "Input  |de|Eingang  |fr|Entrée  |it|Ingresso  |es|Entrada";
-constexpr const char* kSimulationOutputLabel =
-    "Simulation (Output)  |de|Simulation (Ausgang)  |fr|Simulation (Sortie)  |it|Simulazione (uscita)  "
-    "|es|Simulación (salida)";
 constexpr const char* kSimulationTotalizerLabel =
     "Simulation (Totalizer)  |de|Simulation (Zählwerk)  |fr|Simulation (Compteur)  |it|Simulazione (contatore)  "
     "|es|Simulación (Totalizador)";
-constexpr const char* kOutputValueLabel =
-    "Output Value  |de|Ausgangswert  |fr|Valeur de sortie  |it|Valore di uscita  |es|Valor de salida";
-constexpr const char* kBatchInformationLabel =
-    "Batch Information  |de|Batch-Information  |fr|Information Batch  |it|Informazione batch  |es|Información batch";
-constexpr const char* kOutputLimitsLabel =
-    "Output Limits  |de|Ausgangsgrenzwerte  |fr|Valeurs de sortie limites  |it|Limiti di uscita  "
-    "|es|Límites de salida";
 
 // Each alarm limit's page: the record's fields around the limit itself; the
 // time stamp is not shown.
@@ -68,23 +56,15 @@ const CTotalizerMenuRow kMenus[] = {
       member(&I::func_blank, "hi_alm_value"), member(&I::func_blank, "lo_alm_value"),
       member(&I::func_blank, "lo_lo_alm_value")}},
 
-    ALARM_PAGE(hi_hi_alm, hi_hi_lim,
-               "Upper Limit Alarm  |de|Alarmgrenze Oben  |fr|Limite d'alarme supérieure  "
-               "|it|Limite allarme superiore  |es|Límite superior de alarma"),
-    ALARM_PAGE(hi_alm, hi_lim,
-               "Upper Limit Warning  |de|Warngrenze Oben  |fr|Limite d'avertissement supérieure  "
-               "|it|Limite di avviso superiore  |es|Límite superior de advertencia"),
-    ALARM_PAGE(lo_alm, lo_lim,
-               "Lower Limit Warning  |de|Warngrenze Unten  |fr|Limite d'avertissement inférieure  "
-               "|it|Limite di avviso inferiore  |es|Límite inferior de advertencia"),
-    ALARM_PAGE(lo_lo_alm, lo_lo_lim,
-               "Lower Limit Alarm  |de|Alarmgrenze Unten  |fr|Limite d'alarme inférieure  "
-               "|it|Limite allarme inferiore  |es|Límite inferior de alarma"),
+    ALARM_PAGE(hi_hi_alm, hi_hi_lim, kUpperLimitAlarmLabel),
+    ALARM_PAGE(hi_alm, hi_lim, kUpperLimitWarningLabel),
+    ALARM_PAGE(lo_alm, lo_lim, kLowerLimitWarningLabel),
+    ALARM_PAGE(lo_lo_alm, lo_lo_lim, kLowerLimitAlarmLabel),
 
     {&I::Page_alarm_sum_func,
      DD_ACCESS_1,
      AccessStep::First,
-     kAlarmSummaryLabel,
+     kAlarmSummaryText,
      nullptr,
      {&I::func_TOT_current_state_alarm_sum, &I::func_TOT_unacknowledged_state_alarm_sum,
       &I::func_TOT_unreported_state_alarm_sum, &I::func_TOT_disabled_state_alarm_sum}},
@@ -125,7 +105,7 @@ const CTotalizerMenuRow kMenus[] = {
     {&I::Group_simulate_output_func,
      DD_ACCESS_1,
      AccessStep::First,
-     kOutputValueLabel,
+     kOutputValueText,
      nullptr,
      {&I::func_TOT_total_value, &I::func_TOT_total_status_quality, &I::func_TOT_total_status_limit}},
 
@@ -177,7 +157,7 @@ const CTotalizerMenuRow kMenus[] = {
     {&I::Group_simulate_output_func_TOT,
      DD_ACCESS_1,
      AccessStep::First,
-     kOutputValueLabel,
+     kOutputValueText,
      nullptr,
      {&I::func_TOT_total_value, &I::func_TOT_total_status_quality, &I::func_TOT_total_status_limit}},
 };
@@ -234,7 +214,7 @@ CDDObject* attr_Group_display_func_out(const CTotalizerBlock& block, CAttributeC
                                        CDDObject* object) {
     const CTotalizerItems& i = block.items;
     CMenuAttributes m(calc, context, object);
-    m.label("Output  |de|Ausgang  |fr|Sortie  |it|Uscita  |es|Salida").items();
+    m.label(kOutputLabel).items();
     m.items({i.func_TOT_actual_mode, qualified(i.func_TOT_total_status_quality),
              qualified(i.func_TOT_total_status_limit)});
     if (block.views.outputGroupShowsAlarmSum) m.item(member(i.func_short, "alarm_sum"));

@@ -2,6 +2,7 @@
 // status byte. In manual mode (target mode MAN) the user sets them by hand;
 // in every other mode the block sets them and they are read only.
 #include "items/common/BlockParameterShapes.h"
+#include "items/common/OutputStatus.h"
 #include "items/common/StatusTables.h"
 #include "items/common/Attributes.h"
 #include "items/totalizer/Functions.h"
@@ -20,28 +21,8 @@ constexpr const char* kTotalHelp =
     "|es|Valor actual del totalizador. Contiene una unidad física especificada   por el fabricante o dependiente "
     "de la configuración. ";
 
-// The help of both halves of the status byte.
-constexpr const char* kStatusHelp =
-    "Contains the following states of quality: Good, Uncertain, Bad.  "
-    "|de|Enthält folgende Qualtitätszustandsmeldungen: Gut, Unsicher, Schlecht.  "
-    "|fr|Contient les messages d'état de qualité suivants : bon, douteux, mauvais.  "
-    "|it|Contiene i seguenti messaggi di stato di qualità: buono, incerto, scarto.  "
-    "|es|Contienen los siguientes mensajes de estado cualitativo: bueno, inseguro, malo";
-
 // Defaults: an initial value of uncertain quality, held constant.
 constexpr int32_t kQualityUncertainInitial = 19;
-constexpr int32_t kLimitValueConstant = 3;
-
-// The two qualities that only a lost connection gives; a user setting the
-// status by hand is not offered them.
-constexpr DDLong kQualityNotConnected = 2;
-constexpr DDLong kQualityLastValueNoComm = 5;
-
-// A good value (32, and 48, a code outside the quality list) is either OK or
-// held constant.
-constexpr int32_t kQualityGood = 32;
-constexpr int32_t kQualityGoodCascade = 48;
-constexpr DDLong kLimitOk = 0;
 
 // Whether the block's target mode is MAN, asked anew.
 bool inManualMode(const CTotalizerBlock& block, CVariableAttributes& v) {
@@ -75,7 +56,7 @@ CDDObject* attr_func_TOT_total_value(const CTotalizerBlock& block, CAttributeCal
 CDDObject* attr_func_TOT_total_status_quality(const CTotalizerBlock& block, CAttributeCalculation& calc,
                                               int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    v.label(kStatusQualityLabel).help(kStatusHelp).classFlags({9, 15})
+    v.label(kStatusQualityLabel).help(kOutputStatusHelp).classFlags({9, 15})
         .enumType(1, 0).defaultValue(kQualityUncertainInitial);
     const bool manual = inManualMode(block, v);
     for (const CEnumeratorRow& row : statusQualityTable) {
@@ -89,7 +70,7 @@ CDDObject* attr_func_TOT_total_status_quality(const CTotalizerBlock& block, CAtt
 CDDObject* attr_func_TOT_total_status_limit(const CTotalizerBlock& block, CAttributeCalculation& calc,
                                             int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    v.label(kStatusLimitLabel).help(kStatusHelp).classFlags({9, 15})
+    v.label(kStatusLimitLabel).help(kOutputStatusHelp).classFlags({9, 15})
         .enumType(1, 0).defaultValue(kLimitValueConstant);
     const int32_t quality = block.items.func_TOT_total_status_quality;
     // The quality is asked again for the second code.

@@ -1,5 +1,6 @@
 // The unit the totalizer counts in, and the channel whose measured value it
 // totalizes, with the channel's read-only twin for diagnosis.
+#include "items/common/ChannelTexts.h"
 #include "items/totalizer/Functions.h"
 #include "items/units/unit_codes.h"
 
@@ -43,19 +44,6 @@ constexpr CEnumeratorRow kVolumeUnits[] = {
 // maker's volume code, not the highest code the list offers.
 constexpr DDLong kProfileUnitsMaxEnumIndex = 33546;
 
-constexpr const char* kChannelLabel = "Channel  |de|Kanal  |fr|Voie  |it|Canale  |es|Canal";
-constexpr const char* kChannelHelp =
-    "The number of the channel that is connected to this function   block. It defines the associated transducer "
-    "block.  "
-    "|de|Die Nummer des Kanals der mit diesem Funktionsblock verbunden   ist. Sie bestimmt den zugehörigen "
-    "Transducer Block.  "
-    "|fr|Numéro de la voie du matériel associé à ce bloc fonctionnel. Il détermine   le bloc transmetteur "
-    "correspondant.  "
-    "|it|Il numero del canale collegato a questo blocco funzionale.   Il numero del canale determina il blocco "
-    "trasduttore.  "
-    "|es|El número del canal que esta conectado con este bloque   de funciones. Define el bloque transductor "
-    "correspondiente. ";
-
 // A channel is the transducer block in the high byte and the measured value's
 // relative index in the low byte; the averaged, summed and differential flows
 // of both channels are held by transducer block 2.
@@ -82,7 +70,7 @@ CVariableAttributes& addEnumerator(CVariableAttributes& v, const CEnumeratorRow&
 // The channels offered are those that measure at the request; the default is
 // channel 1's flow while channel 1 measures, whatever channel 2 does.
 CVariableAttributes& channelChoices(CVariableAttributes& v) {
-    v.label(kChannelLabel).help(kChannelHelp).classFlags({14}).enumType(2, 0);
+    v.label(kFunctionBlockChannelLabel).help(kFunctionBlockChannelHelp).classFlags({14}).enumType(2, 0);
     const bool channel1Default = measures(v, ID_trans1_sensor_measurement);
     v.defaultValue(static_cast<int32_t>(channel1Default ? kVolumeFlowCh1.value : kChannelOff.value));
     addEnumerator(v, kChannelOff);
