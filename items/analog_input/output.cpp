@@ -52,26 +52,6 @@ constexpr const char* kOutLowerHelp =
     "|es|Valor inicial (señal de salida): define el alcance inicial del valor   de salida (0%) en unidades "
     "técnicas. ";
 
-// Whether the block's target mode is MAN, asked anew.
-bool inManualMode(const CAnalogInputBlock& block, CVariableAttributes& v) {
-    return v.value(block.items.func_AI_target_mode) == CDDCommonVariant(kModeManual);
-}
-
-// OUT and its status: writable, then readable, in MAN; read only otherwise.
-CVariableAttributes& handlingByMode(const CAnalogInputBlock& block, CVariableAttributes& v) {
-    v.resetHandling();
-    if (inManualMode(block, v)) return v.allowWrite().allowRead();
-    return v.allowRead();
-}
-
-// Setting the status by hand in MAN makes the block bring quality and limit in
-// line; the list is handed over empty in every other mode.
-CVariableAttributes& statusPostEdit(const CAnalogInputBlock& block, CVariableAttributes& v) {
-    return v.actions(ActionKind::PostEdit, [&](CActionList& list) {
-        if (inManualMode(block, v)) list.add(ID_method_set_status_limit_1);
-    });
-}
-
 CDDObject* rangeValue(CAttributeCalculation& calc, int32_t context, CDDObject* object, const char* label,
                       const char* help, const CDDCommonVariant& byDefault) {
     return CVariableAttributes(calc, context, object)
@@ -91,20 +71,20 @@ CDDObject* attr_func_AI_out_value(const CAnalogInputBlock& block, CAttributeCalc
     CVariableAttributes v(calc, context, object);
     v.label(block.outLabel).help(kOutValueHelp).classFlags({9, 15}).floatType(kNoRange).defaultValue(0.0);
     magnitudeDisplayFormat(v, block.items.func_AI_out_value, block.items.func_AI_out_decimal_point);
-    return handlingByMode(block, v).done();
+    return handlingByMode(v, block.items.func_AI_target_mode).done();
 }
 
 CDDObject* attr_func_AI_out_status_quality(const CAnalogInputBlock& block, CAttributeCalculation& calc,
                                            int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
     v.label(kStatusQualityLabel).help(kOutputStatusHelp).classFlags({9, 15}).enumType(1, 0).defaultValue(0);
-    const bool manual = inManualMode(block, v);
+    const bool manual = inManualMode(v, block.items.func_AI_target_mode);
     for (const CEnumeratorRow& row : statusQualityTable) {
         if (manual && (row.value == kQualityNotConnected || row.value == kQualityLastValueNoComm)) continue;
         v.enumerator(row.value, row.description, row.help);
     }
-    statusPostEdit(block, v);
-    return handlingByMode(block, v).done();
+    statusPostEdit(v, block.items.func_AI_target_mode, ID_method_set_status_limit_1);
+    return handlingByMode(v, block.items.func_AI_target_mode).done();
 }
 
 CDDObject* attr_func_AI_out_status_limit(const CAnalogInputBlock& block, CAttributeCalculation& calc,
@@ -119,8 +99,8 @@ CDDObject* attr_func_AI_out_status_limit(const CAnalogInputBlock& block, CAttrib
     } else {
         v.enumerators(statusLimitTable);
     }
-    statusPostEdit(block, v);
-    return handlingByMode(block, v).done();
+    statusPostEdit(v, block.items.func_AI_target_mode, ID_method_set_status_limit_1);
+    return handlingByMode(v, block.items.func_AI_target_mode).done();
 }
 
 CDDObject* attr_func_AI_pv_upper_range_value(const CAnalogInputBlock& block, CAttributeCalculation& calc,

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "items/common/Attributes.h"
+#include "items/common/BlockParameterShapes.h"
 
 inline constexpr const char* kOutputStatusHelp =
     "Contains the following states of quality: Good, Uncertain, Bad.  "
@@ -24,3 +25,24 @@ inline constexpr int32_t kQualityGood = 32;
 inline constexpr int32_t kQualityGoodCascade = 48;
 inline constexpr DDLong kLimitOk = 0;
 inline constexpr int32_t kLimitValueConstant = 3;
+
+// Whether the block's target mode is MAN, asked anew.
+inline bool inManualMode(CVariableAttributes& v, ItemId targetMode) {
+    return v.value(targetMode) == CDDCommonVariant(kModeManual);
+}
+
+// An output value or status: writable, then readable, in MAN; read only
+// otherwise.
+inline CVariableAttributes& handlingByMode(CVariableAttributes& v, ItemId targetMode) {
+    v.resetHandling();
+    if (inManualMode(v, targetMode)) return v.allowWrite().allowRead();
+    return v.allowRead();
+}
+
+// Setting the status by hand in MAN makes `method` bring quality and limit in
+// line; the list is handed over empty in every other mode.
+inline CVariableAttributes& statusPostEdit(CVariableAttributes& v, ItemId targetMode, ItemId method) {
+    return v.actions(ActionKind::PostEdit, [&](CActionList& list) {
+        if (inManualMode(v, targetMode)) list.add(method);
+    });
+}

@@ -24,33 +24,13 @@ constexpr const char* kTotalHelp =
 // Defaults: an initial value of uncertain quality, held constant.
 constexpr int32_t kQualityUncertainInitial = 19;
 
-// Whether the block's target mode is MAN, asked anew.
-bool inManualMode(const CTotalizerBlock& block, CVariableAttributes& v) {
-    return v.value(block.items.func_TOT_target_mode) == CDDCommonVariant(kModeManual);
-}
-
-// Writable, then readable, in MAN; read only otherwise.
-CVariableAttributes& handlingByMode(const CTotalizerBlock& block, CVariableAttributes& v) {
-    v.resetHandling();
-    if (inManualMode(block, v)) return v.allowWrite().allowRead();
-    return v.allowRead();
-}
-
-// Setting the status by hand in MAN makes the block's own method bring quality
-// and limit in line; the list is handed over empty in every other mode.
-CVariableAttributes& statusPostEdit(const CTotalizerBlock& block, CVariableAttributes& v) {
-    return v.actions(ActionKind::PostEdit, [&](CActionList& list) {
-        if (inManualMode(block, v)) list.add(block.items.method_set_status_limit_func_TOT);
-    });
-}
-
 }  // namespace
 
 CDDObject* attr_func_TOT_total_value(const CTotalizerBlock& block, CAttributeCalculation& calc, int32_t context,
                                      CDDObject* object) {
     CVariableAttributes v(calc, context, object);
     v.label(block.totalValueLabel).help(kTotalHelp).classFlags({9, 15}).floatType(kNoRange).defaultValue(0.0);
-    return handlingByMode(block, v).done();
+    return handlingByMode(v, block.items.func_TOT_target_mode).done();
 }
 
 CDDObject* attr_func_TOT_total_status_quality(const CTotalizerBlock& block, CAttributeCalculation& calc,
@@ -58,13 +38,13 @@ CDDObject* attr_func_TOT_total_status_quality(const CTotalizerBlock& block, CAtt
     CVariableAttributes v(calc, context, object);
     v.label(kStatusQualityLabel).help(kOutputStatusHelp).classFlags({9, 15})
         .enumType(1, 0).defaultValue(kQualityUncertainInitial);
-    const bool manual = inManualMode(block, v);
+    const bool manual = inManualMode(v, block.items.func_TOT_target_mode);
     for (const CEnumeratorRow& row : statusQualityTable) {
         if (manual && (row.value == kQualityNotConnected || row.value == kQualityLastValueNoComm)) continue;
         v.enumerator(row.value, row.description);
     }
-    statusPostEdit(block, v);
-    return handlingByMode(block, v).done();
+    statusPostEdit(v, block.items.func_TOT_target_mode, block.items.method_set_status_limit_func_TOT);
+    return handlingByMode(v, block.items.func_TOT_target_mode).done();
 }
 
 CDDObject* attr_func_TOT_total_status_limit(const CTotalizerBlock& block, CAttributeCalculation& calc,
@@ -80,6 +60,6 @@ CDDObject* attr_func_TOT_total_status_limit(const CTotalizerBlock& block, CAttri
     } else {
         v.enumerators(statusLimitTable);
     }
-    statusPostEdit(block, v);
-    return handlingByMode(block, v).done();
+    statusPostEdit(v, block.items.func_TOT_target_mode, block.items.method_set_status_limit_func_TOT);
+    return handlingByMode(v, block.items.func_TOT_target_mode).done();
 }
