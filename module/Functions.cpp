@@ -8,6 +8,7 @@ void registerAnalogInputFunctions(CFunctionTables& tables);
 void registerUnitFunctions(CFunctionTables& tables);
 void registerTotalizerFunctions(CFunctionTables& tables);
 void registerConfigurationFunctions(CFunctionTables& tables);
+void registerMenuFunctions(CFunctionTables& tables);
 void registerMethodFunctions(CFunctionTables& tables);
 void registerValidityFunctions(CFunctionTables& tables);
 
@@ -19,6 +20,7 @@ void registerPluginFunctions(CFunctionTables& tables) {
     registerUnitFunctions(tables);
     registerTotalizerFunctions(tables);
     registerConfigurationFunctions(tables);
+    registerMenuFunctions(tables);
     registerMethodFunctions(tables);
     registerValidityFunctions(tables);
 }

@@ -1,0 +1,1 @@
+// (online_analog_input_tabs)

@@ -1,0 +1,1 @@
+// (online_basic_function)

@@ -1,0 +1,1 @@
+// (online_measured_values)

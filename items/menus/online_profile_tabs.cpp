@@ -1,0 +1,1 @@
+// (online_profile_tabs)

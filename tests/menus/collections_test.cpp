@@ -1,0 +1,2 @@
+// (collections)
+#include "support/Expectations.h"

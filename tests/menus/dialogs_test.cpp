@@ -1,0 +1,2 @@
+// (dialogs)
+#include "support/Expectations.h"

@@ -1,0 +1,2 @@
+// (host_menus)
+#include "support/Expectations.h"

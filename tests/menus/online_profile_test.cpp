@@ -1,0 +1,2 @@
+// (online_profile)
+#include "support/Expectations.h"

@@ -1,0 +1,2 @@
+// (online_view)
+#include "support/Expectations.h"

@@ -1,0 +1,2 @@
+// (standard_view)
+#include "support/Expectations.h"

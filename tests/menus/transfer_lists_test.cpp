@@ -1,0 +1,2 @@
+// (transfer_lists)
+#include "support/Expectations.h"
