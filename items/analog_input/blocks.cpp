@@ -2,8 +2,9 @@
 // in which it differs from the others. Each record reads, in order:
 //   the block number; its items (the block number, whether it has the
 //   strategy items, whether it has the online batch and fail-safe tabs, and
-//   its reply fillers: 0 none, 1 named without the number, 2 named with it); the channel code (high byte the transducer
-//   block, low byte the index of its value); outLabel; channelLabel;
+//   its reply fillers: 0 none, 1 named without the number, 2 named with it);
+//   the channel code (high byte the transducer block, low byte the index of
+//   its value); outLabel; channelLabel;
 //   header:  filter time default and maximum, the channel's own enumerator
 //            text (null: channelLabel), alarm sums opening with flag 14;
 //   views:   the diagnosis page's access, the output group's alarm summary;
