@@ -22,9 +22,11 @@
 struct CAnalogInputItems {
 #define AI_SLOT(prefix, suffix) ItemId prefix##suffix = static_cast<ItemId>(0);
 #define AI_STRATEGY_SLOT(prefix, suffix) AI_SLOT(prefix, suffix)
+#define AI_ONLINE_BATCH_FSAFE_SLOT(prefix, suffix) AI_SLOT(prefix, suffix)
 #define AI_FILLER_SLOT(name) AI_SLOT(name, )
 #include "items/analog_input/slots.inc"
 #undef AI_FILLER_SLOT
+#undef AI_ONLINE_BATCH_FSAFE_SLOT
 #undef AI_STRATEGY_SLOT
 #undef AI_SLOT
 };
@@ -32,6 +34,14 @@ struct CAnalogInputItems {
 // A slot of the template, as the member of CAnalogInputItems that holds each
 // block's ID for it.
 using AnalogInputSlot = ItemId CAnalogInputItems::*;
+
+// What a block's main tab of the online profile tree lists after the static
+// revision.
+enum class AnalogInputOnlineMainTab {
+    OwnTabs,         // channel, OUT unit and its text, filter time, then the block's online sub-tabs
+    WithoutChannel,  // filter time, then the block's online sub-tabs
+    OfflineTabs,     // as OwnTabs, but with the sub-tabs of the block's offline main tab
+};
 
 // What one analog-input block is: its items and every value in which it
 // differs from the other blocks.
@@ -58,6 +68,9 @@ struct CAnalogInputBlock {
 
     // Alarm records, simulation, OUT-unit text, reply fillers, commands.
     CAnalogInputRecordsValues records;
+
+    // The online profile tree's main tab.
+    AnalogInputOnlineMainTab onlineMainTab;
 };
 
 // The blocks built, in block order.

@@ -1,15 +1,17 @@
 // The analog-input blocks, side by side: each block's items and every value
 // in which it differs from the others. Each record reads, in order:
 //   the block number; its items (the block number, whether it has the
-//   strategy items, and its reply fillers: 0 none, 1 named without the
-//   number, 2 named with it); the channel code (high byte the transducer
-//   block, low byte the index of its value); outLabel; channelLabel;
+//   strategy items, whether it has the online batch and fail-safe tabs, and
+//   its reply fillers: 0 none, 1 named without the number, 2 named with it);
+//   the channel code (high byte the transducer block, low byte the index of
+//   its value); outLabel; channelLabel;
 //   header:  filter time default and maximum, the channel's own enumerator
 //            text (null: channelLabel), alarm sums opening with flag 14;
 //   views:   the diagnosis page's access, the output group's alarm summary;
 //   output:  PV and OUT upper range defaults, hysteresis bounded below by 0;
 //   records: alarm time-stamp type and size, what the out-scale read keeps,
-//            the filler of the second out-scale read.
+//            the filler of the second out-scale read;
+//   what the online profile tree's main tab lists.
 #include "items/analog_input/Block.h"
 #include "items/common/SlotRows.h"
 
@@ -19,6 +21,7 @@ namespace {
 const CAnalogInputBlock kBlock1 = {
     1,
 #define AI_N 1
+#define AI_HAS_ONLINE_BATCH_FSAFE 1
 #define AI_HAS_STRATEGY 1
 #define AI_FILLERS 1
 #include "items/analog_input/block_items.inc"
@@ -30,12 +33,14 @@ const CAnalogInputBlock kBlock1 = {
     {DD_ACCESS_0, false},
     {CNumberVariant::ofInt(10), CNumberVariant::ofInt(36), false},
     {DD_TYPE_DATE_AND_TIME, 0, AnalogInputOutScaleRead::RangeValues, ID_dummy_float_value},
+    AnalogInputOnlineMainTab::OwnTabs,
 };
 
 // Block 2: Sound velocity of channel 1.
 const CAnalogInputBlock kBlock2 = {
     2,
 #define AI_N 2
+#define AI_HAS_ONLINE_BATCH_FSAFE 1
 #define AI_HAS_STRATEGY 0
 #define AI_FILLERS 2
 #include "items/analog_input/block_items.inc"
@@ -47,12 +52,14 @@ const CAnalogInputBlock kBlock2 = {
     {DD_ACCESS_0, false},
     {CNumberVariant::ofInt(10), CNumberVariant::ofInt(10), false},
     {DD_TYPE_TIME_VALUE, 1, AnalogInputOutScaleRead::RangeValues, ID_dummy_float_value2},
+    AnalogInputOnlineMainTab::OwnTabs,
 };
 
 // Block 3: Flow velocity of channel 1.
 const CAnalogInputBlock kBlock3 = {
     3,
 #define AI_N 3
+#define AI_HAS_ONLINE_BATCH_FSAFE 1
 #define AI_HAS_STRATEGY 1
 #define AI_FILLERS 2
 #include "items/analog_input/block_items.inc"
@@ -64,12 +71,14 @@ const CAnalogInputBlock kBlock3 = {
     {DD_ACCESS_0, true},
     {CNumberVariant::ofInt(10), CNumberVariant::ofInt(10), false},
     {DD_TYPE_DATE_AND_TIME, 0, AnalogInputOutScaleRead::RangeValues, ID_dummy_float_value3},
+    AnalogInputOnlineMainTab::OwnTabs,
 };
 
 // Block 4: Volume flow of channel 2.
 const CAnalogInputBlock kBlock4 = {
     4,
 #define AI_N 4
+#define AI_HAS_ONLINE_BATCH_FSAFE 1
 #define AI_HAS_STRATEGY 1
 #define AI_FILLERS 0
 #include "items/analog_input/block_items.inc"
@@ -81,12 +90,14 @@ const CAnalogInputBlock kBlock4 = {
     {DD_ACCESS_0, true},
     {CNumberVariant::ofInt(10), CNumberVariant::ofInt(36), false},
     {DD_TYPE_DATE_AND_TIME, 0, AnalogInputOutScaleRead::WholeRecord, ID_dummy_float_value2},
+    AnalogInputOnlineMainTab::OwnTabs,
 };
 
 // Block 5: Sound velocity of channel 2.
 const CAnalogInputBlock kBlock5 = {
     5,
 #define AI_N 5
+#define AI_HAS_ONLINE_BATCH_FSAFE 1
 #define AI_HAS_STRATEGY 1
 #define AI_FILLERS 2
 #include "items/analog_input/block_items.inc"
@@ -98,12 +109,14 @@ const CAnalogInputBlock kBlock5 = {
     {DD_ACCESS_0, true},
     {CNumberVariant::ofInt(10), CNumberVariant::ofInt(10), false},
     {DD_TYPE_DATE_AND_TIME, 0, AnalogInputOutScaleRead::RangeValues, ID_dummy_float_value5},
+    AnalogInputOnlineMainTab::OwnTabs,
 };
 
 // Block 6: Flow velocity of channel 2.
 const CAnalogInputBlock kBlock6 = {
     6,
 #define AI_N 6
+#define AI_HAS_ONLINE_BATCH_FSAFE 1
 #define AI_HAS_STRATEGY 1
 #define AI_FILLERS 2
 #include "items/analog_input/block_items.inc"
@@ -115,12 +128,14 @@ const CAnalogInputBlock kBlock6 = {
     {DD_ACCESS_0, true},
     {CNumberVariant::ofInt(10), CNumberVariant::ofInt(10), true},
     {DD_TYPE_DATE_AND_TIME, 0, AnalogInputOutScaleRead::RangeValues, ID_dummy_float_value6},
+    AnalogInputOnlineMainTab::OwnTabs,
 };
 
 // Block 7: Volume flow averaged over both channels.
 const CAnalogInputBlock kBlock7 = {
     7,
 #define AI_N 7
+#define AI_HAS_ONLINE_BATCH_FSAFE 0
 #define AI_HAS_STRATEGY 1
 #define AI_FILLERS 0
 #include "items/analog_input/block_items.inc"
@@ -132,12 +147,14 @@ const CAnalogInputBlock kBlock7 = {
     {DD_ACCESS_1, true},
     {CNumberVariant::ofDouble(1.0), CNumberVariant::ofDouble(1.0), true},
     {DD_TYPE_DATE_AND_TIME, 0, AnalogInputOutScaleRead::WholeRecord, ID_dummy_float_value2},
+    AnalogInputOnlineMainTab::WithoutChannel,
 };
 
 // Block 8: Sound velocity averaged over both channels.
 const CAnalogInputBlock kBlock8 = {
     8,
 #define AI_N 8
+#define AI_HAS_ONLINE_BATCH_FSAFE 0
 #define AI_HAS_STRATEGY 0
 #define AI_FILLERS 0
 #include "items/analog_input/block_items.inc"
@@ -149,6 +166,7 @@ const CAnalogInputBlock kBlock8 = {
     {DD_ACCESS_0, true},
     {CNumberVariant::ofInt(10), CNumberVariant::ofInt(10), true},
     {DD_TYPE_DATE_AND_TIME, 0, AnalogInputOutScaleRead::WholeRecord, ID_dummy_float_value2},
+    AnalogInputOnlineMainTab::OfflineTabs,
 };
 
 }  // namespace
