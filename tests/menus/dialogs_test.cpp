@@ -66,7 +66,8 @@ const char* const kAccessCode = "Access code  |de|Code Eingabe  |fr|Entrée code
 const char* const kSystemReset = "System reset  |de|System Reset  |fr|Remise à zéro système  |it|Reset sistema";
 const char* const kSoundVelocity =
     "Sound Velocity  |de|Schallgeschwindigkeit  |fr|Vitesse US  |it|Veloc. Suono  |es|Velocidad ultrasónica";
-const char* const kFlowVelocity = "Flow velocity  |de|Durchflussgeschwindigkeit  |fr|Vitesse ecoul.  |it|Velocita flus.";
+const char* const kFlowVelocity =
+    "Flow velocity  |de|Durchflussgeschwindigkeit  |fr|Vitesse ecoul.  |it|Velocita flus.";
 const char* const kSignalStrength = "Signal strength  |de|Signalstärke  |fr|Ampl. signal  |it|Intensita segnale";
 const char* const kAdjust = "Adjust  |de|Abgleich";
 
@@ -93,7 +94,8 @@ TEST_F(DialogsTest, DeviceDialogsAndDisplaysPutTheirAccessLabelAndItems) {
          {"trans2_sim_measurand", "trans2_sim_value"}},
         {ID_OnlineDialog_simulation_system_ch2, DD_ACCESS_1, "Device Simulation Ch2  |de|Geräte Simulation K2",
          {"Page_simulation_input_ch2"}},
-        {ID_Page_display_ao, DD_ACCESS_0, "AO-Display value  |de|AO-Display value  |fr|AO-Display value  |it|AO-Display value",
+        {ID_Page_display_ao, DD_ACCESS_0,
+         "AO-Display value  |de|AO-Display value  |fr|AO-Display value  |it|AO-Display value",
          {"trans1_profibus_block_selection q1", "trans1_profibus_out_value", "trans1_profibus_out_value_status_quality",
           "trans1_profibus_out_value_status_limit"}},
         {ID_Val_trans1_sound_velocity_value, DD_ACCESS_1, kSoundVelocity, {"trans1_sound_velocity_value"}},
@@ -120,7 +122,8 @@ TEST_F(DialogsTest, ChannelTwoDisplaysCalculatedValuesAndZeroPointDialog) {
          "Volume flow sum  |de|Summe Volumenfluss  |fr|Volume flow sum  |it|Somma portata volumetrica",
          {"trans2_volume_flow_sum"}},
         {ID_Val_trans2_volume_flow_diff, DD_ACCESS_1,
-         "Volume flow difference  |de|Differenz Volumenfluss  |fr|Volume flow difference  |it|Diff. portata volumetrica",
+         "Volume flow difference  |de|Differenz Volumenfluss  |fr|Volume flow difference  "
+         "|it|Diff. portata volumetrica",
          {"trans2_volume_flow_diff"}},
         {ID_Val_trans2_sound_velocity_avg, DD_ACCESS_1,
          "Sound velocity average  |de|Mittlere Schallgeschwindigkeit  |fr|Vitesse moyen. son  |it|Velocita suono media",
@@ -469,7 +472,8 @@ TEST_F(DialogsTest, ConditionalMenusPutTheirAccessAndLabel) {
         {ID_Menu_S_reset_func, DD_ACCESS_1,
          "Totalizer reset  |de|Zähler rücksetzen  |fr|Remise à zéro compteur  |it|Reset contatore  "
          "|es|Reset totalizador"},
-        {ID_Menu_S_simulation, DD_ACCESS_1, "Simulation  |de|Simulation  |fr|Simulation  |it|Simulazione  |es|Simulación"},
+        {ID_Menu_S_simulation, DD_ACCESS_1,
+         "Simulation  |de|Simulation  |fr|Simulation  |it|Simulazione  |es|Simulación"},
         {ID_OnlineWindow_display, DD_ACCESS_1,
          "Display  |de|Meßwertanzeige  |fr|Affichage des valeurs de mesure  |it|Visualizza valori di misura/processo  "
          "|es|Visualizar valores medidos"},
@@ -624,7 +628,8 @@ TEST_F(DialogsTest, DisplayWindowListsChannelPagesAndBlocksAsTheDeviceMeasures) 
     const Lines eleven = {"Page_display_func11"};
     const Lines func3 = {"Page_display_func3", "Page_display_func11"};
     const Lines both = {"Page_display_trans1", "Page_display_trans2", "Page_display_calc_trans2"};
-    const Lines fullReads = {kChannel1, kModel, kChannel2, kChannel1, kChannel2, kIdent, kIdent, kModel, kIdent, kModel};
+    const Lines fullReads = {kChannel1, kModel, kChannel2, kChannel1, kChannel2,
+                             kIdent, kIdent, kModel, kIdent, kModel};
     const std::vector<Case> cases = {
         // Every test met: fifteen pages and ten reads.
         {{1, 32}, 2, 6, join({both, base, all}), fullReads},
