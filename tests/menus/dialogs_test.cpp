@@ -401,6 +401,32 @@ TEST_F(WithoutHardwareSwitchTest, AViewWithoutTheHardwareSwitchLeavesTheWriteLoc
     EXPECT_EQ(menuLines(*m), Lines{"phys_write_locking"});
 }
 
+// The plug-in's own standard view holds both members on either model and
+// with either ident number, with the texts the dialogs show.
+class OwnStandardViewTest : public ItemTest {};
+
+TEST_F(OwnStandardViewTest, IdentNumberAndWriteLockingDialogsShowTheOwnViewsMembers) {
+    for (const int32_t number : {0, 1}) {
+        const int32_t model = number == 1 ? 32 : 16;
+        set(ID_phys_ident_number, number);
+        set(ID_phys_measid, model);
+        const std::string where = std::to_string(number) + "/" + std::to_string(model);
+        std::unique_ptr<CDDMenu> ident = menu(ID_OnlineDialog_phys_ident_number);
+        ASSERT_NE(ident, nullptr);
+        EXPECT_EQ(menuLines(*ident), Lines{std::string("phys_ident_number [") + kSelectionGsd + "]"}) << where;
+        std::unique_ptr<CDDMenu> locking = menu(ID_OnlineDialog_write_locking);
+        ASSERT_NE(locking, nullptr);
+        EXPECT_EQ(menuLines(*locking),
+                  (Lines{"phys_write_locking", std::string("phys_hw_write_protection [") + kWriteProtect + "]"}))
+            << where;
+        for (const CDDMenu* m : {ident.get(), locking.get()}) {
+            const CDDMenuItem& shown = m->menuItems()->at(m->menuItems()->size() - 1);
+            EXPECT_TRUE(shown.hasHelp()) << where;
+            EXPECT_EQ(shown.getHelp().str(), "") << where;
+        }
+    }
+}
+
 // --- Main tables ------------------------------------------------------------
 
 // The label is the designation's text as the host gives it at each request,
