@@ -5,6 +5,7 @@
 #include "items/analog_input/Rows.h"
 #include "items/common/BlockHeaderTexts.h"
 #include "items/common/BlockMenuTexts.h"
+#include "items/common/DeviceMenuTexts.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ const CAnalogInputCollectionRow kCollections[] = {
     {&I::func_blank,
      {{"actual_mode", &I::func_AI_actual_mode, kActualModeLabel},
       {"simulation_enabled", &I::func_AI_simulation_enabled,
-       "Simulation  |de|Simulation  |fr|Simulation  |it|Simulazione  |es|Simulación"},
+       kSimulationLabel},
       {"out", &I::func_AI_out_value, kOutputValueText},
       {"lo_lo_alm_state", &I::func_AI_lo_lo_alm_state, kLowerLimitAlarmStateText},
       {"lo_alm_state", &I::func_AI_lo_alm_state, kLowerLimitWarningStateText},

@@ -2,6 +2,7 @@
 // and what the block puts out on a failure.
 #include "items/analog_input/Functions.h"
 #include "items/analog_input/Rows.h"
+#include "items/analog_input/texts.h"
 
 namespace {
 
@@ -74,11 +75,7 @@ CDDObject* attr_func_AI_lin_type(const CAnalogInputBlock&, CAttributeCalculation
 CDDObject* attr_func_AI_FSafeType(const CAnalogInputBlock&, CAttributeCalculation& calc, int32_t context,
                                   CDDObject* object) {
     return CVariableAttributes(calc, context, object)
-        .label("Fail Safe Mode  "
-               "|de|Ausfallverhalten  "
-               "|fr|Comportement en cas de panne  "
-               "|it|Comportamento in caso di guasto  "
-               "|es|Comportamiento en caso de fallo")
+        .label(kFailSafeLabel)
         .help("Fail safe mode: Defines reaction of device if failure of the actual   used setpoint is still detected "
               "after 'Fail safe time' or if the   status of the actual used setpoint is 'Initiate fail safe'.  "
               "|de|Ausfallverhalten: bestimmt die Reaktion des Gerätes, wenn der Ausfall   des aktuell verwendeten "

@@ -3,6 +3,7 @@
 // as one byte, split into its quality and its limit.
 #include "items/analog_input/Functions.h"
 #include "items/common/Attributes.h"
+#include "items/common/DeviceMenuTexts.h"
 #include "items/common/StatusTables.h"
 
 namespace {
@@ -28,8 +29,6 @@ constexpr const char* kStatusHelp =
     "|fr|Contient les messages d'état de qualité suivants : bon, douteux, mauvais.  "
     "|it|Contiene i seguenti messaggi di stato di qualità: buono, incerto, scarto.  "
     "|es|Contiene los siguientes mensajes de estado cualitativo: bueno, inseguro, malo";
-constexpr const char* kSimulationLabel =
-    "Simulation  |de|Simulation  |fr|Simulation  |it|Simulazione  |es|Simulación";
 constexpr const char* kSimulationHelp =
     "Enable or disable of the Simulation  |de|Simulation freigeben oder sperren.  "
     "|fr|Libérer ou verrouiller la simulation.  |it|Abilita o blocca la simulazione.  "

@@ -15,3 +15,17 @@ inline constexpr const char* kOutValueHelp =
     "smorzamento). In modalità MAN il valore   di uscita viene definito dall'utiente.  "
     "|es|Valor de salida: variable de proceso (incluye ajustes de características   y atenuación). En el modo MAN, "
     "el valor de salida lo especifica el   operador. ";
+
+// The labels of the block's tabs, offline and online.
+inline constexpr const char* kProcessValueScaleLabel =
+    "Process Value Scale  |de|Meßwertskalierung  |fr|Fenêtre de mesure  |it|Scala di valori di misura  "
+    "|es|Escala v. medidos";
+inline constexpr const char* kOutputScaleLabel =
+    "Output scale  |de|Ausgangsskalierung  |fr|Echelle des valeurs de sortie  |it|Scala di valori di uscita  "
+    "|es|Escala de salida";
+inline constexpr const char* kFailSafeLabel =
+    "Fail Safe Mode  |de|Ausfallverhalten  |fr|Comportement en cas de panne  |it|Comportamento in caso di guasto  "
+    "|es|Comportamiento en caso de fallo";
+inline constexpr const char* kHumanInterfaceLabel =
+    "Human Interface  |de|Anzeige- und Bedienoberfläche  |fr|Interface de contrôle-commande  "
+    "|it|Superficie di controllo e di comando  |es|Interface de manejo y visualización";

@@ -1,5 +1,6 @@
 // The two inline flags, local integers the host keeps, and channel 2's
 // simulation page.
+#include "items/common/DeviceMenuTexts.h"
 #include "items/common/Tables.h"
 #include "items/configuration/Functions.h"
 
@@ -15,7 +16,7 @@ CDDObject* inlineFlag(CAttributeCalculation& calc, int32_t context, CDDObject* o
 }
 
 const CMenuRow kMenus[] = {
-    {ID_Page_simulation_input_ch2, DD_ACCESS_1, AccessStep::First, "Device Simulation Ch2  |de|Geräte Simulation K2",
+    {ID_Page_simulation_input_ch2, DD_ACCESS_1, AccessStep::First, kDeviceSimulationCh2Label,
      nullptr, {ID_trans2_sim_fsafe_mode, ID_Group_display_simulation_system_ch2}},
 };
 

@@ -2,16 +2,15 @@
 // liquid-data wizards and the zero point of each channel, and the amplifier
 // operation, offered only with service access.
 #include "catalogue/ItemIds.h"
+#include "items/common/DeviceMenuTexts.h"
 #include "items/common/Tables.h"
 #include "items/menus/Functions.h"
 #include "items/menus/dialog_texts.h"
+#include "items/menus/menu_texts.h"
 
 namespace {
 
-constexpr const char* kPipeDataLabel = "Pipe data  |de|Rohrdaten";
 constexpr const char* kAmplifierOperationLabel = "Amplifier operation  |de|Verstärker Betrieb";
-constexpr const char* kSensorParameterLabel = "Sensor Parameter  |de|Aufnehmer Parameter";
-constexpr const char* kCalibrationDataLabel = "Calibration data  |de|Kalibrierdaten";
 constexpr const char* kStep1Of5Label = "Step 1/5  |de|Schritt 1/5";
 constexpr const char* kStep2Of5Label = "Step 2/5  |de|Schritt 2/5";
 constexpr const char* kStep3Of5Label = "Step 3/5  |de|Schritt 3/5";
@@ -22,7 +21,7 @@ constexpr const char* kStep2Of2Label = "Step 2/2  |de|Schritt 2/2";
 
 const CMenuRow kMenus[] = {
     {ID_Menu_adjustment_sensor_data_T47, DD_ACCESS_0, AccessStep::First,
-     "Sensor data  |de|Aufnehmer-Daten  |fr|Paramètres capteur  |it|Dati sensore", nullptr,
+     kSensorDataLabel, nullptr,
      {ID_Onlinedialog_T47_Basic_Function_Sensor_Data_CH1, ID_Onlinedialog_T47_Basic_Function_Sensor_Data_CH2}},
     {ID_Menu_zero_point_adjust, DD_ACCESS_0, AccessStep::First, kAdjustLabel, nullptr,
      {ID_OnlineDialog_zero_point_adjust_trans1, ID_OnlineDialog_zero_point_adjust_trans2}},
@@ -30,7 +29,7 @@ const CMenuRow kMenus[] = {
      {ID_OnlineDialog_T47_adjustment_datapipe_K1, ID_OnlineDialog_T47_adjustment_datapipe_K2}},
     {ID_Menu_T44_adjustment_amp_operation, DD_ACCESS_0, AccessStep::First, kAmplifierOperationLabel, nullptr,
      {ID_OnlineDialog_T47_adjustment_amp_operation_K1, ID_OnlineDialog_T47_adjustment_amp_operation_K2}},
-    {ID_Menu_adjustment_liquiddata_T47, DD_ACCESS_0, AccessStep::First, "Liquid data  |de|Flüssigkeitsdaten", nullptr,
+    {ID_Menu_adjustment_liquiddata_T47, DD_ACCESS_0, AccessStep::First, kLiquidDataLabel, nullptr,
      {ID_OnlineDialog_T47_adjustment_liquiddata_K1, ID_OnlineDialog_T47_adjustment_liquiddata_K2}},
 
     // Channel 1. Its sensor-data dialog carries the sensor-parameter label
@@ -125,7 +124,7 @@ void registerAdjustmentMenuRows(CFunctionTables& tables) { registerRows(tables, 
 // The amplifier operation is for service access only.
 CDDObject* attr_Menu_adjustment(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CMenuAttributes m(calc, context, object);
-    m.access(DD_ACCESS_0).label("Adjustment  |de|Abgleich").items();
+    m.access(DD_ACCESS_0).label(kAdjustmentLabel).items();
     m.items({ID_Menu_adjustment_sensor_data_T47, ID_Menu_adjustment_datapipe_T47, ID_Menu_adjustment_liquiddata_T47,
              ID_Menu_zero_point_adjust});
     if (m.value(ID_trans1_lock_access_status) == 2) m.item(ID_Menu_T44_adjustment_amp_operation);

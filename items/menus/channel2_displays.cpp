@@ -1,9 +1,11 @@
 // Channel 2's value displays, the page of the values calculated from both
 // channels, and channel 2's zero-point dialog.
 #include "catalogue/ItemIds.h"
+#include "items/common/DeviceMenuTexts.h"
 #include "items/common/Tables.h"
 #include "items/menus/Functions.h"
 #include "items/menus/dialog_texts.h"
+#include "items/menus/menu_texts.h"
 #include "items/transducer_block_1/status_tables.h"
 
 namespace {
@@ -17,7 +19,7 @@ const CMenuRow kMenus[] = {
      kSignalStrengthLabel, nullptr,
      {ID_trans2_signalstrength}},
 
-    {ID_Page_display_calc_trans2, DD_ACCESS_0, AccessStep::First, "Calculated main values  |de|Berechnete Hauptwerte",
+    {ID_Page_display_calc_trans2, DD_ACCESS_0, AccessStep::First, kCalculatedMainValuesLabel,
      nullptr,
      {ID_Val_trans2_volume_flow_avg, ID_Val_trans2_volume_flow_sum, ID_Val_trans2_volume_flow_diff,
       ID_Val_trans2_sound_velocity_avg, ID_Val_trans2_flow_velocity_avg}},
@@ -25,7 +27,7 @@ const CMenuRow kMenus[] = {
      "Volume flow average  |de|Mittlerer Volumenfluss  |fr|Volume flow average  |it|Portata volumetrica media",
      nullptr, {ID_trans2_volume_flow_avg}},
     {ID_Val_trans2_volume_flow_sum, DD_ACCESS_1, AccessStep::First,
-     "Volume flow sum  |de|Summe Volumenfluss  |fr|Volume flow sum  |it|Somma portata volumetrica", nullptr,
+     kVolumeFlowSumLabel, nullptr,
      {ID_trans2_volume_flow_sum}},
     {ID_Val_trans2_volume_flow_diff, DD_ACCESS_1, AccessStep::First,
      "Volume flow difference  |de|Differenz Volumenfluss  |fr|Volume flow difference  |it|Diff. portata volumetrica",
@@ -34,8 +36,7 @@ const CMenuRow kMenus[] = {
      "Sound velocity average  |de|Mittlere Schallgeschwindigkeit  |fr|Vitesse moyen. son  |it|Velocita suono media",
      nullptr, {ID_trans2_sound_velocity_avg}},
     {ID_Val_trans2_flow_velocity_avg, DD_ACCESS_1, AccessStep::First,
-     "Flow velocity average  |de|Mittlere Durchflussgeschwindigkeit  |fr|Flow velocity average  "
-     "|it|Velocita defl. media",
+     kFlowVelocityAverageLabel,
      nullptr, {ID_trans2_flow_velocity_avg}},
 
     {ID_OnlineDialog_zero_point_adjust_trans2, DD_ACCESS_0, AccessStep::First, kAdjustLabel, nullptr,

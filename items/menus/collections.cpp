@@ -4,25 +4,17 @@
 // model, so their members are added only while the device says so; each test
 // asks the host anew.
 #include "catalogue/ItemIds.h"
+#include "items/common/DeviceMenuTexts.h"
 #include "items/common/Structures.h"
 #include "items/menus/Functions.h"
+#include "items/menus/menu_texts.h"
 #include "items/transducer_block_1/view_texts.h"
 
 namespace {
 
 // Descriptions that several members carry.
-constexpr const char* kSelectionGsd = "Selection GSD  |de|Selection GSD";
 constexpr const char* kZeroPointAdjust =
     "Zeropoint adjust  |de|Nullpunktabgleich  |fr|Ajustement zero  |it|Corr. static. zero";
-constexpr const char* kSimulationMeasurand =
-    "Simulation measured variable  |de|Simulation Messgrösse  |fr|Simulation grandeur mesurée  "
-    "|it|Simulazione misura attuale";
-constexpr const char* kSimulationValue =
-    "Value simulation measured variable  |de|Wert Simulation Messgröße  |fr|Simulation valeur mesurée  "
-    "|it|Valore misura simulazione";
-constexpr const char* kSimulationFailSafeMode =
-    "Simulation fail safe mode  |de|Simulation Fehlerverhalten  |fr|Simulation mode defaut  "
-    "|it|Simulazione modo fail safe";
 constexpr const char* kFlowDirection = "Installation direction sensor  |de|Einbaurichtung Aufnehmer";
 // Three blanks before the first bar, as the device has it.
 constexpr const char* kVolumeFlowUnits =
@@ -41,30 +33,30 @@ constexpr const char* kSetTotalizer = "Set Totalizer  |de|Set Totalizer";
 CDDObject* attr_refDialog(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CCollectionAttributes c(calc, context, object);
     c.begin()
-        .member("phys_ident_number", ID_refer_ident_number, kSelectionGsd)
-        .member("phys_set_unit_to_bus", ID_refer_set_unit_to_bus, "Set Unit to Bus  |de|Setze Einheit")
-        .member("phys_troubleshooting", ID_refer_troubleshooting, "Troubleshooting  |de|Fehlerbehebung")
+        .member("phys_ident_number", ID_refer_ident_number, kSelectionGsdLabel)
+        .member("phys_set_unit_to_bus", ID_refer_set_unit_to_bus, kSetUnitToBusLabel)
+        .member("phys_troubleshooting", ID_refer_troubleshooting, kTroubleshootingLabel)
         .member("trans1_lock_access_code", ID_refer_lock_access,
-                "Access code  |de|Code Eingabe  |fr|Entrée code  |it|Codice accesso")
+                kAccessCodeLabel)
         .member("trans1_lock_private_code", ID_refer_lock_access,
-                "Define private code  |de|Kundencode  |fr|Code utilisateur  |it|Codice privato")
+                kDefinePrivateCodeLabel)
         .member("trans1_lock_access_status", ID_refer_lock_access,
-                "Status access  |de|Zustand Zugriff  |fr|Accès état fonction  |it|Stato accesso")
+                kStatusAccessLabel)
         .member("trans1_profibus_block_selection", ID_refer_measured_value,
-                "Block selection  |de|Block Auswahl  |fr|Block selection  |it|Block selection")
+                kBlockSelectionLabel)
         .member("trans1_profibus_out_value", ID_refer_measured_value,
-                "AO-Display value  |de|AO-Display value  |fr|AO-Display value  |it|AO-Display value")
+                kAoDisplayValueLabel)
         .member("trans1_system_reset", ID_refer_system_reset,
-                "System reset  |de|System Reset  |fr|Remise à zéro système  |it|Reset sistema")
+                kSystemResetLabel)
         .member("trans1_zero_point_adjust", ID_refer_zero_point_adjust, kZeroPointAdjust)
-        .member("trans1_sim_measurand", ID_refer_sim, kSimulationMeasurand)
-        .member("trans1_sim_value", ID_refer_sim, kSimulationValue)
-        .member("trans1_sim_fsafe_mode", ID_refer_sim, kSimulationFailSafeMode);
+        .member("trans1_sim_measurand", ID_refer_sim, kSimulationMeasurandLabel)
+        .member("trans1_sim_value", ID_refer_sim, kSimulationMeasurandValueLabel)
+        .member("trans1_sim_fsafe_mode", ID_refer_sim, kSimulationFailSafeModeLabel);
     if (c.value(ID_phys_measid) == 32) {
         c.member("trans2_zero_point_adjust", ID_refer_zero_point_adjust, kZeroPointAdjust)
-            .member("trans2_sim_measurand", ID_refer_sim, kSimulationMeasurand)
-            .member("trans2_sim_value", ID_refer_sim, kSimulationValue)
-            .member("trans2_sim_fsafe_mode", ID_refer_sim, kSimulationFailSafeMode);
+            .member("trans2_sim_measurand", ID_refer_sim, kSimulationMeasurandLabel)
+            .member("trans2_sim_value", ID_refer_sim, kSimulationMeasurandValueLabel)
+            .member("trans2_sim_fsafe_mode", ID_refer_sim, kSimulationFailSafeModeLabel);
     }
     return c.done();
 }
@@ -85,7 +77,7 @@ CDDObject* attr_stdView(CAttributeCalculation& calc, int32_t context, CDDObject*
         .member("phys_hw_write_protection", ID_phys_hw_write_protection,
                 "Write protect  |de|Schreibschutz  |fr|Protection en écriture matérielle  "
                 "|sp|Protección contra escritura de hardware  |it|Protezione scrittura hardware")
-        .member("phys_ident_number", ID_phys_ident_number, kSelectionGsd)
+        .member("phys_ident_number", ID_phys_ident_number, kSelectionGsdLabel)
         .member("phys_test_display", ID_std_Not_implemented, "Test display  |de|Test Anzeige")
         .member("trans1_flow_direction", ID_trans1_flow_direction, kFlowDirection)
         .member("trans1_volume_flow_value", ID_trans1_volume_flow_value, kVolumeFlowDisplayLabel)

@@ -5,22 +5,19 @@
 // channel 2 list them only while the device has them, asked anew at each
 // request.
 #include "catalogue/ItemIds.h"
+#include "items/common/DeviceMenuTexts.h"
 #include "items/common/Tables.h"
 #include "items/menus/Functions.h"
 #include "items/menus/dialog_texts.h"
+#include "items/menus/menu_texts.h"
 #include "items/transducer_block_1/status_tables.h"
 
 namespace {
 
 constexpr const char* kDeviceLabel = "&Device  |de|&Gerät  |fr|&Appareil  |it|&Dispositivo  |es|&Aparato";
-constexpr const char* kAccessCodeLabel = "Access code  |de|Code Eingabe  |fr|Entrée code  |it|Codice accesso";
-constexpr const char* kSystemResetLabel =
-    "System reset  |de|System Reset  |fr|Remise à zéro système  |it|Reset sistema";
-constexpr const char* kAlarmStatesLabel =
-    "Alarm States  |de|Alarmstatus  |fr|Etat d'alarme  |it|Stato dell'allarme  |es|Estado de la alarma";
 
 const CMenuRow kMenus[] = {
-    {ID_OnlineDialog_phys_ident_number, DD_ACCESS_0, AccessStep::First, "Selection GSD  |de|Selection GSD", nullptr,
+    {ID_OnlineDialog_phys_ident_number, DD_ACCESS_0, AccessStep::First, kSelectionGsdLabel, nullptr,
      {member(ID_stdView, "phys_ident_number")}},
 
     {ID_Menu_S_Device, DD_ACCESS_1, AccessStep::First, kDeviceLabel, nullptr,
@@ -28,7 +25,7 @@ const CMenuRow kMenus[] = {
       ID_Menu_S_reset_func, ID_Menu_S_simulation, ID_OnlineDialog_write_locking, ID_Menu_adjustment,
       ID_OnlineDialog_phys_troubleshooting, ID_OnlineDialog_access_code}},
 
-    {ID_OnlineDialog_phys_troubleshooting, DD_ACCESS_0, AccessStep::First, "Troubleshooting  |de|Fehlerbehebung",
+    {ID_OnlineDialog_phys_troubleshooting, DD_ACCESS_0, AccessStep::First, kTroubleshootingLabel,
      nullptr, {ID_phys_troubleshooting}},
 
     {ID_Menu_M_Device, DD_ACCESS_1, AccessStep::First, kDeviceLabel, nullptr, {ID_std_LoadinDevice, ID_std_LoadinPC}},
@@ -42,7 +39,7 @@ const CMenuRow kMenus[] = {
      {ID_trans1_signalstrength}},
 
     {ID_Page_display_ao, DD_ACCESS_0, AccessStep::First,
-     "AO-Display value  |de|AO-Display value  |fr|AO-Display value  |it|AO-Display value", nullptr,
+     kAoDisplayValueLabel, nullptr,
      {qualified(ID_trans1_profibus_block_selection), ID_trans1_profibus_out_value,
       ID_trans1_profibus_out_value_status_quality, ID_trans1_profibus_out_value_status_limit}},
 
@@ -53,7 +50,7 @@ const CMenuRow kMenus[] = {
     {ID_Group_display_simulation_system_ch2, DD_ACCESS_0, AccessStep::First, kChannel2Label, nullptr,
      {ID_trans2_sim_measurand, ID_trans2_sim_value}},
     {ID_OnlineDialog_simulation_system_ch2, DD_ACCESS_1, AccessStep::First,
-     "Device Simulation Ch2  |de|Geräte Simulation K2", nullptr, {ID_Page_simulation_input_ch2}},
+     kDeviceSimulationCh2Label, nullptr, {ID_Page_simulation_input_ch2}},
 
     {ID_OnlineDialog_access_code, DD_ACCESS_1, AccessStep::First, kAccessCodeLabel, nullptr, {ID_Page_access_code}},
     {ID_Page_access_code, DD_ACCESS_1, AccessStep::First, kAccessCodeLabel, nullptr,
@@ -100,8 +97,7 @@ CDDObject* attr_Menu_M_Alarm(CAttributeCalculation& calc, int32_t context, CDDOb
 CDDObject* attr_OnlineWindow_display(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CMenuAttributes m(calc, context, object);
     m.access(DD_ACCESS_1)
-        .label("Display  |de|Meßwertanzeige  |fr|Affichage des valeurs de mesure  "
-               "|it|Visualizza valori di misura/processo  |es|Visualizar valores medidos")
+        .label(kDisplayMenuLabel)
         .items();
     if (m.value(ID_trans1_sensor_measurement) != 0) m.item(ID_Page_display_trans1);
     if (m.value(ID_phys_measid) == 32) {
@@ -145,7 +141,7 @@ CDDObject* attr_OnlineWindow_diagnosis(CAttributeCalculation& calc, int32_t cont
 
 CDDObject* attr_Menu_S_simulation(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CMenuAttributes m(calc, context, object);
-    m.access(DD_ACCESS_1).label("Simulation  |de|Simulation  |fr|Simulation  |it|Simulazione  |es|Simulación").items();
+    m.access(DD_ACCESS_1).label(kSimulationLabel).items();
     m.items({ID_OnlineDialog_simulation_func1, ID_OnlineDialog_simulation_func2, ID_OnlineDialog_simulation_func3});
     if (m.value(ID_phys_ident_number) == 1 && m.value(ID_phys_measid) == 32) {
         m.items({ID_OnlineDialog_simulation_func4, ID_OnlineDialog_simulation_func5, ID_OnlineDialog_simulation_func6,

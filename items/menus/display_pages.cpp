@@ -2,31 +2,30 @@
 // volume-flow display group and the offline profile tabs: fixed content,
 // whatever the device's values.
 #include "catalogue/ItemIds.h"
+#include "items/common/DeviceMenuTexts.h"
 #include "items/common/Tables.h"
 #include "items/menus/Functions.h"
+#include "items/menus/menu_texts.h"
 #include "items/transducer_block_1/view_texts.h"
 
 namespace {
 
 // Three blanks before the first bar, and Spanish tagged "sp", as the device has it.
-constexpr const char* kProfileTabLabel =
-    "Ultrasonic Flowmeter   |de|Ultraschall Durchflußmeßeinrichtung  |fr|Dispositif de mesure du débit ultra-sons  "
-    "|it|Misuratore di portata ultrasuoni  |sp|Caudalímetro ultrasonidos";
 
 const CMenuRow kMenus[] = {
     // Channel and value pages.
-    {ID_Page_display_trans1_online, DD_ACCESS_0, AccessStep::First, "Main values CH1  |de|Hauptwerte K1", nullptr,
+    {ID_Page_display_trans1_online, DD_ACCESS_0, AccessStep::First, kMainValuesCh1Label, nullptr,
      {ID_trans1_volume_flow_value, ID_trans1_sound_velocity_value, ID_trans1_flow_velocity_value,
       ID_trans1_signalstrength, ID_phys_actual_error_code}},
-    {ID_Page_display_trans2_online, DD_ACCESS_0, AccessStep::First, "Main values CH2  |de|Hauptwerte K2", nullptr,
+    {ID_Page_display_trans2_online, DD_ACCESS_0, AccessStep::First, kMainValuesCh2Label, nullptr,
      {ID_trans2_volume_flow_value, ID_trans2_sound_velocity_value, ID_trans2_flow_velocity_value,
       ID_trans2_signalstrength, ID_phys_actual_error_code}},
     {ID_Page_display_calc_trans2_online, DD_ACCESS_0, AccessStep::First,
-     "Calculated main values  |de|Berechnete Hauptwerte", nullptr,
+     kCalculatedMainValuesLabel, nullptr,
      {ID_trans2_volume_flow_avg, ID_trans2_volume_flow_sum, ID_trans2_volume_flow_diff, ID_trans2_sound_velocity_avg,
       ID_trans2_flow_velocity_avg}},
     {ID_Page_display_ao_online, DD_ACCESS_0, AccessStep::First,
-     "AO-Display value  |de|AO-Display value  |fr|AO-Display value  |it|AO-Display value", nullptr,
+     kAoDisplayValueLabel, nullptr,
      {qualified(ID_trans1_profibus_block_selection), ID_trans1_profibus_out_value,
       ID_trans1_profibus_out_value_status_quality, ID_trans1_profibus_out_value_status_limit}},
 
@@ -72,13 +71,13 @@ const CMenuRow kMenus[] = {
      {ID_func8_AI_out_value, ID_func8_AI_actual_mode, qualified(ID_func8_AI_out_status_quality),
       qualified(ID_func8_AI_out_status_limit), qualified(ID_func8_AI_channel),
       qualified(ID_func8_AI_simulation_enabled)}},
-    {ID_Page_display_func11_online, DD_ACCESS_0, AccessStep::Last, "Totalizer 1  |de|Summenzähler 1", nullptr,
+    {ID_Page_display_func11_online, DD_ACCESS_0, AccessStep::Last, kTotalizer1Label, nullptr,
      {ID_func11_TOT_total_value, ID_func11_TOT_actual_mode, qualified(ID_func11_TOT_total_status_quality),
       qualified(ID_func11_TOT_total_status_limit), qualified(ID_func11_TOT_channel)}},
-    {ID_Page_display_func12_online, DD_ACCESS_0, AccessStep::Last, "Totalizer 2  |de|Summenzähler 2", nullptr,
+    {ID_Page_display_func12_online, DD_ACCESS_0, AccessStep::Last, kTotalizer2Label, nullptr,
      {ID_func12_TOT_total_value, ID_func12_TOT_actual_mode, qualified(ID_func12_TOT_total_status_quality),
       qualified(ID_func12_TOT_total_status_limit), qualified(ID_func12_TOT_channel)}},
-    {ID_Page_display_func13_online, DD_ACCESS_0, AccessStep::Last, "Totalizer 3  |de|Summenzähler 3", nullptr,
+    {ID_Page_display_func13_online, DD_ACCESS_0, AccessStep::Last, kTotalizer3Label, nullptr,
      {ID_func13_TOT_total_value, ID_func13_TOT_actual_mode, qualified(ID_func13_TOT_total_status_quality),
       qualified(ID_func13_TOT_total_status_limit), qualified(ID_func13_TOT_channel)}},
 
@@ -86,9 +85,9 @@ const CMenuRow kMenus[] = {
      {ID_trans1_volume_flow_status_quality, ID_trans1_volume_flow_status_limit}},
 
     // Profile tabs; the maintenance tab has no certificates.
-    {ID_Tab_s_PA_Profil, DD_ACCESS_1, AccessStep::First, kProfileTabLabel, nullptr,
+    {ID_Tab_s_PA_Profil, DD_ACCESS_1, AccessStep::First, kUltrasonicFlowmeterLabel, nullptr,
      {ID_Tab_s_ident, ID_Tab_s_input, ID_Tab_s_output, ID_Tab_s_certificates}},
-    {ID_Tab_m_PA_Profil, DD_ACCESS_1, AccessStep::First, kProfileTabLabel, nullptr,
+    {ID_Tab_m_PA_Profil, DD_ACCESS_1, AccessStep::First, kUltrasonicFlowmeterLabel, nullptr,
      {ID_Tab_m_ident, ID_Tab_m_input, ID_Tab_m_output}},
     {ID_Tab_m_certificates, DD_ACCESS_1, AccessStep::AfterLabel, nullptr, nullptr, {}},
 };

@@ -4,8 +4,10 @@
 // measure has nothing to show, so most entries depend on current values;
 // every test asks the host anew.
 #include "catalogue/ItemIds.h"
+#include "items/common/DeviceMenuTexts.h"
 #include "items/common/Tables.h"
 #include "items/menus/Functions.h"
+#include "items/menus/menu_texts.h"
 
 namespace {
 
@@ -25,7 +27,7 @@ void registerHostMenusRows(CFunctionTables& tables) { registerRows(tables, kMenu
 
 CDDObject* attr_DTM_simulation_menu(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CMenuAttributes m(calc, context, object);
-    m.label("Simulation  |de|Simulation  |fr|Simulation  |it|Simulazione  |es|Simulación").items();
+    m.label(kSimulationLabel).items();
     m.items({ID_OnlineDialog_simulation_func1, ID_OnlineDialog_simulation_func2, ID_OnlineDialog_simulation_func3});
     if (m.value(ID_phys_ident_number) == 1 && m.value(ID_phys_measid) == 32) {
         m.items({ID_OnlineDialog_simulation_func4, ID_OnlineDialog_simulation_func5, ID_OnlineDialog_simulation_func6,
@@ -42,8 +44,7 @@ CDDObject* attr_DTM_simulation_menu(CAttributeCalculation& calc, int32_t context
 
 CDDObject* attr_DTM_observe_menu(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CMenuAttributes m(calc, context, object);
-    m.label("Display  |de|Meßwertanzeige  |fr|Affichage des valeurs de mesure  "
-            "|it|Visualizza valori di misura/processo  |es|Visualizar valores medidos")
+    m.label(kDisplayMenuLabel)
         .items();
     if (m.value(ID_trans1_sensor_measurement) != 0) m.item(ID_Page_display_trans1_online);
     if (m.value(ID_phys_measid) == 32) {
@@ -99,7 +100,7 @@ CDDObject* attr_DTM_trend_menu(CAttributeCalculation& calc, int32_t context, CDD
 CDDObject* attr_DTM_alarm_menu(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CMenuAttributes m(calc, context, object);
     m.access(DD_ACCESS_0)
-        .label("Alarm States  |de|Alarmstatus  |fr|Etat d'alarme  |it|Stato dell'allarme  |es|Estado de la alarma")
+        .label(kAlarmStatesLabel)
         .items();
     m.items({ID_OnlineWindow_S_alarm_func1, ID_OnlineWindow_S_alarm_func2, ID_OnlineWindow_S_alarm_func3});
     if (m.value(ID_phys_ident_number) == 1 && m.value(ID_phys_measid) == 32) {

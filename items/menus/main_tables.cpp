@@ -2,6 +2,7 @@
 // labelled with the device's designation as it reads now, and the interface,
 // input and output tabs below them.
 #include "catalogue/ItemIds.h"
+#include "items/analog_input/texts.h"
 #include "items/common/BlockMenuTexts.h"
 #include "items/common/Tables.h"
 #include "items/menus/Functions.h"
@@ -11,8 +12,7 @@ namespace {
 const CMenuRow kMenus[] = {
     // Present, though it shows nothing: the list is there and empty.
     {ID_Tab_s_interface, DD_ACCESS_1, AccessStep::First,
-     "Human Interface  |de|Anzeige- und Bedienoberfläche  |fr|Interface de contrôle-commande  "
-     "|it|Superficie di controllo e di comando  |es|Interface de manejo y visualización",
+     kHumanInterfaceLabel,
      nullptr, {}},
 
     {ID_Tab_s_input, DD_ACCESS_1, AccessStep::First, kInputLabel, nullptr, {ID_Tab_s_trans1, ID_Tab_s_trans2}},

@@ -3,6 +3,7 @@
 // and fail-safe tabs lack those slots; which form of the main tab a block
 // lists is a field of its record.
 #include "items/analog_input/Rows.h"
+#include "items/analog_input/texts.h"
 #include "items/common/BlockMenuTexts.h"
 #include "items/menus/Functions.h"
 
@@ -10,18 +11,6 @@ namespace {
 
 using I = CAnalogInputItems;
 
-constexpr const char* kProcessValueScaleLabel =
-    "Process Value Scale  |de|Meßwertskalierung  |fr|Fenêtre de mesure  |it|Scala di valori di misura  "
-    "|es|Escala v. medidos";
-constexpr const char* kOutputScaleLabel =
-    "Output scale  |de|Ausgangsskalierung  |fr|Echelle des valeurs de sortie  |it|Scala di valori di uscita  "
-    "|es|Escala de salida";
-constexpr const char* kFailSafeLabel =
-    "Fail Safe Mode  |de|Ausfallverhalten  |fr|Comportement en cas de panne  |it|Comportamento in caso di guasto  "
-    "|es|Comportamiento en caso de fallo";
-constexpr const char* kHumanInterfaceLabel =
-    "Human Interface  |de|Anzeige- und Bedienoberfläche  |fr|Interface de contrôle-commande  "
-    "|it|Superficie di controllo e di comando  |es|Interface de manejo y visualización";
 
 // Every tab puts its label, its items and then its access 0; none has a help.
 

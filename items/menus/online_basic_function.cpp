@@ -4,20 +4,13 @@
 // parameters and reaches only the first totalizer; below its own three menus
 // it shares the pages of the normal branch.
 #include "catalogue/ItemIds.h"
+#include "items/common/DeviceMenuTexts.h"
 #include "items/common/Tables.h"
 #include "items/menus/Functions.h"
-#include "items/menus/online_view_texts.h"
+#include "items/menus/menu_texts.h"
 
 namespace {
 
-constexpr const char* kBasicFunctionLabel = "Basic function  |de|Grundfunktion";
-constexpr const char* kProfibusLabel = "PROFIBUS  |de|PROFIBUS";
-constexpr const char* kTotalizerLabel = "Totalizer  |de|Summenzähler";
-constexpr const char* kAdjustmentLabel = "Adjustment  |de|Abgleich";
-constexpr const char* kPipeDataLabel = "Pipe data  |de|Rohrdaten";
-constexpr const char* kLiquidDataLabel = "Liquid data  |de|Flüssigkeitsdaten";
-constexpr const char* kSensorParameterLabel = "Sensor Parameter  |de|Aufnehmer Parameter";
-constexpr const char* kCalibrationDataLabel = "Calibration data  |de|Kalibrierdaten";
 
 const CMenuRow kMenus[] = {
     {ID_Tab_s_KV_T47_Basic_Function_Online, DD_ACCESS_0, AccessStep::Last, kBasicFunctionLabel, nullptr,
@@ -40,7 +33,7 @@ const CMenuRow kMenus[] = {
       ID_Tab_s_KV_T47_Basic_Function_Profibus_Operation_Online,
       ID_Tab_s_KV_T47_Basic_Function_Profibus_Information_Online}},
     {ID_Tab_s_KV_T47_Basic_Function_Profibus_Configuration_Online, DD_ACCESS_0, AccessStep::Last,
-     kOnlineConfigurationLabel, nullptr,
+     kConfigurationLabel, nullptr,
      {member(ID_stdView, "phys_tag_desc"), ID_phys_dev_bus_addr, ID_phys_hw_write_protection}},
     {ID_Tab_s_KV_T47_Basic_Function_Profibus_Totalizer_Online, DD_ACCESS_0, AccessStep::Last, kTotalizerLabel,
      nullptr,
@@ -50,41 +43,41 @@ const CMenuRow kMenus[] = {
     // Profile mode reaches the first totalizer only, without the cycle setting.
     {ID_Tab_s_KV_T47_Basic_Function_Profibus_Totalizer_Online_Profile_Mode, DD_ACCESS_0, AccessStep::Last,
      kTotalizerLabel, nullptr, {ID_Tab_s_KV_T47_Basic_Function_Profibus_Totalizer_Block1_Online}},
-    {ID_Tab_s_KV_T47_Basic_Function_Profibus_Operation_Online, DD_ACCESS_0, AccessStep::Last, kOnlineOperationLabel,
+    {ID_Tab_s_KV_T47_Basic_Function_Profibus_Operation_Online, DD_ACCESS_0, AccessStep::Last, kOperationLabel,
      nullptr, {qualified(ID_phys_ident_number), ID_phys_pa_set_unit_to_bus_online}},
     // The bus information comes from channel 1's block alone.
     {ID_Tab_s_KV_T47_Basic_Function_Profibus_Information_Online, DD_ACCESS_0, AccessStep::Last,
-     "Information  |de|Information", nullptr,
+     kInformationLabel, nullptr,
      {member(ID_stdView, "phys_blk_profile_rev"), ID_trans1_profibus_actual_baudrate, ID_trans1_profibus_device_id,
       ID_trans1_profibus_check_config}},
 
     // Each totalizer's page: the total, its overflow (the one qualified item),
     // channel and unit, then setting, preset and mode as the standard view's members.
     {ID_Tab_s_KV_T47_Basic_Function_Profibus_Totalizer_Block1_Online, DD_ACCESS_0, AccessStep::Last,
-     "Totalizer 1  |de|Summenzähler 1", nullptr,
+     kTotalizer1Label, nullptr,
      {ID_func11_TOT_total_value, qualified(ID_func11_TOT_overflow), ID_func11_TOT_channel, ID_func11_TOT_unit_tot,
       member(ID_stdView, "func11_TOT_set_tot"), member(ID_stdView, "func11_TOT_preset_tot"),
       member(ID_stdView, "func11_TOT_mode_tot")}},
     {ID_Tab_s_KV_T47_Basic_Function_Profibus_Totalizer_Block2_Online, DD_ACCESS_0, AccessStep::Last,
-     "Totalizer 2  |de|Summenzähler 2", nullptr,
+     kTotalizer2Label, nullptr,
      {ID_func12_TOT_total_value, qualified(ID_func12_TOT_overflow), ID_func12_TOT_channel, ID_func12_TOT_unit_tot,
       member(ID_stdView, "func12_TOT_set_tot"), member(ID_stdView, "func12_TOT_preset_tot"),
       member(ID_stdView, "func12_TOT_mode_tot")}},
     {ID_Tab_s_KV_T47_Basic_Function_Profibus_Totalizer_Block3_Online, DD_ACCESS_0, AccessStep::Last,
-     "Totalizer 3  |de|Summenzähler 3", nullptr,
+     kTotalizer3Label, nullptr,
      {ID_func13_TOT_total_value, qualified(ID_func13_TOT_overflow), ID_func13_TOT_channel, ID_func13_TOT_unit_tot,
       member(ID_stdView, "func13_TOT_set_tot"), member(ID_stdView, "func13_TOT_preset_tot"),
       member(ID_stdView, "func13_TOT_mode_tot")}},
 
     {ID_Tab_s_KV_T47_Basic_Function_Process_Para_CH1_Online, DD_ACCESS_0, AccessStep::Last,
-     "Processparameter CH1  |de|Prozessparameter K1", nullptr,
+     kProcessParameterCh1Label, nullptr,
      {ID_Tab_s_KV_T47_Basic_Function_Process_Para_Configuration_CH1_Online,
       ID_Tab_s_KV_T47_Basic_Function_Process_Inline_Configuration_CH1_Online,
       ID_Tab_s_KV_T47_Basic_Function_Process_Para_Adjustment_CH1_Online,
       ID_Tab_s_KV_T47_Basic_Function_Process_Para_Pipe_Data_CH1_Online,
       ID_Tab_s_KV_T47_Basic_Function_Process_Para_Liquid_Data_CH1_Online}},
     {ID_Tab_s_KV_T47_Basic_Function_Process_Para_CH2_Online, DD_ACCESS_0, AccessStep::Last,
-     "Processparameter CH2  |de|Prozessparameter K2", nullptr,
+     kProcessParameterCh2Label, nullptr,
      {ID_Tab_s_KV_T47_Basic_Function_Process_Para_Configuration_CH2_Online,
       ID_Tab_s_KV_T47_Basic_Function_Process_Inline_Configuration_CH2_Online,
       ID_Tab_s_KV_T47_Basic_Function_Process_Para_Adjustment_CH2_Online,
@@ -92,37 +85,37 @@ const CMenuRow kMenus[] = {
       ID_Tab_s_KV_T47_Basic_Function_Process_Para_Liquid_Data_CH2_Online}},
 
     {ID_Tab_s_KV_T47_Basic_Function_System_Para_CH1_Online, DD_ACCESS_0, AccessStep::Last,
-     "System parameter CH1  |de|Systemparameter K1", nullptr,
+     kSystemParameterCh1Label, nullptr,
      {ID_Tab_s_KV_T47_Basic_Function_System_Para_Configuration_CH1_Online}},
     {ID_Tab_s_KV_T47_Basic_Function_System_Para_CH2_Online, DD_ACCESS_0, AccessStep::Last,
-     "System parameter CH2  |de|Systemparameter K2", nullptr,
+     kSystemParameterCh2Label, nullptr,
      {ID_Tab_s_KV_T47_Basic_Function_System_Para_Configuration_CH2_Online}},
 
     // The installation direction is shown as the standard view's member.
     {ID_Tab_s_KV_T47_Basic_Function_System_Para_Configuration_CH1_Online, DD_ACCESS_0, AccessStep::Last,
-     kOnlineConfigurationLabel, nullptr,
+     kConfigurationLabel, nullptr,
      {member(ID_stdView, "trans1_flow_direction"), ID_trans1_measurement_mode, ID_trans1_system_flow_damping,
       ID_trans1_system_positive_zero_return}},
     {ID_Tab_s_KV_T47_Basic_Function_System_Para_Configuration_CH2_Online, DD_ACCESS_0, AccessStep::Last,
-     kOnlineConfigurationLabel, nullptr,
+     kConfigurationLabel, nullptr,
      {member(ID_stdView, "trans2_flow_direction"), ID_trans2_measurement_mode, ID_trans2_system_flow_damping,
       ID_trans2_system_positive_zero_return}},
 
     {ID_Tab_s_KV_T47_Basic_Function_Sensor_Data_CH1_Online, DD_ACCESS_0, AccessStep::Last,
-     "Sensor data CH1  |de|Aufnehmer-Daten K1", nullptr,
+     kSensorDataCh1Label, nullptr,
      {ID_OnlineDialog_T47_Basic_Function_Sensor_Data_Sensor_Parameter_CH1,
       ID_OnlineDialog_T47_Basic_Function_Sensor_Data_Calibr_Data_CH1}},
     {ID_Tab_s_KV_T47_Basic_Function_Sensor_Data_CH2_Online, DD_ACCESS_0, AccessStep::Last,
-     "Sensor data CH2  |de|Aufnehmer-Daten K2", nullptr,
+     kSensorDataCh2Label, nullptr,
      {ID_OnlineDialog_T47_Basic_Function_Sensor_Data_Sensor_Parameter_CH2,
       ID_OnlineDialog_T47_Basic_Function_Sensor_Data_Calibr_Data_CH2}},
 
     {ID_Tab_s_KV_T47_Basic_Function_Process_Para_Configuration_CH1_Online, DD_ACCESS_0, AccessStep::Last,
-     kOnlineConfigurationLabel, nullptr,
+     kConfigurationLabel, nullptr,
      {ID_trans1_low_flow_cutoff_assign, ID_trans1_low_flow_cutoff, ID_trans1_low_flow_cutoff_off_value,
       ID_trans1_pressure_shock_surpres}},
     {ID_Tab_s_KV_T47_Basic_Function_Process_Para_Configuration_CH2_Online, DD_ACCESS_0, AccessStep::Last,
-     kOnlineConfigurationLabel, nullptr,
+     kConfigurationLabel, nullptr,
      {ID_trans2_low_flow_cutoff_assign, ID_trans2_low_flow_cutoff, ID_trans2_low_flow_cutoff_off_value,
       ID_trans2_pressure_shock_surpres}},
 

@@ -6,33 +6,32 @@
 #include "items/common/BlockMenuTexts.h"
 #include "items/common/Tables.h"
 #include "items/menus/Functions.h"
+#include "items/menus/menu_texts.h"
+#include "items/transducer_block_1/view_texts.h"
 
 namespace {
 
 // Three blanks before the first language tag.
-constexpr const char* kProfileRootLabel =
-    "Ultrasonic Flowmeter   |de|Ultraschall Durchflußmeßeinrichtung  |fr|Dispositif de mesure du débit ultra-sons  "
-    "|it|Misuratore di portata ultrasuoni  |sp|Caudalímetro ultrasonidos";
 
 // Every tab puts its label, its items and then its access; none has a help.
 const CMenuRow kMenus[] = {
-    {ID_Tab_s_PA_Profil_Online, DD_ACCESS_0, AccessStep::Last, kProfileRootLabel, nullptr,
+    {ID_Tab_s_PA_Profil_Online, DD_ACCESS_0, AccessStep::Last, kUltrasonicFlowmeterLabel, nullptr,
      {ID_Tab_s_ident_Online, ID_Tab_s_input_Online, ID_Tab_s_output_Online, ID_Tab_s_certificates_Online}},
 
-    {ID_Tab_s_PA_Profil_Online_Profile_Mode, DD_ACCESS_0, AccessStep::Last, kProfileRootLabel, nullptr,
+    {ID_Tab_s_PA_Profil_Online_Profile_Mode, DD_ACCESS_0, AccessStep::Last, kUltrasonicFlowmeterLabel, nullptr,
      {ID_Tab_s_ident_Online, ID_Tab_s_input_Online, ID_Tab_s_output_Online_Profile_Mode,
       ID_Tab_s_certificates_Online}},
 
     {ID_Tab_s_ident_Online, DD_ACCESS_0, AccessStep::Last,
-     "Identification  |de|Identifikation  |fr|Identification  |it|Identificazione  |es|Identificación", nullptr,
+     kIdentificationLabel, nullptr,
      {ID_Tab_s_ident_opunit_Online, ID_Tab_s_ident_device_Online}},
 
     {ID_Tab_s_ident_opunit_Online, DD_ACCESS_0, AccessStep::Last,
-     "Operation Unit  |de|Betriebseinheit  |fr|Unité de commande  |it|Unità operativa  |es|Unidad operativa", nullptr,
+     kOperationUnitLabel, nullptr,
      {ID_phys_tag_desc, ID_phys_descriptor, ID_phys_message}},
 
     {ID_Tab_s_ident_device_Online, DD_ACCESS_0, AccessStep::Last,
-     "Device  |de|Gerät  |fr|Appareil  |it|Dispositivo  |es|Aparato", nullptr,
+     kDeviceLabel, nullptr,
      {ID_phys_device_man_id, ID_phys_device_id, ID_phys_device_ser_num, ID_phys_software_rev, ID_phys_hardware_rev,
       ID_phys_blk_profile_rev, ID_phys_st_rev, qualified(ID_phys_ident_number), ID_phys_install_date}},
 
@@ -43,14 +42,14 @@ const CMenuRow kMenus[] = {
     // member's description and help. Channel 2's tab shows channel 1's unit
     // variables.
     {ID_Tab_s_trans1_Online, DD_ACCESS_0, AccessStep::Last,
-     "Flow CH1  |de|Durchfluß K1  |fr|Débit CH1  |it|Portata CH1  |sp|Caudal CH1", nullptr,
+     kFlowCh1TabLabel, nullptr,
      {qualified(ID_trans1_sensor_correction_factor), ID_trans1_volume_flow_units, ID_trans1_sound_velocity_units,
       member(ID_stdView, "trans1_flow_direction"), ID_trans1_low_flow_cutoff, ID_trans1_measurement_mode,
       qualified(ID_trans1_nominal_size), ID_trans1_nominal_size_units, qualified(ID_trans1_volume_flow_lower_limit),
       qualified(ID_trans1_volume_flow_upper_limit)}},
 
     {ID_Tab_s_trans2_Online, DD_ACCESS_0, AccessStep::Last,
-     "Flow CH2  |de|Durchfluß K2  |fr|Débit CH2  |it|Portata CH2  |sp|Caudal CH2", nullptr,
+     kFlowCh2TabLabel, nullptr,
      {qualified(ID_trans2_sensor_correction_factor), ID_trans1_volume_flow_units, ID_trans1_sound_velocity_units,
       member(ID_stdView, "trans2_flow_direction"), ID_trans2_low_flow_cutoff, ID_trans2_measurement_mode,
       qualified(ID_trans2_nominal_size), ID_trans1_nominal_size_units, qualified(ID_trans2_volume_flow_lower_limit),
@@ -65,8 +64,7 @@ const CMenuRow kMenus[] = {
      {ID_Tab_s_func1_Online, ID_Tab_s_func2_Online, ID_Tab_s_func11_Online}},
 
     {ID_Tab_s_certificates_Online, DD_ACCESS_0, AccessStep::Last,
-     "Certificates and Approvals  |de|Zertifikate und Zulassungen  |fr|Certificats et homologations  "
-     "|it|Certificati e omologazioni  |es|Certificados y homologaciones",
+     kCertificatesLabel,
      nullptr, {qualified(ID_phys_device_certification)}},
 };
 

@@ -1,8 +1,10 @@
 // The physical block's diagnosis pages, its reset and write-locking dialogs,
 // and the identification and certificate tabs of the profile view.
 #include "catalogue/ItemIds.h"
+#include "items/common/DeviceMenuTexts.h"
 #include "items/common/Tables.h"
 #include "items/menus/Functions.h"
+#include "items/menus/menu_texts.h"
 #include "items/physical_block/profile_texts.h"
 
 namespace {
@@ -12,15 +14,10 @@ constexpr const char* kResetHelp =
     "|fr|Commande la remise à zéro du système électronique de l'appareil de terrain.  "
     "|it|Genera un reset della parte elettronica degli apparecchi di campo.  "
     "|es|Efectúa un reset de la electrónica del aparato de campo.";
-constexpr const char* kIdentificationLabel =
-    "Identification  |de|Identifikation  |fr|Identification  |it|Identificazione  |es|Identificación";
-constexpr const char* kOperationUnitLabel =
-    "Operation Unit  |de|Betriebseinheit  |fr|Unité de commande  |it|Unità operativa  |es|Unidad operativa";
-constexpr const char* kDeviceLabel = "Device  |de|Gerät  |fr|Appareil  |it|Dispositivo  |es|Aparato";
 
 const CMenuRow kMenus[] = {
     {ID_Page_diagnosis_phys_block, DD_ACCESS_1, AccessStep::First,
-     "Physical Block  |de|Physical Block  |fr|Bloc physique  |it|Blocco fisico  |es|Bloque físico", nullptr,
+     kPhysicalBlockLabel, nullptr,
      {ID_phys_blk_object, ID_phys_blk_parent_class, ID_phys_blk_class, ID_phys_blk_dd_reference, ID_phys_blk_dd_rev,
       ID_phys_blk_profile, ID_phys_blk_profile_rev, ID_phys_st_rev, ID_phys_actual_mode}},
     {ID_Page_diagnosis_general, DD_ACCESS_1, AccessStep::First,
@@ -47,8 +44,7 @@ const CMenuRow kMenus[] = {
      {ID_phys_device_man_id, ID_phys_device_id, ID_phys_device_ser_num, ID_phys_software_rev, ID_phys_hardware_rev,
       ID_phys_blk_profile_rev, ID_phys_st_rev, qualified(ID_phys_ident_number), ID_phys_install_date}},
     {ID_Tab_s_certificates, DD_ACCESS_1, AccessStep::First,
-     "Certificates and Approvals  |de|Zertifikate und Zulassungen  |fr|Certificats et homologations  "
-     "|it|Certificati e omologazioni  |es|Certificados y homologaciones",
+     kCertificatesLabel,
      nullptr, {qualified(ID_phys_device_certification)}},
 
     {ID_Tab_m_ident, DD_ACCESS_1, AccessStep::First, kIdentificationLabel, nullptr,

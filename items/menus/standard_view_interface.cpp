@@ -4,42 +4,41 @@
 #include "catalogue/ItemIds.h"
 #include "items/common/Tables.h"
 #include "items/menus/Functions.h"
+#include "items/menus/menu_texts.h"
 
 namespace {
 
 // The line pages are told apart only by their place in the tree.
-constexpr const char* kConfigurationLabel = "Configuration  |de|Einstellungen";
-constexpr const char* kMultiplexLabel = "Multiplex  |de|Multiplex";
 
 const CMenuRow kMenus[] = {
-    {ID_Tab_s_KV_T47_User_Interface, DD_ACCESS_1, AccessStep::First, "User interface  |de|Anzeige", nullptr,
+    {ID_Tab_s_KV_T47_User_Interface, DD_ACCESS_1, AccessStep::First, kUserInterfaceLabel, nullptr,
      {ID_Tab_s_KV_T47_Control, ID_Tab_s_KV_T47_Main_Line, ID_Tab_s_KV_T47_Additional_Line,
       ID_Tab_s_KV_T47_Information_Line}},
 
-    {ID_Tab_s_KV_T47_Control, DD_ACCESS_1, AccessStep::First, "Control  |de|Bedienung", nullptr,
+    {ID_Tab_s_KV_T47_Control, DD_ACCESS_1, AccessStep::First, kControlLabel, nullptr,
      {ID_Tab_s_KV_T47_Basic_Configuration, ID_Tab_s_KV_T47_Unlocking_Locking, ID_Tab_s_KV_T47_Control_Operation}},
 
-    {ID_Tab_s_KV_T47_Main_Line, DD_ACCESS_1, AccessStep::First, "Main line  |de|Hauptzeile", nullptr,
+    {ID_Tab_s_KV_T47_Main_Line, DD_ACCESS_1, AccessStep::First, kMainLineLabel, nullptr,
      {ID_Tab_s_KV_T47_Main_Line_Configuration, ID_Tab_s_KV_T47_Main_Line_Multiplex}},
 
-    {ID_Tab_s_KV_T47_Additional_Line, DD_ACCESS_1, AccessStep::First, "Addition line  |de|Zusatzzeile", nullptr,
+    {ID_Tab_s_KV_T47_Additional_Line, DD_ACCESS_1, AccessStep::First, kAdditionLineLabel, nullptr,
      {ID_Tab_s_KV_T47_Additional_Line_Configuration, ID_Tab_s_KV_T47_Additional_Line_Multiplex}},
 
-    {ID_Tab_s_KV_T47_Information_Line, DD_ACCESS_1, AccessStep::First, "Information line  |de|Information", nullptr,
+    {ID_Tab_s_KV_T47_Information_Line, DD_ACCESS_1, AccessStep::First, kInformationLineLabel, nullptr,
      {ID_Tab_s_KV_T47_Information_Line_Configuration, ID_Tab_s_KV_T47_Information_Line_Multiplex}},
 
-    {ID_Tab_s_KV_T47_Basic_Configuration, DD_ACCESS_1, AccessStep::First, "Basic configuration  |de|Grundeinstellungen",
+    {ID_Tab_s_KV_T47_Basic_Configuration, DD_ACCESS_1, AccessStep::First, kBasicConfigurationLabel,
      nullptr,
      {ID_phys_hmi_language_group, ID_phys_hmi_language, ID_phys_hmi_damping, ID_phys_hmi_lcd_contrast,
       ID_phys_hmi_lcd_backlight, ID_phys_hmi_xline_calc_m_val}},
 
-    {ID_Tab_s_KV_T47_Unlocking_Locking, DD_ACCESS_1, AccessStep::First, "Un-/Locking  |de|Ent/Verriegelung", nullptr,
+    {ID_Tab_s_KV_T47_Unlocking_Locking, DD_ACCESS_1, AccessStep::First, kUnLockingLabel, nullptr,
      {ID_local_access_code, ID_local_lock_private_code, qualified(ID_trans1_lock_access_status),
       ID_phys_access_code_counter}},
 
     // The display test is not offered over the bus: the view's member stands
     // for a placeholder that says so.
-    {ID_Tab_s_KV_T47_Control_Operation, DD_ACCESS_1, AccessStep::First, "Operation  |de|Betrieb", nullptr,
+    {ID_Tab_s_KV_T47_Control_Operation, DD_ACCESS_1, AccessStep::First, kOperationLabel, nullptr,
      {member(ID_stdView, "phys_test_display")}},
 
     // The main line has no display mode; the others end with theirs.

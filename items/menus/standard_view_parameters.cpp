@@ -2,22 +2,18 @@
 // parameters, system parameters and sensor data, channel 1's then channel
 // 2's. The leaf pages carry the same labels in both channels.
 #include "catalogue/ItemIds.h"
+#include "items/common/DeviceMenuTexts.h"
 #include "items/common/Tables.h"
 #include "items/menus/Functions.h"
+#include "items/menus/menu_texts.h"
 
 namespace {
 
-constexpr const char* kConfigurationLabel = "Configuration  |de|Einstellungen";
-constexpr const char* kAdjustmentLabel = "Adjustment  |de|Abgleich";
-constexpr const char* kPipeDataLabel = "Pipe data  |de|Rohrdaten";
-constexpr const char* kLiquidDataLabel = "Liquid data  |de|Flüssigkeitsdaten";
-constexpr const char* kSensorParameterLabel = "Sensor Parameter  |de|Aufnehmer Parameter";
-constexpr const char* kCalibrationDataLabel = "Calibration data  |de|Kalibrierdaten";
 
 const CMenuRow kMenus[] = {
     // Channel 1.
     {ID_Tab_s_KV_T47_Basic_Function_Process_Para_CH1, DD_ACCESS_1, AccessStep::First,
-     "Processparameter CH1  |de|Prozessparameter K1", nullptr,
+     kProcessParameterCh1Label, nullptr,
      {ID_Tab_s_KV_T47_Basic_Function_Process_Para_Configuration_CH1,
       ID_Tab_s_KV_T47_Basic_Function_Process_Inline_Configuration_CH1,
       ID_Tab_s_KV_T47_Basic_Function_Process_Para_Adjustment_CH1,
@@ -25,7 +21,7 @@ const CMenuRow kMenus[] = {
       ID_Tab_s_KV_T47_Basic_Function_Process_Para_Liquid_Data_CH1}},
 
     {ID_Tab_s_KV_T47_Basic_Function_System_Para_CH1, DD_ACCESS_1, AccessStep::First,
-     "System parameter CH1  |de|Systemparameter K1", nullptr,
+     kSystemParameterCh1Label, nullptr,
      {ID_Tab_s_KV_T47_Basic_Function_System_Para_Configuration_CH1}},
 
     // The flow direction is the standard view's member, with its description.
@@ -35,7 +31,7 @@ const CMenuRow kMenus[] = {
       qualified(ID_trans1_system_positive_zero_return)}},
 
     {ID_Tab_s_KV_T47_Basic_Function_Sensor_Data_CH1, DD_ACCESS_1, AccessStep::First,
-     "Sensor data CH1  |de|Aufnehmer-Daten K1", nullptr,
+     kSensorDataCh1Label, nullptr,
      {ID_Tab_s_KV_T47_Basic_Function_Sensor_Data_Sensor_Parameter_CH1,
       ID_Tab_s_KV_T47_Basic_Function_Sensor_Data_Calibr_Data_CH1}},
 
@@ -74,7 +70,7 @@ const CMenuRow kMenus[] = {
 
     // Channel 2: the same pages with channel 2's variables.
     {ID_Tab_s_KV_T47_Basic_Function_Process_Para_CH2, DD_ACCESS_1, AccessStep::First,
-     "Processparameter CH2  |de|Prozessparameter K2", nullptr,
+     kProcessParameterCh2Label, nullptr,
      {ID_Tab_s_KV_T47_Basic_Function_Process_Para_Configuration_CH2,
       ID_Tab_s_KV_T47_Basic_Function_Process_Inline_Configuration_CH2,
       ID_Tab_s_KV_T47_Basic_Function_Process_Para_Adjustment_CH2,
@@ -82,7 +78,7 @@ const CMenuRow kMenus[] = {
       ID_Tab_s_KV_T47_Basic_Function_Process_Para_Liquid_Data_CH2}},
 
     {ID_Tab_s_KV_T47_Basic_Function_System_Para_CH2, DD_ACCESS_1, AccessStep::First,
-     "System parameter CH2  |de|Systemparameter K2", nullptr,
+     kSystemParameterCh2Label, nullptr,
      {ID_Tab_s_KV_T47_Basic_Function_System_Para_Configuration_CH2}},
 
     // The view holds channel 2's flow direction only on a two-channel device;
@@ -93,7 +89,7 @@ const CMenuRow kMenus[] = {
       qualified(ID_trans2_system_positive_zero_return)}},
 
     {ID_Tab_s_KV_T47_Basic_Function_Sensor_Data_CH2, DD_ACCESS_1, AccessStep::First,
-     "Sensor data CH2  |de|Aufnehmer-Daten K2", nullptr,
+     kSensorDataCh2Label, nullptr,
      {ID_Tab_s_KV_T47_Basic_Function_Sensor_Data_Sensor_Parameter_CH2,
       ID_Tab_s_KV_T47_Basic_Function_Sensor_Data_Calibr_Data_CH2}},
 

@@ -6,68 +6,68 @@
 #include "items/common/Structures.h"
 #include "items/common/Tables.h"
 #include "items/menus/Functions.h"
+#include "items/menus/menu_texts.h"
 
 namespace {
 
-constexpr const char* kOperationLabel = "Operation  |de|Betrieb";
 constexpr int32_t kServiceAccess = 2;
 
 const CMenuRow kMenus[] = {
-    {ID_Tab_s_KV_T47_Supervision, DD_ACCESS_1, AccessStep::First, "Supervision  |de|Überwachung", nullptr,
+    {ID_Tab_s_KV_T47_Supervision, DD_ACCESS_1, AccessStep::First, kSupervisionLabel, nullptr,
      {ID_Tab_s_KV_T47_Supervision_System, ID_Tab_s_KV_T47_Supervision_System_CH2,
       ID_Tab_s_KV_T47_Supervision_Version_Info}},
 
-    {ID_Tab_s_KV_T47_Supervision_System, DD_ACCESS_1, AccessStep::First, "System  |de|System", nullptr,
+    {ID_Tab_s_KV_T47_Supervision_System, DD_ACCESS_1, AccessStep::First, kSystemLabel, nullptr,
      {ID_Tab_s_KV_T47_Supervision_System_Configuration, ID_Tab_s_KV_T47_Supervision_System_Operation}},
 
     // Channel 2 has no configuration page of its own.
-    {ID_Tab_s_KV_T47_Supervision_System_CH2, DD_ACCESS_1, AccessStep::First, "System CH2  |de|System K2", nullptr,
+    {ID_Tab_s_KV_T47_Supervision_System_CH2, DD_ACCESS_1, AccessStep::First, kSystemCh2Label, nullptr,
      {ID_Tab_s_KV_T47_Supervision_System_Operation_CH2}},
 
     {ID_Tab_s_KV_T47_Supervision_System_Configuration, DD_ACCESS_1, AccessStep::First,
-     "Configuration  |de|Einstellungen", nullptr, {qualified(ID_trans1_diag_alarm_delay)}},
+     kConfigurationLabel, nullptr, {qualified(ID_trans1_diag_alarm_delay)}},
 
     // Channel 2's simulation shows the simulated flow, not the simulated
     // sound velocity, and whatever the access.
     {ID_Tab_s_KV_T47_Supervision_System_Operation_CH2, DD_ACCESS_1, AccessStep::First, kOperationLabel, nullptr,
      {qualified(ID_trans2_sim_measurand), qualified(ID_trans2_sim_value_flow), qualified(ID_trans2_sim_fsafe_mode)}},
 
-    {ID_Tab_s_KV_T47_Supervision_Version_Info, DD_ACCESS_1, AccessStep::First, "Version info  |de|Version-Info",
+    {ID_Tab_s_KV_T47_Supervision_Version_Info, DD_ACCESS_1, AccessStep::First, kVersionInfoLabel,
      nullptr,
      {ID_Tab_s_KV_T47_Supervision_Version_Info_Sensor, ID_Tab_s_KV_T47_Supervision_Version_Info_Amplifier,
       ID_Tab_s_KV_T47_Supervision_Version_Info_Q_Pack, ID_Tab_s_KV_T47_Supervision_Version_Info_I_O_Module}},
 
-    {ID_Tab_s_KV_T47_Supervision_Version_Info_Sensor, DD_ACCESS_1, AccessStep::First, "Sensor  |de|Aufnehmer", nullptr,
+    {ID_Tab_s_KV_T47_Supervision_Version_Info_Sensor, DD_ACCESS_1, AccessStep::First, kSensorLabel, nullptr,
      {member(ID_stdView, "phys_device_ser_num")}},
 
     // The Q-Pack data are not offered over the bus: the view's member stands
     // for a placeholder that says so.
-    {ID_Tab_s_KV_T47_Supervision_Version_Info_Q_Pack, DD_ACCESS_1, AccessStep::First, "Q-Pack  |de|Q-Pack", nullptr,
+    {ID_Tab_s_KV_T47_Supervision_Version_Info_Q_Pack, DD_ACCESS_1, AccessStep::First, kQPackLabel, nullptr,
      {member(ID_stdView, "info_Q_Pack")}},
 
-    {ID_Tab_s_KV_T47_Service_Analyse, DD_ACCESS_1, AccessStep::First, "Service & Analysis  |de|Service & Analyse",
+    {ID_Tab_s_KV_T47_Service_Analyse, DD_ACCESS_1, AccessStep::First, kServiceAnalysisLabel,
      nullptr,
      {ID_Tab_s_KV_T47_Service_Analyse_Time_Meas_CH1, ID_Tab_s_KV_T47_Service_Analyse_Time_Meas_CH2,
       ID_Tab_s_KV_T47_Service_Analyse_Amplifier_Operation_CH1, ID_Tab_s_KV_T47_Service_Analyse_Amplifier_Operation_CH2}},
 
     {ID_Tab_s_KV_T47_Service_Analyse_Time_Meas_CH1, DD_ACCESS_1, AccessStep::First,
-     "Time measurement CH1  |de|Zeitmessung K1", nullptr,
+     kTimeMeasurementCh1Label, nullptr,
      {ID_trans1_srv_delta_t, ID_trans1_srv_act_transit_time, ID_trans1_srv_nom_transit_time,
       ID_trans1_srv_time_flight_min, ID_trans1_srv_time_flight_max}},
 
     {ID_Tab_s_KV_T47_Service_Analyse_Time_Meas_CH2, DD_ACCESS_1, AccessStep::First,
-     "Time measurement CH2  |de|Zeitmessung K2", nullptr,
+     kTimeMeasurementCh2Label, nullptr,
      {ID_trans2_srv_delta_t, ID_trans2_srv_act_transit_time, ID_trans2_srv_nom_transit_time,
       ID_trans2_srv_time_flight_min, ID_trans2_srv_time_flight_max}},
 
     {ID_Tab_s_KV_T47_Service_Analyse_Amplifier_Operation_CH1, DD_ACCESS_1, AccessStep::First,
-     "Amplifier operation CH1  |de|Verstärker Betrieb K1", nullptr,
+     kAmplifierOperationCh1Label, nullptr,
      {qualified(ID_trans1_srv_burst_frequency), qualified(ID_trans1_srv_rcv_frequency),
       qualified(ID_trans1_srv_reson_frequency), qualified(ID_trans1_srv_burst_voltage),
       qualified(ID_trans1_srv_gain_amp), qualified(ID_trans1_srv_status_amp)}},
 
     {ID_Tab_s_KV_T47_Service_Analyse_Amplifier_Operation_CH2, DD_ACCESS_1, AccessStep::First,
-     "Amplifier operation CH2  |de|Verstärker Betrieb K2", nullptr,
+     kAmplifierOperationCh2Label, nullptr,
      {qualified(ID_trans2_srv_burst_frequency), qualified(ID_trans2_srv_rcv_frequency),
       qualified(ID_trans2_srv_reson_frequency), qualified(ID_trans2_srv_burst_voltage),
       qualified(ID_trans2_srv_gain_amp), qualified(ID_trans2_srv_status_amp)}},
@@ -97,7 +97,7 @@ CDDObject* attr_Tab_s_KV_T47_Supervision_System_Operation(CAttributeCalculation&
 CDDObject* attr_Tab_s_KV_T47_Supervision_Version_Info_Amplifier(CAttributeCalculation& calc, int32_t context,
                                                                 CDDObject* object) {
     CMenuAttributes m(calc, context, object);
-    m.access(DD_ACCESS_1).label("Amplifier  |de|Verstärker").items();
+    m.access(DD_ACCESS_1).label(kAmplifierLabel).items();
     if (m.value(ID_trans1_lock_access_status) == kServiceAccess) {
         m.items({qualified(ID_phys_hw_rev_amp), qualified(ID_phys_hw_ident_amp), qualified(ID_phys_sw_rev_amp),
                  qualified(ID_phys_sw_ident_amp), qualified(ID_phys_prod_num_amp), qualified(ID_phys_sw_rev_varmem)});
@@ -112,7 +112,7 @@ CDDObject* attr_Tab_s_KV_T47_Supervision_Version_Info_Amplifier(CAttributeCalcul
 CDDObject* attr_Tab_s_KV_T47_Supervision_Version_Info_I_O_Module(CAttributeCalculation& calc, int32_t context,
                                                                  CDDObject* object) {
     CMenuAttributes m(calc, context, object);
-    m.access(DD_ACCESS_1).label("I/O Module  |de|A/E Module").items();
+    m.access(DD_ACCESS_1).label(kIoModuleLabel).items();
     if (m.value(ID_trans1_lock_access_status) == kServiceAccess) {
         m.items({qualified(ID_phys_io_type), qualified(ID_phys_hw_rev_io), qualified(ID_phys_hw_ident_io),
                  qualified(ID_phys_sw_rev_io), qualified(ID_phys_sw_ident_io), qualified(ID_phys_prod_num_io)});

@@ -1,5 +1,6 @@
 // Device name, write locking, bus address and the sensor's identity strings.
 #include "items/common/Attributes.h"
+#include "items/common/DeviceMenuTexts.h"
 #include "items/physical_block/Functions.h"
 #include "items/physical_block/profile_texts.h"
 
@@ -66,7 +67,7 @@ CDDObject* attr_phys_dev_bus_addr(CAttributeCalculation& calc, int32_t context, 
 
 CDDObject* attr_phys_set_unit_to_bus(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     return CVariableAttributes(calc, context, object)
-        .label("Set Unit to Bus  |de|Setze Einheit").help("")
+        .label(kSetUnitToBusLabel).help("")
         .classFlags({14})
         .enumType(1, 0)
         .defaultValue(0)

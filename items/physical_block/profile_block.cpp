@@ -3,6 +3,7 @@
 #include "items/common/Attributes.h"
 #include "items/common/BlockHeaderTexts.h"
 #include "items/common/BlockParameterShapes.h"
+#include "items/common/DeviceMenuTexts.h"
 #include "items/common/Structures.h"
 #include "items/physical_block/Functions.h"
 
@@ -21,7 +22,7 @@ CDDObject* attr_phys_blk_object(CAttributeCalculation& calc, int32_t context, CD
     CVariableAttributes v(calc, context, object);
     return headerField(v, kBlockObjectLabel, kBlockObjectHelp)
         .enumType(1, 1)
-        .enumerator(1, "Physical Block  |de|Physical Block  |fr|Bloc physique  |it|Blocco fisico  |es|Bloque físico")
+        .enumerator(1, kPhysicalBlockLabel)
         .readOnly().done();
 }
 

@@ -2,6 +2,7 @@
 // function is found in the device menus, or that a parameter is not available
 // over PROFIBUS. Each has exactly one enumerator, whose description is the text.
 #include "items/common/Attributes.h"
+#include "items/common/DeviceMenuTexts.h"
 #include "items/physical_block/Functions.h"
 
 namespace {
@@ -25,13 +26,13 @@ CDDObject* attr_refer_ident_number(CAttributeCalculation& calc, int32_t context,
 
 CDDObject* attr_refer_set_unit_to_bus(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    return helpReference(v, "Set Unit to Bus  |de|Setze Einheit", 0,
+    return helpReference(v, kSetUnitToBusLabel, 0,
                          "see Menu Device: Set Unit To Bus  |de|s. Menü Gerät: Set Unit To Bus");
 }
 
 CDDObject* attr_refer_troubleshooting(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    return helpReference(v, "Troubleshooting  |de|Fehlerbehebung", 0,
+    return helpReference(v, kTroubleshootingLabel, 0,
                          "see Menu Device: Troubleshooting  |de|s. Menü Gerät: Fehlerbehebung");
 }
 
@@ -49,7 +50,7 @@ CDDObject* attr_refer_lock_access(CAttributeCalculation& calc, int32_t context, 
 
 CDDObject* attr_refer_pipe_data(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    return helpReference(v, "Pipe data  |de|Rohrdaten", 0,
+    return helpReference(v, kPipeDataLabel, 0,
                          "see Menu Device: Adjustment -> Pipe data  |de|s. Menü Gerät: Abgleich -> Rohrdaten");
 }
 
@@ -62,13 +63,13 @@ CDDObject* attr_refer_calibration_data(CAttributeCalculation& calc, int32_t cont
 
 CDDObject* attr_refer_sensor_data(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    return helpReference(v, "Sensor data  |de|Aufnehmer-Daten  |fr|Paramètres capteur  |it|Dati sensore", 0,
+    return helpReference(v, kSensorDataLabel, 0,
                          "see Menu Device: Adjustment -> Sensor Data  |de|s. Menü Gerät: Abgleich -> Aufnehmer Daten");
 }
 
 CDDObject* attr_refer_liquid_data(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    return helpReference(v, "Liquid data  |de|Flüssigkeitsdaten", 0,
+    return helpReference(v, kLiquidDataLabel, 0,
                          "see Menu Device: Adjustment -> Liquid data  |de|s. Menü Gerät: Abgleich -> Flüssigkeitsdaten");
 }
 

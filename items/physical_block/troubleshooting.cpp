@@ -1,5 +1,6 @@
 // Troubleshooting selector and operating-hours counter.
 #include "items/common/Attributes.h"
+#include "items/common/DeviceMenuTexts.h"
 #include "items/physical_block/Functions.h"
 
 CDDObject* attr_phys_troubleshooting(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
@@ -7,7 +8,7 @@ CDDObject* attr_phys_troubleshooting(CAttributeCalculation& calc, int32_t contex
     // group is offered beside "Cancel".
     CVariableAttributes v(calc, context, object);
     auto own = [&v](int32_t group) { return v.value(ID_phys_troubleshooting) == group; };
-    v.label("Troubleshooting  |de|Fehlerbehebung").help("Troubleshooting")
+    v.label(kTroubleshootingLabel).help("Troubleshooting")
         .classFlags({2})
         .enumType(1, 0)
         .defaultValue(0)

@@ -2,6 +2,7 @@
 // which it differs from the others. Each record reads, in order: the number
 // its texts carry; its items (by block number); the "Totalizer N" label; the
 // total value's label; then one sub-record per group of slots.
+#include "items/common/DeviceMenuTexts.h"
 #include "items/common/SlotRows.h"
 #include "items/totalizer/Block.h"
 
@@ -13,7 +14,7 @@ const CTotalizerBlock kTotalizer1 = {
 #define TOT_N 11
 #include "items/totalizer/block_items.inc"
     ,
-    "Totalizer 1  |de|Summenzähler 1",
+    kTotalizer1Label,
     "Totalizer Value 1|de|Zählwerkausgang 1|fr|Sortie compteur 1|it|Uscita contatore 1|sp|Salida totalizador 1",
     // header
     {9, 3, false},
@@ -31,7 +32,7 @@ const CTotalizerBlock kTotalizer2 = {
 #define TOT_N 12
 #include "items/totalizer/block_items.inc"
     ,
-    "Totalizer 2  |de|Summenzähler 2",
+    kTotalizer2Label,
     "Totalizer Value 2|de|Zählwerkausgang 2|fr|Sortie compteur 2|it|Uscita contatore 2|sp|Salida totalizador 2",
     // header
     {10, 0, true},
@@ -40,7 +41,7 @@ const CTotalizerBlock kTotalizer2 = {
     // control
     {false},  // preset always writable
     // views
-    {"Totalizer 2  |de|Summenzähler 2", DD_ACCESS_0, DD_ACCESS_0, true},
+    {kTotalizer2Label, DD_ACCESS_0, DD_ACCESS_0, true},
 };
 
 // Totalizer 3: function block 13.
@@ -49,7 +50,7 @@ const CTotalizerBlock kTotalizer3 = {
 #define TOT_N 13
 #include "items/totalizer/block_items.inc"
     ,
-    "Totalizer 3  |de|Summenzähler 3",
+    kTotalizer3Label,
     "Totalizer Value 3|de|Zählwerkausgang 3|fr|Sortie compteur 3|it|Uscita contatore 3|sp|Salida totalizador 3",
     // header
     {11, 0, false},
@@ -58,7 +59,7 @@ const CTotalizerBlock kTotalizer3 = {
     // control
     {false},  // preset always writable
     // views
-    {"Totalizer 3  |de|Summenzähler 3", DD_ACCESS_0, DD_ACCESS_0, true},
+    {kTotalizer3Label, DD_ACCESS_0, DD_ACCESS_0, true},
 };
 
 }  // namespace

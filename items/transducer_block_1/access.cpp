@@ -5,16 +5,12 @@
 // The callbacks describe the code variables only: no code the user enters
 // passes through them, and the service access code never reaches an item.
 #include "items/common/Attributes.h"
+#include "items/common/DeviceMenuTexts.h"
 #include "items/common/Tables.h"
 #include "items/transducer_block_1/Functions.h"
 
 namespace {
 
-constexpr const char* kAccessCodeLabel = "Access code  |de|Code Eingabe  |fr|Entrée code  |it|Codice accesso";
-constexpr const char* kPrivateCodeLabel =
-    "Define private code  |de|Kundencode  |fr|Code utilisateur  |it|Codice privato";
-constexpr const char* kAccessStatusLabel =
-    "Status access  |de|Zustand Zugriff  |fr|Accès état fonction  |it|Stato accesso";
 
 // phys_measid of the model 44, which leaves the factory with a customer code of its own.
 constexpr int32_t kModel44 = 16;
@@ -34,7 +30,7 @@ CVariableAttributes& code(CVariableAttributes& v) { return v.signedType(2, kNoRa
 
 // The access level and its backup: every level is offered at every request.
 CVariableAttributes& accessLevel(CVariableAttributes& v) {
-    return v.label(kAccessStatusLabel)
+    return v.label(kStatusAccessLabel)
         .help("Status access")
         .classFlags({12})
         .enumType(1, 0).defaultValue(kCustomerAccess)
@@ -92,14 +88,14 @@ CDDObject* attr_trans1_lock_access_status_backup(CAttributeCalculation& calc, in
 // The entry field for a new private code; it leaves its handling as declared.
 CDDObject* attr_local_lock_private_code(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    v.label(kPrivateCodeLabel).help("Define private code").classFlags({12});
+    v.label(kDefinePrivateCodeLabel).help("Define private code").classFlags({12});
     return code(v).actions(ActionKind::PostEdit, {ID_enter_private_code_PEA}).done();
 }
 
 // The customer's private code; its default is the model's factory code.
 CDDObject* attr_trans1_lock_private_code(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    v.label(kPrivateCodeLabel).help("Define private code").classFlags({14}).signedType(2, kNoRange);
+    v.label(kDefinePrivateCodeLabel).help("Define private code").classFlags({14}).signedType(2, kNoRange);
     if (v.value(ID_phys_measid) == kModel44) {
         v.defaultValue(kFactoryPrivateCodeModel44);
     } else {

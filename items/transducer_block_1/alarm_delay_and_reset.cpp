@@ -1,5 +1,6 @@
 // The alarm delay and the reset selector, which only channel 1 carries.
 #include "items/common/Attributes.h"
+#include "items/common/DeviceMenuTexts.h"
 #include "items/common/Tables.h"
 #include "items/transducer_block_1/Functions.h"
 
@@ -41,7 +42,7 @@ CDDObject* attr_trans1_diag_alarm_delay(CAttributeCalculation& calc, int32_t con
 // restores and the error-history reset need service access exactly.
 CDDObject* attr_trans1_system_reset(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    v.label("System reset  |de|System Reset  |fr|Remise à zéro système  |it|Reset sistema")
+    v.label(kSystemResetLabel)
         .help("System reset")
         .classFlags({14})
         .enumType(1, 0).defaultValue(0)

@@ -3,6 +3,7 @@
 // the baud rate, the configuration check and the device ID. Only the block
 // selection is written.
 #include "items/common/Attributes.h"
+#include "items/common/DeviceMenuTexts.h"
 #include "items/common/Tables.h"
 #include "items/transducer_block_1/Functions.h"
 #include "items/transducer_block_1/status_tables.h"
@@ -37,7 +38,7 @@ void registerTrans1ProfibusRows(CFunctionTables& tables) { registerRows(tables, 
 // The output value takes its unit from the selected block.
 CDDObject* attr_trans1_profibus_block_selection(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
-    v.label("Block selection  |de|Block Auswahl  |fr|Block selection  |it|Block selection")
+    v.label(kBlockSelectionLabel)
         .help("Block selection")
         .classFlags({14})
         .enumType(1, 0).defaultValue(1)
@@ -57,7 +58,7 @@ CDDObject* attr_trans1_profibus_block_selection(CAttributeCalculation& calc, int
 
 CDDObject* attr_trans1_profibus_out_value(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     return CVariableAttributes(calc, context, object)
-        .label("AO-Display value  |de|AO-Display value  |fr|AO-Display value  |it|AO-Display value")
+        .label(kAoDisplayValueLabel)
         .help("AO-Display value")
         .classFlags({9, 14})
         .floatType(kNoRange)

@@ -5,11 +5,11 @@
 #pragma once
 
 #include "items/common/Attributes.h"
+#include "items/common/DeviceMenuTexts.h"
 
 // There is no value 2: the device simulates a volume flow or a sound velocity.
 inline CDDObject* simulationMeasurand(CVariableAttributes& v) {
-    return v.label("Simulation measured variable  |de|Simulation Messgrösse  |fr|Simulation grandeur mesurée  "
-                   "|it|Simulazione misura attuale")
+    return v.label(kSimulationMeasurandLabel)
         .help("Simulation measured variable")
         .classFlags({14})
         .enumType(1, 0).defaultValue(0)
@@ -22,8 +22,7 @@ inline CDDObject* simulationMeasurand(CVariableAttributes& v) {
 // The simulated value, seen as a sound velocity or as a volume flow: the same
 // attributes, shown with six decimals; its unit comes from a unit relation.
 inline CDDObject* simulatedValue(CVariableAttributes& v) {
-    return v.label("Value simulation measured variable  |de|Wert Simulation Messgröße  "
-                   "|fr|Simulation valeur mesurée  |it|Valore misura simulazione")
+    return v.label(kSimulationMeasurandValueLabel)
         .help("Value simulation measured variable")
         .classFlags({14})
         .floatType(kNoRange)
@@ -33,8 +32,7 @@ inline CDDObject* simulatedValue(CVariableAttributes& v) {
 
 // Off, on, or a failure of the channel itself (`channelFailure` names it).
 inline CDDObject* simulationFailSafeMode(CVariableAttributes& v, const char* channelFailure) {
-    return v.label("Simulation fail safe mode  |de|Simulation Fehlerverhalten  |fr|Simulation mode defaut  "
-                   "|it|Simulazione modo fail safe")
+    return v.label(kSimulationFailSafeModeLabel)
         .help("Simulation fail safe mode")
         .classFlags({14})
         .enumType(1, 0).defaultValue(0)

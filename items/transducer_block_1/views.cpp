@@ -8,7 +8,7 @@
 namespace {
 
 const CMenuRow kMenus[] = {
-    {ID_Page_display_trans1, DD_ACCESS_0, AccessStep::First, "Main values CH1  |de|Hauptwerte K1", nullptr,
+    {ID_Page_display_trans1, DD_ACCESS_0, AccessStep::First, kMainValuesCh1Label, nullptr,
      {ID_Val_pv_display_trans1, ID_Val_trans1_sound_velocity_value, ID_Val_trans1_flow_velocity_value,
       ID_Val_trans1_signalstrength, ID_trans1_actual_mode, ID_phys_actual_error_code}},
 
@@ -25,7 +25,7 @@ const CMenuRow kMenus[] = {
     // The flow direction is shown as the standard view's member, with that
     // member's description and help.
     {ID_Tab_s_trans1, DD_ACCESS_1, AccessStep::First,
-     "Flow CH1  |de|Durchfluß K1  |fr|Débit CH1  |it|Portata CH1  |sp|Caudal CH1", nullptr,
+     kFlowCh1TabLabel, nullptr,
      {qualified(ID_trans1_sensor_correction_factor), ID_trans1_volume_flow_units, ID_trans1_sound_velocity_units,
       member(ID_stdView, "trans1_flow_direction"), ID_trans1_low_flow_cutoff, ID_trans1_measurement_mode,
       qualified(ID_trans1_nominal_size), ID_trans1_nominal_size_units, qualified(ID_trans1_volume_flow_lower_limit),

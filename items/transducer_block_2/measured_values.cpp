@@ -3,6 +3,7 @@
 // difference, sound-velocity and flow-velocity averages. The records are
 // declared as signed integers; their callbacks answer with a float value and
 // two enumerated status halves.
+#include "items/common/DeviceMenuTexts.h"
 #include "items/common/Tables.h"
 #include "items/transducer_block_1/status_tables.h"
 #include "items/transducer_block_2/Functions.h"
@@ -84,7 +85,7 @@ CDDObject* attr_trans2_volume_flow_avg_status_limit(CAttributeCalculation& calc,
 CDDObject* attr_trans2_volume_flow_sum(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
     return recordValue(v,
-                       "Volume flow sum  |de|Summe Volumenfluss  |fr|Volume flow sum  |it|Somma portata volumetrica",
+                       kVolumeFlowSumLabel,
                        "Volume flow sum")
         .done();
 }
@@ -151,8 +152,7 @@ CDDObject* attr_trans2_sound_velocity_avg_status_limit(CAttributeCalculation& ca
 CDDObject* attr_trans2_flow_velocity_avg(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CVariableAttributes v(calc, context, object);
     return recordValue(v,
-                       "Flow velocity average  |de|Mittlere Durchflussgeschwindigkeit  |fr|Flow velocity average  "
-                       "|it|Velocita defl. media",
+                       kFlowVelocityAverageLabel,
                        "Flow velocity average")
         .done();
 }

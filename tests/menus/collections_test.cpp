@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "support/Expectations.h"
+#include "support/StandardViewMemberTexts.h"
 #include "support/StandardViewStandIn.h"
 
 namespace host_collections_test {
 namespace {
+
+using namespace standard_view;
 
 // A member as a line: "name=item [description]".
 struct Member {
@@ -48,7 +51,6 @@ std::vector<std::string> operator+(std::vector<std::string> a, const std::vector
     return a;
 }
 
-const char* const kSelectionGsd = "Selection GSD  |de|Selection GSD";
 const char* const kZero = "Zeropoint adjust  |de|Nullpunktabgleich  |fr|Ajustement zero  |it|Corr. static. zero";
 const char* const kSimMeasurand =
     "Simulation measured variable  |de|Simulation Messgrösse  |fr|Simulation grandeur mesurée  "
@@ -59,16 +61,8 @@ const char* const kSimValue =
 const char* const kSimFsafe =
     "Simulation fail safe mode  |de|Simulation Fehlerverhalten  |fr|Simulation mode defaut  "
     "|it|Simulazione modo fail safe";
-const char* const kDirection = "Installation direction sensor  |de|Einbaurichtung Aufnehmer";
-const char* const kFlow = "Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  |it|Portata volumetrica";
-const char* const kFlowUnits =
-    "Unit volume flow   |de|Einheit Volumenfluss  |fr|Unité débit volumétrique  |it|Unità portata volumetrica";
-const char* const kLength = "Unit length  |de|Einheit Länge  |fr|Unité Longeur  |it|Unità lunghezza";
 const char* const kCutoff =
     "On value low flow cut off  |de|Einpkt. Schleichm.  |fr|Valeur on débit fuite  |it|Valore ecc. t.b.por.";
-const char* const kPreset = "Preset Totalizer  |de|Preset Totalizer";
-const char* const kMode = "Totalizer Mode  |de|Zählermodus";
-const char* const kSet = "Set Totalizer  |de|Set Totalizer";
 
 const std::vector<Member> kRefDialog = {
     {"phys_ident_number", "refer_ident_number", kSelectionGsd},
@@ -80,9 +74,9 @@ const std::vector<Member> kRefDialog = {
     {"trans1_lock_access_status", "refer_lock_access",
      "Status access  |de|Zustand Zugriff  |fr|Accès état fonction  |it|Stato accesso"},
     {"trans1_profibus_block_selection", "refer_measured_value",
-     "Block selection  |de|Block Auswahl  |fr|Block selection  |it|Block selection"},
+     kBlockSelection},
     {"trans1_profibus_out_value", "refer_measured_value",
-     "AO-Display value  |de|AO-Display value  |fr|AO-Display value  |it|AO-Display value"},
+     kAoDisplay},
     {"trans1_system_reset", "refer_system_reset",
      "System reset  |de|System Reset  |fr|Remise à zéro système  |it|Reset sistema"},
     {"trans1_zero_point_adjust", "refer_zero_point_adjust", kZero},
@@ -97,41 +91,41 @@ const std::vector<Member> kRefDialog = {
 
 const std::vector<Member> kStdView = {
     {"phys_blk_profile_rev", "phys_blk_profile_rev",
-     "Profile version  |de|Profil Version  |fr|Profil version  |it|Versione profilo"},
-    {"phys_tag_desc", "phys_tag_desc", "Tag name  |de|Messstellenbezeichnung  |fr|Nom repere  |it|Nome TAG"},
+     kProfileVersion},
+    {"phys_tag_desc", "phys_tag_desc", kTagName},
     {"phys_device_ser_num", "phys_device_ser_num",
-     "Serial Number  |de|Seriennummer  |fr|Numéro de série  |it|Numero di serie"},
+     kSerialNumber},
     {"phys_descriptor", "phys_descriptor",
      "Tag description  |de|Messstellenbeschreibung  |fr|Repere description  |it|TAG descrizione"},
     {"phys_hw_write_protection", "phys_hw_write_protection",
      "Write protect  |de|Schreibschutz  |fr|Protection en écriture matérielle  "
      "|sp|Protección contra escritura de hardware  |it|Protezione scrittura hardware"},
     {"phys_ident_number", "phys_ident_number", kSelectionGsd},
-    {"phys_test_display", "std_Not_implemented", "Test display  |de|Test Anzeige"},
-    {"trans1_flow_direction", "trans1_flow_direction", kDirection},
-    {"trans1_volume_flow_value", "trans1_volume_flow_value", kFlow},
-    {"trans1_volume_flow_units", "trans1_volume_flow_units", kFlowUnits},
-    {"trans1_nominal_size_units", "trans1_nominal_size_units", kLength},
+    {"phys_test_display", "std_Not_implemented", kTestDisplay},
+    {"trans1_flow_direction", "trans1_flow_direction", kFlowDirectionDescription},
+    {"trans1_volume_flow_value", "trans1_volume_flow_value", kVolumeFlow},
+    {"trans1_volume_flow_units", "trans1_volume_flow_units", kUnitVolumeFlow},
+    {"trans1_nominal_size_units", "trans1_nominal_size_units", kUnitLength},
     {"trans1_sound_velocity_units", "trans1_sound_velocity_units",
-     "Unit velocity  |de|Einheit Geschwindigkeit  |fr|Unité Vitesse  |it|Unità velocita"},
+     kUnitVelocity},
     {"trans1_low_flow_cutoff", "trans1_low_flow_cutoff", kCutoff},
     {"trans1_zero_point_adjust", "trans1_zero_point_adjust", kZero},
-    {"func11_TOT_preset_tot", "func11_TOT_preset_tot", kPreset},
-    {"func11_TOT_mode_tot", "func11_TOT_mode_tot", kMode},
-    {"func11_TOT_set_tot", "func11_TOT_set_tot", kSet},
-    {"info_Q_Pack", "std_Not_implemented", "Q-Pack data  |de|Q-Pack Daten"},
-    {"trans2_flow_direction", "trans2_flow_direction", kDirection},
-    {"trans2_volume_flow_value", "trans2_volume_flow_value", kFlow},
-    {"trans2_volume_flow_units", "trans2_volume_flow_units", kFlowUnits},
-    {"trans2_nominal_size_units", "trans2_nominal_size_units", kLength},
+    {"func11_TOT_preset_tot", "func11_TOT_preset_tot", kPresetTotalizer},
+    {"func11_TOT_mode_tot", "func11_TOT_mode_tot", kTotalizerMode},
+    {"func11_TOT_set_tot", "func11_TOT_set_tot", kSetTotalizer},
+    {"info_Q_Pack", "std_Not_implemented", kQPackData},
+    {"trans2_flow_direction", "trans2_flow_direction", kFlowDirectionDescription},
+    {"trans2_volume_flow_value", "trans2_volume_flow_value", kVolumeFlow},
+    {"trans2_volume_flow_units", "trans2_volume_flow_units", kUnitVolumeFlow},
+    {"trans2_nominal_size_units", "trans2_nominal_size_units", kUnitLength},
     {"trans2_low_flow_cutoff", "trans2_low_flow_cutoff", kCutoff},
     {"trans2_zero_point_adjust", "trans2_zero_point_adjust", kZero},
-    {"func12_TOT_set_tot", "func12_TOT_set_tot", kSet},
-    {"func12_TOT_preset_tot", "func12_TOT_preset_tot", kPreset},
-    {"func12_TOT_mode_tot", "func12_TOT_mode_tot", kMode},
-    {"func13_TOT_set_tot", "func13_TOT_set_tot", kSet},
-    {"func13_TOT_preset_tot", "func13_TOT_preset_tot", kPreset},
-    {"func13_TOT_mode_tot", "func13_TOT_mode_tot", kMode},
+    {"func12_TOT_set_tot", "func12_TOT_set_tot", kSetTotalizer},
+    {"func12_TOT_preset_tot", "func12_TOT_preset_tot", kPresetTotalizer},
+    {"func12_TOT_mode_tot", "func12_TOT_mode_tot", kTotalizerMode},
+    {"func13_TOT_set_tot", "func13_TOT_set_tot", kSetTotalizer},
+    {"func13_TOT_preset_tot", "func13_TOT_preset_tot", kPresetTotalizer},
+    {"func13_TOT_mode_tot", "func13_TOT_mode_tot", kTotalizerMode},
 };
 
 class CollectionsTest : public ItemTest {
@@ -280,7 +274,7 @@ const std::vector<std::string> kTrans2FlowTab = {
     "trans2_volume_flow_lower_limit q1", "trans2_volume_flow_upper_limit q1"};
 
 std::vector<std::string> withDirection(std::vector<std::string> tab, const std::string& member) {
-    tab.insert(tab.begin() + 3, member + " [" + kDirection + "]");
+    tab.insert(tab.begin() + 3, member + " [" + kFlowDirectionDescription + "]");
     return tab;
 }
 
@@ -299,7 +293,7 @@ TEST_F(CollectionsTest, FlowTabsShowTheFlowDirectionWhileTheViewHoldsIt) {
         std::unique_ptr<CDDMenu> tab1 = menu(ID_Tab_s_trans1, 4);
         ASSERT_NE(tab1, nullptr);
         ASSERT_GE(menuLines(*tab1).size(), 4u);
-        EXPECT_EQ(menuLines(*tab1)[3], std::string("trans1_flow_direction [") + kDirection + "]");
+        EXPECT_EQ(menuLines(*tab1)[3], std::string("trans1_flow_direction [") + kFlowDirectionDescription + "]");
         EXPECT_EQ(tab1->menuItems()->at(3).getHelp().str(), "");
         const std::vector<host::HostCall> collections = host.callsOf("getCollection");
         ASSERT_EQ(collections.size(), 2u);

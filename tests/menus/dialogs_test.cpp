@@ -8,13 +8,15 @@
 
 #include "items/common/Tables.h"
 #include "support/Expectations.h"
+#include "support/StandardViewMemberTexts.h"
 
 namespace dialogs_test {
 namespace {
 
+using namespace standard_view;
+
 using Lines = std::vector<std::string>;
 
-constexpr const char* kSelectionGsd = "Selection GSD  |de|Selection GSD";
 constexpr const char* kWriteProtect =
     "Write protect  |de|Schreibschutz  |fr|Protection en écriture matérielle  "
     "|sp|Protección contra escritura de hardware  |it|Protezione scrittura hardware";

@@ -9,29 +9,18 @@
 #include "catalogue/ItemIds.h"
 #include "items/common/Tables.h"
 #include "support/Expectations.h"
+#include "support/StandardViewMemberTexts.h"
 #include "support/ItemFixture.h"
 #include "support/StandardViewStandIn.h"
 
 namespace online_view {
 namespace {
 
+using namespace standard_view;
+
 using Lines = std::vector<std::string>;
 
 // The standard view's descriptions of the members these pages show.
-constexpr const char* kVolumeFlow = "Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  |it|Portata volumetrica";
-constexpr const char* kUnitVolumeFlow =
-    "Unit volume flow   |de|Einheit Volumenfluss  |fr|Unité débit volumétrique  |it|Unità portata volumetrica";
-constexpr const char* kUnitLength = "Unit length  |de|Einheit Länge  |fr|Unité Longeur  |it|Unità lunghezza";
-constexpr const char* kUnitVelocity = "Unit velocity  |de|Einheit Geschwindigkeit  |fr|Unité Vitesse  |it|Unità velocita";
-constexpr const char* kTestDisplay = "Test display  |de|Test Anzeige";
-constexpr const char* kTagName = "Tag name  |de|Messstellenbezeichnung  |fr|Nom repere  |it|Nome TAG";
-constexpr const char* kProfileVersion = "Profile version  |de|Profil Version  |fr|Profil version  |it|Versione profilo";
-constexpr const char* kSerialNumber = "Serial Number  |de|Seriennummer  |fr|Numéro de série  |it|Numero di serie";
-constexpr const char* kQPackData = "Q-Pack data  |de|Q-Pack Daten";
-constexpr const char* kSetTotalizer = "Set Totalizer  |de|Set Totalizer";
-constexpr const char* kPresetTotalizer = "Preset Totalizer  |de|Preset Totalizer";
-constexpr const char* kTotalizerMode = "Totalizer Mode  |de|Zählermodus";
-using standard_view::kFlowDirectionDescription;
 
 // Members a one-channel device's view holds as well.
 #define ONE_CHANNEL_MEMBERS                                                                                    \

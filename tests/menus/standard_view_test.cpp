@@ -9,28 +9,14 @@
 #include "catalogue/ItemIds.h"
 #include "items/common/Tables.h"
 #include "support/Expectations.h"
+#include "support/StandardViewMemberTexts.h"
 
 namespace standard_view_menus {
 
+using namespace standard_view;
+
 using Lines = std::vector<std::string>;
 
-const char* const kVolumeFlow = "Volume flow  |de|Volumenfluss  |fr|Débit volumétrique  |it|Portata volumetrica";
-const char* const kUnitVolumeFlow =
-    "Unit volume flow   |de|Einheit Volumenfluss  |fr|Unité débit volumétrique  |it|Unità portata volumetrica";
-const char* const kUnitLength = "Unit length  |de|Einheit Länge  |fr|Unité Longeur  |it|Unità lunghezza";
-const char* const kUnitVelocity = "Unit velocity  |de|Einheit Geschwindigkeit  |fr|Unité Vitesse  |it|Unità velocita";
-const char* const kTestDisplay = "Test display  |de|Test Anzeige";
-const char* const kTagName = "Tag name  |de|Messstellenbezeichnung  |fr|Nom repere  |it|Nome TAG";
-const char* const kSelectionGsd = "Selection GSD  |de|Selection GSD";
-const char* const kProfileVersion = "Profile version  |de|Profil Version  |fr|Profil version  |it|Versione profilo";
-const char* const kSetTotalizer = "Set Totalizer  |de|Set Totalizer";
-const char* const kPresetTotalizer = "Preset Totalizer  |de|Preset Totalizer";
-const char* const kTotalizerMode = "Totalizer Mode  |de|Zählermodus";
-const char* const kFlowDirection = "Installation direction sensor  |de|Einbaurichtung Aufnehmer";
-const char* const kSerialNumber = "Serial Number  |de|Seriennummer  |fr|Numéro de série  |it|Numero di serie";
-const char* const kQPack = "Q-Pack data  |de|Q-Pack Daten";
-const char* const kBlockSelection = "Block selection  |de|Block Auswahl  |fr|Block selection  |it|Block selection";
-const char* const kAoDisplay = "AO-Display value  |de|AO-Display value  |fr|AO-Display value  |it|AO-Display value";
 
 const char* const kConfiguration = "Configuration  |de|Einstellungen";
 const char* const kOperation = "Operation  |de|Betrieb";
@@ -46,7 +32,7 @@ void registerFullViews(CFunctionTables& tables) {
           {"phys_device_ser_num", ID_phys_device_ser_num, kSerialNumber},
           {"phys_ident_number", ID_phys_ident_number, kSelectionGsd},
           {"phys_test_display", ID_std_Not_implemented, kTestDisplay},
-          {"trans1_flow_direction", ID_trans1_flow_direction, kFlowDirection},
+          {"trans1_flow_direction", ID_trans1_flow_direction, kFlowDirectionDescription},
           {"trans1_volume_flow_value", ID_trans1_volume_flow_value, kVolumeFlow},
           {"trans1_volume_flow_units", ID_trans1_volume_flow_units, kUnitVolumeFlow},
           {"trans1_nominal_size_units", ID_trans1_nominal_size_units, kUnitLength},
@@ -54,8 +40,8 @@ void registerFullViews(CFunctionTables& tables) {
           {"func11_TOT_preset_tot", ID_func11_TOT_preset_tot, kPresetTotalizer},
           {"func11_TOT_mode_tot", ID_func11_TOT_mode_tot, kTotalizerMode},
           {"func11_TOT_set_tot", ID_func11_TOT_set_tot, kSetTotalizer},
-          {"info_Q_Pack", ID_std_Not_implemented, kQPack},
-          {"trans2_flow_direction", ID_trans2_flow_direction, kFlowDirection},
+          {"info_Q_Pack", ID_std_Not_implemented, kQPackData},
+          {"trans2_flow_direction", ID_trans2_flow_direction, kFlowDirectionDescription},
           {"trans2_volume_flow_value", ID_trans2_volume_flow_value, kVolumeFlow},
           {"func12_TOT_set_tot", ID_func12_TOT_set_tot, kSetTotalizer},
           {"func12_TOT_preset_tot", ID_func12_TOT_preset_tot, kPresetTotalizer},
@@ -77,7 +63,7 @@ void registerOneChannelView(CFunctionTables& tables) {
     static const CCollectionRow rows[] = {
         {ID_stdView,
          {{"phys_tag_desc", ID_phys_tag_desc, kTagName},
-          {"trans1_flow_direction", ID_trans1_flow_direction, kFlowDirection},
+          {"trans1_flow_direction", ID_trans1_flow_direction, kFlowDirectionDescription},
           {"trans1_volume_flow_value", ID_trans1_volume_flow_value, kVolumeFlow},
           {"func11_TOT_preset_tot", ID_func11_TOT_preset_tot, kPresetTotalizer},
           {"func11_TOT_mode_tot", ID_func11_TOT_mode_tot, kTotalizerMode},
@@ -371,12 +357,12 @@ const std::vector<MemberPage>& memberPages() {
          {"stdView, phys_blk_profile_rev"}},
         {ID_Tab_s_KV_T47_Basic_Function_System_Para_Configuration_CH1,
          kConfiguration,
-         {memberLine("trans1_flow_direction", kFlowDirection), "trans1_measurement_mode", "trans1_system_flow_damping",
+         {memberLine("trans1_flow_direction", kFlowDirectionDescription), "trans1_measurement_mode", "trans1_system_flow_damping",
           "trans1_system_positive_zero_return q1"},
          {"stdView, trans1_flow_direction"}},
         {ID_Tab_s_KV_T47_Basic_Function_System_Para_Configuration_CH2,
          kConfiguration,
-         {memberLine("trans2_flow_direction", kFlowDirection), "trans2_measurement_mode", "trans2_system_flow_damping",
+         {memberLine("trans2_flow_direction", kFlowDirectionDescription), "trans2_measurement_mode", "trans2_system_flow_damping",
           "trans2_system_positive_zero_return q1"},
          {"stdView, trans2_flow_direction"}},
         {ID_Tab_s_KV_T47_Supervision_Version_Info_Sensor,
@@ -385,7 +371,7 @@ const std::vector<MemberPage>& memberPages() {
          {"stdView, phys_device_ser_num"}},
         {ID_Tab_s_KV_T47_Supervision_Version_Info_Q_Pack,
          "Q-Pack  |de|Q-Pack",
-         {memberLine("std_Not_implemented", kQPack)},
+         {memberLine("std_Not_implemented", kQPackData)},
          {"stdView, info_Q_Pack"}},
     };
     return pages;

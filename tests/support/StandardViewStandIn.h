@@ -14,11 +14,9 @@
 #include "catalogue/ItemIds.h"
 #include "items/common/Tables.h"
 #include "support/ItemFixture.h"
+#include "support/StandardViewMemberTexts.h"
 
 namespace standard_view {
-
-// The description the standard view gives each channel's flow direction.
-inline constexpr const char* kFlowDirectionDescription = "Installation direction sensor  |de|Einbaurichtung Aufnehmer";
 
 // A view holding both channels' flow directions, as a two-channel device's
 // does, besides another member.
