@@ -11,6 +11,7 @@
 #include "items/menus/dialog_texts.h"
 #include "items/menus/menu_texts.h"
 #include "items/transducer_block_1/status_tables.h"
+#include "items/menus/simulation_dialogs.h"
 
 namespace {
 
@@ -142,17 +143,7 @@ CDDObject* attr_OnlineWindow_diagnosis(CAttributeCalculation& calc, int32_t cont
 CDDObject* attr_Menu_S_simulation(CAttributeCalculation& calc, int32_t context, CDDObject* object) {
     CMenuAttributes m(calc, context, object);
     m.access(DD_ACCESS_1).label(kSimulationLabel).items();
-    m.items({ID_OnlineDialog_simulation_func1, ID_OnlineDialog_simulation_func2, ID_OnlineDialog_simulation_func3});
-    if (m.value(ID_phys_ident_number) == 1 && m.value(ID_phys_measid) == 32) {
-        m.items({ID_OnlineDialog_simulation_func4, ID_OnlineDialog_simulation_func5, ID_OnlineDialog_simulation_func6,
-                 ID_OnlineDialog_simulation_func7, ID_OnlineDialog_simulation_func8});
-    }
-    m.item(ID_OnlineDialog_simulation_func11);
-    if (m.value(ID_phys_ident_number) == 1 && m.value(ID_phys_measid) == 32) {
-        m.items({ID_OnlineDialog_simulation_func12, ID_OnlineDialog_simulation_func13});
-    }
-    m.item(ID_Page_simulation_input);
-    if (m.value(ID_trans2_sensor_measurement) != 0) m.item(ID_OnlineDialog_simulation_system_ch2);
+    addSimulationDialogs(m);
     return m.done();
 }
 
