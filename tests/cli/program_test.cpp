@@ -12,7 +12,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -86,9 +85,13 @@ private:
     std::string path_;
 };
 
-std::string pluginBytes() {
+// The first bytes of the built plug-in, as a copy that stopped there leaves them.
+std::string pluginHead(std::size_t size) {
     std::ifstream in(DTM_PLUGIN_PATH, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::string head(size, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(size));
+    head.resize(static_cast<std::size_t>(in.gcount()));
+    return head;
 }
 
 // ---------------------------------------------------------------------------
@@ -139,14 +142,14 @@ TEST(ProgramOutput, AStreamThatFailsFailsTheToolInProcess) {
 
 TEST(ProgramPlugin, DamagedFilesCannotBeOpenedAndDoNotCrash) {
     const TempFolder folder;
-    const std::string plugin = pluginBytes();
-    ASSERT_GT(plugin.size(), 65536u);
+    const std::string plugin = pluginHead(65536);
+    ASSERT_EQ(plugin.size(), 65536u);
     const struct {
         const char* name;
         std::string content;
         const char* reason;
     } cases[] = {
-        {"half-copied.so", plugin.substr(0, 65536), "a loadable segment ends at byte"},
+        {"half-copied.so", plugin, "a loadable segment ends at byte"},
         {"header-only.so", plugin.substr(0, 64), "its program headers lie beyond its end"},
         {"cut-in-header.so", plugin.substr(0, 20), "too short for an ELF header"},
         {"empty.so", "", "the file is empty"},
