@@ -306,7 +306,8 @@ int info(Context& context) {
     std::ostream& out = context.out;
     for (const auto& [key, value] : described.members()) {
         const auto& fields = informationFields();
-        const auto field = std::find_if(fields.begin(), fields.end(), [&](const InformationField& f) { return key == f.key; });
+        const auto field = std::find_if(fields.begin(), fields.end(),
+                                        [&name = key](const InformationField& f) { return name == f.key; });
         const std::string label = (field != fields.end() ? field->label : key) + std::string(":");
         if (value.isScalar()) {
             out << std::left << std::setw(24) << label << scalarText(value) << "\n";
@@ -719,12 +720,19 @@ int dispatch(const Options& options, std::ostream& out) {
 int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     try {
         const Options options = parseArguments(args);
+        int status = kExitOk;
         if (options.help) {
             writeUsage(out);
-            return kExitOk;
+        } else if (options.subcommand.empty()) {
+            throw UsageError("no subcommand given");
+        } else {
+            status = dispatch(options, out);
         }
-        if (options.subcommand.empty()) throw UsageError("no subcommand given");
-        return dispatch(options, out);
+        // Output that did not reach its reader fails the run, whatever the
+        // subcommand answered. A stream that raises errors says why itself.
+        out.flush();
+        if (!out) throw Failure("cannot write the output");
+        return status;
     } catch (const UsageError& error) {
         err << "dtmhost: " << error.what() << "\n(dtmhost --help lists subcommands and options)\n";
         return kExitUsage;

@@ -71,6 +71,15 @@ struct MethodContext::Impl {
     }
 
     // The text with every %{n} replaced by the current value of variable ids[n].
+    //
+    // How many entries the array has cannot be known: the call passes a bare
+    // pointer, and the locals hand over the same array as an address without
+    // a length. The host has to trust the method for the entries its text
+    // names. It does bound how far a wrong number can make it read: a
+    // placeholder numbered kIdentifiers or more is left in the text as
+    // written, as is any placeholder when there is no array.
+    static constexpr std::size_t kIdentifiers = 16;  // prompts of this device name two
+
     std::string shown(const std::string& raw, const int32_t* ids) const {
         if (ids == nullptr) return raw;
         std::string out;
@@ -79,8 +88,11 @@ struct MethodContext::Impl {
             if (raw.compare(i, 2, "%{") == 0) {
                 std::size_t close = raw.find('}', i + 2);
                 const std::string digits = close != std::string::npos ? raw.substr(i + 2, close - i - 2) : "";
-                if (!digits.empty() && digits.find_first_not_of("0123456789") == std::string::npos && digits.size() < 6) {
-                    const int32_t id = ids[std::atoi(digits.c_str())];
+                const bool number = !digits.empty() && digits.size() < 6 &&
+                                    digits.find_first_not_of("0123456789") == std::string::npos;
+                const std::size_t entry = number ? std::strtoul(digits.c_str(), nullptr, 10) : kIdentifiers;
+                if (entry < kIdentifiers) {
+                    const int32_t id = ids[entry];
                     out += host.value(id, context).getString().str();
                     i = close + 1;
                     continue;

@@ -1,9 +1,18 @@
 #include "host/PluginModule.h"
 
 #include <dlfcn.h>
+#include <elf.h>
+#include <fcntl.h>
+#include <link.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 
 namespace host {
 
@@ -26,9 +35,91 @@ Function exported(void* handle, const char* name, const std::string& path) {
     return reinterpret_cast<Function>(symbol);
 }
 
+// Reads exactly `size` bytes at `offset`; false when the file ends before.
+bool readAt(int descriptor, void* into, std::size_t size, off_t offset) {
+    auto* next = static_cast<char*>(into);
+    while (size > 0) {
+        const ssize_t got = pread(descriptor, next, size, offset);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return false;
+        next += got;
+        size -= static_cast<std::size_t>(got);
+        offset += got;
+    }
+    return true;
+}
+
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
+    ~Descriptor() {
+        if (descriptor_ >= 0) close(descriptor_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return descriptor_; }
+
+private:
+    int descriptor_;
+};
+
+// The loader maps the file's segments and reads them as memory: a segment
+// that lies past the end of a damaged or half-copied file ends the program
+// with a bus error inside dlopen. The file is checked against its size first,
+// so that such a file is refused as one that cannot be opened. (A file that
+// is replaced between the check and the loading is not guarded against.)
+void checkLoadable(const std::string& path) {
+    // A bare name is looked up by dlopen along the library path, not here.
+    if (path.find('/') == std::string::npos) return;
+    const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat status {};
+    // What cannot be opened or is no plain file, dlopen refuses with its own reason.
+    if (file.get() < 0 || fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return;
+    const auto size = static_cast<uint64_t>(status.st_size);
+    auto refuse = [&](const std::string& reason) { throw LoadError(path + ": " + reason); };
+
+    if (size == 0) refuse("the file is empty");
+    ElfW(Ehdr) header{};
+    const bool whole = readAt(file.get(), &header, static_cast<std::size_t>(std::min<uint64_t>(size, sizeof header)), 0);
+    if (!whole || size < SELFMAG || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0) {
+        refuse("not a shared library: no ELF header");
+    }
+    if (size < sizeof header) refuse("damaged or truncated file: too short for an ELF header");
+    const unsigned char nativeClass = sizeof(void*) == 8 ? ELFCLASS64 : ELFCLASS32;
+    const uint16_t probe = 1;
+    unsigned char lowByte = 0;
+    std::memcpy(&lowByte, &probe, 1);
+    const unsigned char nativeOrder = lowByte == 1 ? ELFDATA2LSB : ELFDATA2MSB;
+    if (header.e_ident[EI_CLASS] != nativeClass || header.e_ident[EI_DATA] != nativeOrder) {
+        refuse("not a shared library for this machine (ELF class or byte order)");
+    }
+    if (header.e_type != ET_DYN) refuse("not a shared library (ELF type " + std::to_string(header.e_type) + ")");
+    if (header.e_phentsize != sizeof(ElfW(Phdr)) || header.e_phnum == 0) {
+        refuse("damaged file: bad program header table");
+    }
+    const uint64_t tableEnd = static_cast<uint64_t>(header.e_phoff) + uint64_t{header.e_phnum} * sizeof(ElfW(Phdr));
+    if (header.e_phoff > size || tableEnd > size) {
+        refuse("damaged file: its program headers lie beyond its end (" + std::to_string(size) + " bytes)");
+    }
+    std::vector<ElfW(Phdr)> segments(header.e_phnum);
+    if (!readAt(file.get(), segments.data(), segments.size() * sizeof(ElfW(Phdr)), static_cast<off_t>(header.e_phoff))) {
+        refuse("damaged file: its program headers cannot be read");
+    }
+    for (const ElfW(Phdr)& segment : segments) {
+        if (segment.p_type != PT_LOAD) continue;
+        const uint64_t offset = segment.p_offset;
+        const uint64_t length = segment.p_filesz;
+        if (offset > size || length > size - offset) {
+            refuse("damaged or truncated file: a loadable segment ends at byte " + std::to_string(offset + length) +
+                   ", the file has " + std::to_string(size));
+        }
+    }
+}
+
 }  // namespace
 
 PluginModule::PluginModule(const std::string& path) : path_(path) {
+    checkLoadable(path);
     void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) throw LoadError(lastDlError());
     registerServer = exported<DllRegisterServerFn>(handle, "DllRegisterServer", path);

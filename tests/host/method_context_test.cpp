@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <stdexcept>
 
 #include "HostFixture.h"
@@ -86,6 +88,17 @@ TEST_F(ContextTest, PromptsShowCurrentValuesAndTakeScriptedAnswers) {
     // The log keeps the text as the method gave it.
     EXPECT_EQ(host.callStrings()[0], "displayPrompt(Flow %{0} at %{1}, again %{0}; 100%{x} %{)");
     EXPECT_EQ(host.callStrings()[2], "displayTimedPrompt(Wait %{0}, 1)");
+}
+
+// The array comes without its length: the host reads no further than its own
+// bound of 16 entries, and leaves a placeholder beyond it as written.
+TEST_F(ContextTest, PlaceholdersBeyondTheHostsBoundStayAsWritten) {
+    host.setValue(kCount, CDDCommonVariant(42));
+    int32_t ids[16];
+    std::fill(std::begin(ids), std::end(ids), kCount);
+    context->displayDictionaryMessage("%{15} %{16} %{99999} %{100000} %{4294967296}", ids);
+    context->displayTimedPrompt(1, "%{0}%{16}", ids);
+    EXPECT_EQ(host.dialogue(), (std::vector<std::string>{"42 %{16} %{99999} %{100000} %{4294967296}", "42%{16}"}));
 }
 
 TEST_F(ContextTest, RequestedValuesAreWrittenInTheVariablesType) {

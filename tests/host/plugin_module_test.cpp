@@ -2,8 +2,12 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "host/PluginModule.h"
 
@@ -33,6 +37,27 @@ TEST(PluginModule, LoadFailuresAreLoadErrors) {
     const std::string message = loadErrorOf(folderOf(DTM_PLUGIN_PATH) + "/libddrt.so");
     EXPECT_NE(message.find("missing export DllRegisterServer"), std::string::npos) << message;
     EXPECT_THROW(Session session(missing), LoadError);
+}
+
+// A half-copied install: loading it would end the program inside the loader.
+TEST(PluginModule, TruncatedFilesAreRefusedBeforeLoading) {
+    const std::string folder = std::filesystem::temp_directory_path().string();
+    const std::string truncated = folder + "/dtm-truncated-" + std::to_string(getpid()) + ".so";
+    const std::string empty = folder + "/dtm-empty-" + std::to_string(getpid()) + ".so";
+    {
+        std::ifstream in(DTM_PLUGIN_PATH, std::ios::binary);
+        std::vector<char> head(65536);
+        ASSERT_TRUE(in.read(head.data(), static_cast<std::streamsize>(head.size())));
+        std::ofstream(truncated, std::ios::binary).write(head.data(), static_cast<std::streamsize>(head.size()));
+        std::ofstream(empty, std::ios::binary).flush();
+    }
+    const std::string message = loadErrorOf(truncated);
+    EXPECT_EQ(message.rfind(truncated + ": damaged or truncated file: a loadable segment ends at byte ", 0), 0u) << message;
+    EXPECT_THAT(message, ::testing::EndsWith(", the file has 65536"));
+    EXPECT_EQ(loadErrorOf(empty), empty + ": the file is empty");
+    EXPECT_THROW(Session session(truncated), LoadError);
+    std::remove(truncated.c_str());
+    std::remove(empty.c_str());
 }
 
 TEST(PluginModule, DefaultPathIsBesideTheProgramUnlessConfigured) {

@@ -20,7 +20,8 @@ public:
 
 class PluginModule {
 public:
-    // Throws LoadError when the file cannot be loaded or an export is missing.
+    // Throws LoadError when the file cannot be loaded, is damaged (a segment
+    // beyond its end: checked before loading) or an export is missing.
     explicit PluginModule(const std::string& path);
     ~PluginModule();
     PluginModule(const PluginModule&) = delete;
