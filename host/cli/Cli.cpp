@@ -39,7 +39,11 @@ struct Options {
     std::optional<std::string> plugin;
     std::optional<std::string> registry;
     std::vector<std::pair<std::string, std::string>> sets;  // NAME, VALUE
-    std::vector<std::string> answers;
+    std::vector<std::optional<std::string>> answers;  // run's script; none: the prompt is cancelled
+    std::vector<std::pair<std::string, std::string>> failures;  // OPERATION, NAME (empty: any)
+    std::vector<std::pair<std::string, int32_t>> parameters;   // the method's named parameters
+    int32_t argument = 0;
+    bool noAbort = false;
     bool trace = false;
     bool json = false;
     bool help = false;
@@ -51,6 +55,19 @@ struct Options {
 // Arguments
 
 std::string quoted(const std::string& text) { return "'" + text + "'"; }
+
+// The method-context calls a host can refuse (the method then sees lastCallFailed).
+const char* const kFailingCalls[] = {"displayPrompt",           "displayTimedPrompt", "displayDictionaryPrompt",
+                                     "displayDictionaryMessage", "requestVariableValue", "getVariableId",
+                                     "sendReadCommand",          "sendWriteCommand"};
+
+int32_t integerOption(const std::string& name, const std::string& text) {
+    const std::optional<int64_t> value = host::parseInteger(text);
+    if (!value || *value < std::numeric_limits<int32_t>::min() || *value > std::numeric_limits<int32_t>::max()) {
+        throw UsageError(name + " expects a 32-bit integer, got " + quoted(text));
+    }
+    return static_cast<int32_t>(*value);
+}
 
 Options parseArguments(const std::vector<std::string>& args) {
     Options options;
@@ -94,7 +111,28 @@ Options parseArguments(const std::vector<std::string>& args) {
             if (at == std::string::npos || at == 0) throw UsageError("--set expects NAME=VALUE, got " + quoted(assignment));
             options.sets.emplace_back(assignment.substr(0, at), assignment.substr(at + 1));
         } else if (name == "--answer") {
-            options.answers.push_back(value());
+            options.answers.emplace_back(value());
+        } else if (name == "--cancel") {
+            bool cancel = false;
+            flag(cancel);
+            options.answers.emplace_back(std::nullopt);
+        } else if (name == "--fail") {
+            const std::string failure = value();
+            const std::size_t at = failure.find('=');
+            const std::string operation = failure.substr(0, at);
+            if (std::find(std::begin(kFailingCalls), std::end(kFailingCalls), operation) == std::end(kFailingCalls)) {
+                throw UsageError("--fail takes one of the calls that can fail (see --help), got " + quoted(failure));
+            }
+            options.failures.emplace_back(operation, at == std::string::npos ? std::string() : failure.substr(at + 1));
+        } else if (name == "--no-abort") {
+            flag(options.noAbort);
+        } else if (name == "--argument") {
+            options.argument = integerOption(name, value());
+        } else if (name == "--param") {
+            const std::string parameter = value();
+            const std::size_t at = parameter.find('=');
+            if (at == std::string::npos) throw UsageError("--param expects [NAME]=VALUE, got " + quoted(parameter));
+            options.parameters.emplace_back(parameter.substr(0, at), integerOption(name, parameter.substr(at + 1)));
         } else if (name == "--trace") {
             flag(options.trace);
         } else if (name == "--json") {
@@ -106,6 +144,11 @@ Options parseArguments(const std::vector<std::string>& args) {
     if (!positional.empty()) {
         options.subcommand = positional.front();
         options.args.assign(positional.begin() + 1, positional.end());
+    }
+    const bool runOptions = !options.answers.empty() || !options.failures.empty() || !options.parameters.empty() ||
+                            options.argument != 0 || options.noAbort;
+    if (runOptions && !options.help && !options.subcommand.empty() && options.subcommand != "run") {
+        throw UsageError("--answer, --cancel, --fail, --no-abort, --argument and --param apply to run only");
     }
     return options;
 }
@@ -154,7 +197,8 @@ int32_t resolveItem(const host::RecordingHost& host, const std::string& item) {
     const char* end = item.data() + item.size();
     const auto [stop, error] = std::from_chars(item.data(), end, id);
     if (error == std::errc() && stop == end) {
-        if (host.object(id) != nullptr) return id;
+        // An ID exactly as it is written: "01" or "+1" names no item.
+        if (std::to_string(id) == item && host.object(id) != nullptr) return id;
     } else if ((id = host.idOf(item)) != 0) {
         return id;
     }
@@ -178,73 +222,35 @@ bool hasValidity(enumDDObjectKind kind) {
     return kind == DD_KIND_VARIABLE || kind == DD_KIND_METHOD || kind == DD_KIND_MENU;
 }
 
-std::optional<int64_t> parseInteger(const std::string& text) {
-    const bool negative = !text.empty() && text[0] == '-';
-    std::size_t start = (!text.empty() && (text[0] == '-' || text[0] == '+')) ? 1 : 0;
-    int base = 10;
-    if (text.size() > start + 2 && text[start] == '0' && (text[start + 1] == 'x' || text[start + 1] == 'X')) {
-        base = 16;
-        start += 2;
-    }
-    uint64_t magnitude = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data() + start, end, magnitude, base);
-    if (start == text.size() || error != std::errc() || stop != end) return std::nullopt;
-    if (magnitude > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) return std::nullopt;
-    const auto value = static_cast<int64_t>(magnitude);
-    return negative ? -value : value;
-}
-
-// A --set value read according to the variable's build-time type.
-CDDCommonVariant parseValue(const std::string& name, const std::string& text, enumDDVariableType type) {
-    auto bad = [&](const std::string& expected) {
-        return UsageError("bad value " + quoted(text) + " for " + name + ": expected " + expected);
-    };
-    switch (type) {
-    case DD_TYPE_FLOAT: {
-        errno = 0;
-        char* stop = nullptr;
-        const double value = std::strtod(text.c_str(), &stop);
-        if (text.empty() || *stop != '\0' || errno == ERANGE || !std::isfinite(value)) throw bad("a number");
-        return CDDCommonVariant(value);
-    }
-    case DD_TYPE_ASCII: {
-        const std::optional<std::string> converted = utf8ToCp1252(text);
-        if (!converted) throw bad("text in characters of Windows-1252");
-        return CDDCommonVariant(converted->c_str());
-    }
-    case DD_TYPE_INTEGER: {
-        const std::optional<int64_t> value = parseInteger(text);
-        if (!value || *value < std::numeric_limits<int32_t>::min() || *value > std::numeric_limits<int32_t>::max()) {
-            throw bad("a signed 32-bit integer");
-        }
-        return CDDCommonVariant(static_cast<int32_t>(*value));
-    }
-    case DD_TYPE_TIME_VALUE:
-    case DD_TYPE_DATE_AND_TIME: {
-        const std::optional<int64_t> value = parseInteger(text);
-        if (!value) throw bad("an integer");
-        return CDDCommonVariant(static_cast<long long>(*value));
-    }
-    default: {  // unsigned, enumerated and bit-enumerated values
-        const std::optional<int64_t> value = parseInteger(text);
-        if (!value || *value < 0 || *value > std::numeric_limits<uint32_t>::max()) {
-            throw bad("an unsigned 32-bit integer");
-        }
-        if (*value <= std::numeric_limits<int32_t>::max()) return CDDCommonVariant(static_cast<int32_t>(*value));
-        return CDDCommonVariant(static_cast<long long>(*value));
-    }
-    }
-}
-
+// A --set value: anything the variable's type and size can hold, also outside
+// its ranges and enumerations, so that conditions can be tried at their edges.
 void applySets(const Context& context) {
     host::RecordingHost& host = context.host();
     for (const auto& [name, text] : context.options.sets) {
         const int32_t id = resolveItemOfKind(host, name, {DD_KIND_VARIABLE}, "--set takes variables");
-        const auto* variable = dynamic_cast<const CDDVariable*>(host.object(id));
+        // The size comes with the attributes, as a host sees the variable.
+        const std::unique_ptr<CDDObject> attributes = context.session->attributes(id);
+        const auto* variable = dynamic_cast<const CDDVariable*>(attributes.get());
         const CDDType* type = variable != nullptr ? variable->typeInfo() : nullptr;
         if (type == nullptr) throw Failure("the plug-in published " + name + " without a type");
-        host.setValue(id, parseValue(name, text, type->getType()));
+        const std::string description = host::typeDescription(type->getType(), type->getSize());
+        std::string entry = text;
+        if (type->getType() == DD_TYPE_ASCII) {
+            const std::optional<std::string> converted = utf8ToCp1252(text);
+            if (!converted) {
+                throw UsageError("bad value " + quoted(text) + " for " + name + " (" + description +
+                                 "): not text in characters of Windows-1252");
+            }
+            entry = *converted;
+        }
+        const std::optional<CDDCommonVariant> value = host::parseEntry(type->getType(), type->getSize(), entry);
+        if (!value) {
+            throw UsageError("bad value " + quoted(text) + " for " + name + " (" + description +
+                             "): not a value it can hold");
+        }
+        // The simulated device holds the same value, for methods that read it.
+        host.setValue(id, *value);
+        host.setDeviceValue(id, *value);
     }
 }
 
@@ -259,7 +265,7 @@ Value utf8Lines(const std::vector<std::string>& deviceLines) {
 
 // The host calls since the last clear, when asked for.
 void addTrace(const Context& context, Value& into) {
-    if (context.options.trace) into.set("trace", utf8Lines(context.host().callStrings()));
+    if (context.options.trace) into.set("trace", utf8Lines(context.host().traceStrings()));
 }
 
 // The plug-in's error reports made since `before`.
@@ -518,15 +524,27 @@ int menu(Context& context) {
 int run(Context& context) {
     host::RecordingHost& host = context.host();
     const int32_t id = resolveItemOfKind(host, context.options.args.front(), {DD_KIND_METHOD}, "run takes a method");
-    for (const std::string& answer : context.options.answers) {
-        const std::optional<std::string> converted = utf8ToCp1252(answer);
-        if (!converted) throw UsageError("bad answer " + quoted(answer) + ": expected text in characters of Windows-1252");
+    for (const std::optional<std::string>& answer : context.options.answers) {
+        if (!answer) {
+            host.addCancel();
+            continue;
+        }
+        const std::optional<std::string> converted = utf8ToCp1252(*answer);
+        if (!converted) throw UsageError("bad answer " + quoted(*answer) + ": expected text in characters of Windows-1252");
         host.addAnswer(*converted);
+    }
+    for (const auto& failure : context.options.failures) host.failCall(failure.first, failure.second);
+    // The method object as a host hands it over, with the named parameters given.
+    std::unique_ptr<CDDObject> method = host.newObject(id);
+    CDDNamedVariantList* parameters = method->getDefinition()->getNamedParameters();
+    for (const auto& parameter : context.options.parameters) {
+        parameters->Add(CStrPP(parameter.first.c_str()), CDDCommonVariant(parameter.second));
     }
     host.clearCalls();
     const std::size_t reportsBefore = host.reports().size();
     const std::size_t dialogueBefore = host.dialogue().size();
-    const int32_t result = context.session->run(id);
+    const int32_t result =
+        context.session->calc().executeMethod(0, method.get(), context.options.argument, context.options.noAbort);
     Value answer = Value::object();
     answer.set("id", id);
     answer.set("name", itemName(host, id));
@@ -681,6 +699,13 @@ void writeUsage(std::ostream& out) {
            "  --registry DIR     folder of the registry store (register, unregister)\n"
            "  --set NAME=VALUE   current value of a variable before the requests (repeatable)\n"
            "  --answer VALUE     answer to the next prompt of run (repeatable)\n"
+           "  --cancel           the next prompt of run is cancelled (declined) instead\n"
+           "  --fail CALL[=NAME] make the method's CALL (naming NAME) fail: displayPrompt,\n"
+           "                     displayTimedPrompt, displayDictionaryPrompt, displayDictionaryMessage,\n"
+           "                     requestVariableValue, getVariableId, sendReadCommand, sendWriteCommand\n"
+           "  --no-abort         run the method with noAbort set (failures do not abort it)\n"
+           "  --argument N       the run argument handed to the method (default 0)\n"
+           "  --param [NAME]=N   a named parameter of the method (repeatable, in order)\n"
            "  --trace            also list the host calls each request made\n"
            "  --json             answer in JSON (one object per item; an array for several)\n"
            "  -h, --help         this text\n";

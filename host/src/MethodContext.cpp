@@ -13,25 +13,6 @@ std::string text(int32_t value) { return std::to_string(value); }
 std::string text(float value) { return CDDCommonVariant(value).getString().str(); }
 std::string text(bool value) { return value ? "true" : "false"; }
 
-// The build-time type of a published variable; integer for anything else.
-enumDDVariableType typeOf(const RecordingHost& host, int32_t id) {
-    const auto* variable = dynamic_cast<const CDDVariable*>(host.object(id));
-    const CDDType* type = variable != nullptr ? variable->typeInfo() : nullptr;
-    return type != nullptr ? type->getType() : DD_TYPE_INTEGER;
-}
-
-// A user's answer as a value of the variable's type.
-CDDCommonVariant answerAs(enumDDVariableType type, const std::string& answer) {
-    switch (type) {
-    case DD_TYPE_FLOAT:
-        return CDDCommonVariant(std::strtod(answer.c_str(), nullptr));
-    case DD_TYPE_ASCII:
-        return CDDCommonVariant(answer.c_str());
-    default:
-        return CDDCommonVariant(static_cast<long long>(std::strtoll(answer.c_str(), nullptr, 10)));
-    }
-}
-
 bool isKind(const RecordingHost& host, int32_t id, enumDDObjectKind kind) {
     const CDDObject* published = host.object(id);
     return published != nullptr && published->objectKind() == kind;
@@ -64,9 +45,9 @@ struct MethodContext::Impl {
     }
 
     // A guarded call that fails: it has no effect beyond the log.
-    void failed(HostCall call) {
+    void failed(HostCall call, const char* how = "failed") {
         lastFailed = true;
-        call.detail += call.detail.empty() ? "failed" : ", failed";
+        call.detail += call.detail.empty() ? how : std::string(", ") + how;
         host.record(std::move(call));
     }
 
@@ -184,9 +165,21 @@ void MethodContext::abort(int32_t code) {
 }
 
 int32_t MethodContext::displayPrompt(const CStrPP& prompt, int32_t* ids) {
-    if (!impl_->show(HostCall{"displayPrompt", impl_->context, 0, prompt.str(), ""}, ids)) return 0;
+    HostCall call{"displayPrompt", impl_->context, 0, prompt.str(), ""};
+    if (!impl_->guard(call)) {
+        impl_->failed(std::move(call));
+        return 0;
+    }
+    impl_->host.say(impl_->shown(call.name, ids));
     bool answered = false;
-    const std::string answer = impl_->host.nextAnswer(&answered);
+    bool cancelled = false;
+    const std::string answer = impl_->host.nextAnswer(&answered, &cancelled);
+    // A cancelled prompt fails as a refused call does.
+    if (cancelled) {
+        impl_->failed(std::move(call), "cancelled");
+        return 0;
+    }
+    impl_->host.record(std::move(call));
     return answered ? static_cast<int32_t>(std::strtol(answer.c_str(), nullptr, 10)) : 0;
 }
 
@@ -233,11 +226,40 @@ int32_t MethodContext::requestVariableValue(const CStrPP& prompt, int32_t* ids, 
         impl_->failed(std::move(call));
         return 0;
     }
-    impl_->host.say(impl_->shown(prompt.str(), ids));
-    bool answered = false;
-    const std::string answer = impl_->host.nextAnswer(&answered);
-    // Without an answer the user left the value as it was.
-    if (answered) impl_->write(id, answerAs(typeOf(impl_->host, id), answer));
+    const std::string question = impl_->shown(prompt.str(), ids);
+    impl_->host.say(question);
+    // An entry is checked against the variable as it stands now: type, size,
+    // ranges and enumerators. A refused one is asked again; nothing is written.
+    std::unique_ptr<CDDObject> attributes;
+    bool refused = false;
+    for (;;) {
+        bool answered = false;
+        bool cancelled = false;
+        const std::string answer = impl_->host.nextAnswer(&answered, &cancelled);
+        if (cancelled || (!answered && refused)) {
+            impl_->failed(std::move(call), "cancelled");
+            return 0;
+        }
+        // Without an answer the user left the value as it was.
+        if (!answered) break;
+        if (attributes == nullptr) attributes = impl_->host.currentAttributes(impl_->context, id);
+        const auto* variable = dynamic_cast<const CDDVariable*>(attributes.get());
+        const CDDType* type = variable != nullptr ? variable->typeInfo() : nullptr;
+        const enumDDVariableType kind = type != nullptr ? type->getType() : DD_TYPE_INTEGER;
+        const int32_t size = type != nullptr ? type->getSize() : 0;
+        const std::optional<CDDCommonVariant> value = parseEntry(kind, size, answer);
+        std::string reason;
+        if (!value) {
+            reason = "expected a " + typeDescription(kind, size);
+        } else if (type == nullptr || withinLimits(*type, *value, &reason)) {
+            impl_->write(id, *value);
+            break;
+        }
+        refused = true;
+        call.detail += ", refused '" + answer + "'";
+        impl_->host.say("'" + answer + "' refused for " + name.str() + ": " + reason);
+        impl_->host.say(question);
+    }
     impl_->host.record(std::move(call));
     return 0;
 }
@@ -336,10 +358,13 @@ void MethodContext::sendWriteCommand(const CStrPP& commandName) {
     const int32_t id = impl_->idOf(commandName);
     HostCall call{"sendWriteCommand", impl_->context, id, commandName.str(), ""};
     if (!impl_->guard(call) || !isKind(impl_->host, id, DD_KIND_COMMAND)) return impl_->failed(std::move(call));
-    // The device takes the host's values of the request's variables.
+    // The device takes the host's values of the request's variables; the log shows each.
     if (const TransactionSets* sets = impl_->host.transactionSets(id)) {
         for (int32_t variable : sets->request) {
-            impl_->host.setDeviceValue(variable, impl_->host.value(variable, impl_->context));
+            const CDDCommonVariant value = impl_->host.value(variable, impl_->context);
+            impl_->host.setDeviceValue(variable, value);
+            if (!call.written.empty()) call.written += ", ";
+            call.written += impl_->host.nameOf(variable) + "=" + value.describe();
         }
     }
     impl_->host.record(std::move(call));

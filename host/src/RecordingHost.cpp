@@ -1,5 +1,12 @@
 #include "host/RecordingHost.h"
 
+#include <cctype>
+#include <cerrno>
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -44,7 +51,162 @@ bool consume(int32_t& count) {
     return true;
 }
 
+// Bytes of an integer of `size` (1 to 8); `fallback` where the size says nothing.
+int32_t integerBytes(int32_t size, int32_t fallback) { return size >= 1 && size <= 8 ? size : fallback; }
+
+// A float variable is single precision unless its size says 8 bytes.
+bool isDouble(int32_t size) { return size == 8; }
+
+std::optional<double> parseFloat(const std::string& text, int32_t size) {
+    // Plain decimal notation only: no blanks, "nan", "inf" or hexadecimal floats.
+    if (text.empty() || text.find_first_not_of("0123456789+-.eE") != std::string::npos) return std::nullopt;
+    errno = 0;
+    char* stop = nullptr;
+    const double value = std::strtod(text.c_str(), &stop);
+    if (stop != text.c_str() + text.size() || !std::isfinite(value)) return std::nullopt;
+    // An underflow still gives the nearest value (a denormal); only a value that vanished is refused.
+    const std::string mantissa = text.substr(0, text.find_first_of("eE"));
+    const bool nonZero = mantissa.find_first_of("123456789") != std::string::npos;
+    if (isDouble(size)) {
+        if (value == 0.0 && nonZero) return std::nullopt;
+        return value;
+    }
+    // Anything that rounds to at most the largest 4-byte float (half its last step above it).
+    const double limit = static_cast<double>(FLT_MAX) + std::ldexp(1.0, 103);
+    if (std::fabs(value) >= limit) return std::nullopt;
+    const float narrow = static_cast<float>(value);
+    if (narrow == 0.0F && nonZero) return std::nullopt;
+    return static_cast<double>(narrow);
+}
+
+// Numbers compared by value (integers exactly); strings are never out of range.
+int compareNumbers(const CDDCommonVariant& left, const CDDCommonVariant& right) {
+    if (left.getKind() != CDDCommonVariant::Double && right.getKind() != CDDCommonVariant::Double) {
+        const int64_t a = left.getInt64();
+        const int64_t b = right.getInt64();
+        return a < b ? -1 : (a > b ? 1 : 0);
+    }
+    const double a = left.getDouble();
+    const double b = right.getDouble();
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
+
 }  // namespace
+
+std::optional<int64_t> parseInteger(const std::string& text) {
+    const bool negative = !text.empty() && text[0] == '-';
+    std::size_t start = (!text.empty() && (text[0] == '-' || text[0] == '+')) ? 1 : 0;
+    int base = 10;
+    if (text.size() > start + 2 && text[start] == '0' && (text[start + 1] == 'x' || text[start + 1] == 'X')) {
+        base = 16;
+        start += 2;
+    }
+    if (start == text.size() || text[start] == '+' || text[start] == '-') return std::nullopt;
+    uint64_t magnitude = 0;
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data() + start, end, magnitude, base);
+    if (result.ec != std::errc() || result.ptr != end) return std::nullopt;
+    const uint64_t largest = static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
+    if (magnitude > largest + (negative ? 1 : 0)) return std::nullopt;
+    if (negative) return magnitude == largest + 1 ? std::numeric_limits<int64_t>::min() : -static_cast<int64_t>(magnitude);
+    return static_cast<int64_t>(magnitude);
+}
+
+std::optional<CDDCommonVariant> parseEntry(enumDDVariableType type, int32_t size, const std::string& text) {
+    switch (type) {
+    case DD_TYPE_FLOAT: {
+        const std::optional<double> value = parseFloat(text, size);
+        if (!value) return std::nullopt;
+        if (isDouble(size)) return CDDCommonVariant(*value);
+        return CDDCommonVariant(static_cast<float>(*value));
+    }
+    case DD_TYPE_ASCII:
+        if (size > 0 && text.size() > static_cast<std::size_t>(size)) return std::nullopt;
+        return CDDCommonVariant(text.c_str());
+    case DD_TYPE_INTEGER:
+    case DD_TYPE_TIME_VALUE:
+    case DD_TYPE_DATE_AND_TIME: {
+        const bool wide = type != DD_TYPE_INTEGER;
+        const int32_t bits = 8 * integerBytes(size, wide ? 8 : 4);
+        const std::optional<int64_t> value = parseInteger(text);
+        if (!value) return std::nullopt;
+        if (bits < 64) {
+            const int64_t high = (int64_t{1} << (bits - 1)) - 1;
+            if (*value > high || *value < -high - 1) return std::nullopt;
+        }
+        if (!wide && *value >= std::numeric_limits<int32_t>::min() && *value <= std::numeric_limits<int32_t>::max()) {
+            return CDDCommonVariant(static_cast<int32_t>(*value));
+        }
+        return CDDCommonVariant(static_cast<long long>(*value));
+    }
+    default: {  // unsigned, enumerated and bit-enumerated values
+        const int32_t bits = 8 * integerBytes(size, 4);
+        const std::optional<int64_t> value = parseInteger(text);
+        if (!value || *value < 0) return std::nullopt;
+        if (bits < 64 && static_cast<uint64_t>(*value) > (uint64_t{1} << bits) - 1) return std::nullopt;
+        if (*value <= std::numeric_limits<int32_t>::max()) return CDDCommonVariant(static_cast<int32_t>(*value));
+        return CDDCommonVariant(static_cast<long long>(*value));
+    }
+    }
+}
+
+std::string typeDescription(enumDDVariableType type, int32_t size) {
+    switch (type) {
+    case DD_TYPE_FLOAT:
+        return isDouble(size) ? "8-byte float" : "4-byte float";
+    case DD_TYPE_ASCII:
+        return size > 0 ? "text of at most " + std::to_string(size) + " characters" : "text";
+    case DD_TYPE_INTEGER:
+        return "signed " + std::to_string(integerBytes(size, 4)) + "-byte integer";
+    case DD_TYPE_TIME_VALUE:
+        return std::to_string(integerBytes(size, 8)) + "-byte time value";
+    case DD_TYPE_DATE_AND_TIME:
+        return std::to_string(integerBytes(size, 8)) + "-byte date and time";
+    case DD_TYPE_ENUMERATED:
+        return "enumerated " + std::to_string(integerBytes(size, 4)) + "-byte value";
+    case DD_TYPE_BIT_ENUMERATED:
+        return "bit-enumerated " + std::to_string(integerBytes(size, 4)) + "-byte value";
+    default:
+        return "unsigned " + std::to_string(integerBytes(size, 4)) + "-byte integer";
+    }
+}
+
+bool withinLimits(const CDDType& type, const CDDCommonVariant& value, std::string* reason) {
+    if (type.getType() == DD_TYPE_ASCII || !value.isNumeric()) return true;
+    std::string ranges;
+    bool inRange = true;
+    for (const CDDType::Range& range : type.getRanges()) {
+        if (range.min.isEmpty() && range.max.isEmpty()) continue;
+        const bool above = range.min.isEmpty() || compareNumbers(value, range.min) >= 0;
+        const bool below = range.max.isEmpty() || compareNumbers(value, range.max) <= 0;
+        if (above && below) return true;
+        inRange = false;
+        if (!ranges.empty()) ranges += ", ";
+        ranges += (range.min.isEmpty() ? "" : range.min.describe()) + ".." + (range.max.isEmpty() ? "" : range.max.describe());
+    }
+    if (!inRange) {
+        if (reason != nullptr) *reason = "outside its range " + ranges;
+        return false;
+    }
+    const int64_t number = value.getInt64();
+    if (type.getType() == DD_TYPE_ENUMERATED && type.enumerators().size() > 0) {
+        std::string values;
+        for (int32_t i = 0; i < type.enumerators().size(); ++i) {
+            if (type.enumerators().at(i).getValue() == number) return true;
+            values += (i > 0 ? ", " : "") + std::to_string(type.enumerators().at(i).getValue());
+        }
+        if (reason != nullptr) *reason = "not one of its values " + values;
+        return false;
+    }
+    if (type.getType() == DD_TYPE_BIT_ENUMERATED && type.bitEnumerators().size() > 0) {
+        int64_t bits = 0;
+        for (int32_t i = 0; i < type.bitEnumerators().size(); ++i) bits |= static_cast<uint32_t>(type.bitEnumerators().at(i).getMask());
+        if ((number & ~bits) == 0) return true;
+        if (reason != nullptr) *reason = "has bits outside its enumerated bits " + std::to_string(bits);
+        return false;
+    }
+    return true;
+}
 
 std::string HostCall::toString() const {
     if (op == "addObject") return op + "(" + std::to_string(id) + ", " + name + ")";
@@ -52,6 +214,8 @@ std::string HostCall::toString() const {
     if (hasRequestContext(op)) return op + "(" + joinParts({std::to_string(context), name, detail}) + ")";
     return op + "(" + joinParts({name, detail}) + ")";
 }
+
+std::string HostCall::traceString() const { return written.empty() ? toString() : toString() + " -> " + written; }
 
 struct RecordingHost::Impl {
     struct Failure {
@@ -70,7 +234,11 @@ struct RecordingHost::Impl {
     std::map<int32_t, CDDCommonVariant> values;                             // for every context
     std::map<std::pair<int32_t, int32_t>, CDDCommonVariant> contextValues;  // (context, id)
     std::map<int32_t, CDDCommonVariant> device;
-    std::deque<std::string> answers;
+    struct Answer {
+        std::string text;
+        bool cancel;
+    };
+    std::deque<Answer> answers;
     std::vector<std::string> dialogue;
 
     std::map<std::string, int32_t> nulls;
@@ -322,17 +490,27 @@ CDDCommonVariant RecordingHost::deviceValue(int32_t id) const {
     return found != impl_->device.end() ? found->second : impl_->zeroOf(id);
 }
 
-void RecordingHost::addAnswer(const std::string& answer) { impl_->answers.push_back(answer); }
+void RecordingHost::addAnswer(const std::string& answer) { impl_->answers.push_back(Impl::Answer{answer, false}); }
+
+void RecordingHost::addCancel() { impl_->answers.push_back(Impl::Answer{std::string(), true}); }
 
 const std::vector<std::string>& RecordingHost::dialogue() const { return impl_->dialogue; }
 
-std::string RecordingHost::nextAnswer(bool* had) {
+std::string RecordingHost::nextAnswer(bool* had, bool* cancelled) {
     const bool available = !impl_->answers.empty();
     if (had != nullptr) *had = available;
+    if (cancelled != nullptr) *cancelled = available && impl_->answers.front().cancel;
     if (!available) return std::string();
-    std::string answer = impl_->answers.front();
+    std::string answer = std::move(impl_->answers.front().text);
     impl_->answers.pop_front();
     return answer;
+}
+
+std::unique_ptr<CDDObject> RecordingHost::currentAttributes(int32_t context, int32_t id) {
+    std::unique_ptr<CDDObject> copy = newObject(id);
+    // The plug-in's attribute operations fill the object they were given.
+    if (copy != nullptr && impl_->plugin != nullptr) impl_->plugin->calculateAttributes5(context, copy.get());
+    return copy;
 }
 
 void RecordingHost::say(const std::string& line) { impl_->dialogue.push_back(line); }
@@ -417,6 +595,13 @@ void RecordingHost::record(HostCall call) {
 }
 
 const std::vector<HostCall>& RecordingHost::calls() const { return impl_->calls; }
+
+std::vector<std::string> RecordingHost::traceStrings() const {
+    std::vector<std::string> lines;
+    lines.reserve(impl_->calls.size());
+    for (const HostCall& call : impl_->calls) lines.push_back(call.traceString());
+    return lines;
+}
 
 std::vector<std::string> RecordingHost::callStrings() const {
     std::vector<std::string> lines;

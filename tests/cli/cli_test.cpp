@@ -117,14 +117,16 @@ TEST(CliArguments, SetValuesFollowTheBuildTimeType) {
         // enumerated
         {"phys_ident_number=1", true},
         {"phys_ident_number=0x10", true},
-        {"phys_ident_number=4294967295", true},
+        {"phys_ident_number=255", true},  // 1 byte
+        {"phys_ident_number=256", false},
         {"phys_ident_number=4294967296", false},
         {"phys_ident_number=-1", false},
         {"phys_ident_number=1.5", false},
         {"phys_ident_number=", false},
         {"phys_ident_number=one", false},
         // signed integer
-        {"__NQZ__phys_device_man_id=-2147483648", true},
+        {"__NQZ__phys_device_man_id=-32768", true},  // 2 bytes
+        {"__NQZ__phys_device_man_id=-2147483648", false},
         {"__NQZ__phys_device_man_id=2147483648", false},
         // float
         {"trans1_sensor_zero_point=-1.25e3", true},
@@ -145,6 +147,82 @@ TEST(CliArguments, SetValuesFollowTheBuildTimeType) {
             EXPECT_EQ(run.status, cli::kExitUsage) << c.assignment;
             EXPECT_THAT(run.err, HasSubstr("bad value")) << c.assignment;
         }
+    }
+}
+
+// --set takes anything the variable's type and size can hold, also outside
+// its ranges and enumerations; the refusal names the variable and its type.
+TEST(CliArguments, SetTakesWhatTheTypeAndSizeCanHold) {
+    struct Case {
+        const char* assignment;
+        const char* refusal;  // null: accepted
+    };
+    const Case cases[] = {
+        {"trans1_sensor_zero_point=3.4028235e+38", nullptr},
+        {"trans1_sensor_zero_point=3.5e+38", "'3.5e+38' for trans1_sensor_zero_point (4-byte float)"},
+        {"trans1_sensor_zero_point=-3.5e+38", "(4-byte float)"},
+        {"trans1_sensor_zero_point=1e-40", nullptr},  // a denormal
+        {"trans1_sensor_zero_point=1.4e-45", nullptr},
+        {"trans1_sensor_zero_point=1e-50", "(4-byte float)"},  // nothing of it would be left
+        {"phys_hmi_lcd_contrast=5", nullptr},                  // below its range 10..100
+        {"phys_hmi_lcd_contrast=1000", nullptr},
+        {"phys_ident_number=7", nullptr},  // not one of its enumerators
+        {"phys_ident_number=256", "for phys_ident_number (enumerated 1-byte value)"},
+        {"phys_software_rev_001=255", nullptr},
+        {"phys_software_rev_001=256", "for phys_software_rev_001 (unsigned 1-byte integer)"},
+        {"phys_software_rev_001=-1", "(unsigned 1-byte integer)"},
+        {"phys_factory_reset=32767", nullptr},
+        {"phys_factory_reset=40000", "for phys_factory_reset (signed 2-byte integer)"},
+        {"phys_factory_reset=99999999999", "(signed 2-byte integer)"},
+        {"phys_factory_reset=abc", "(signed 2-byte integer)"},
+        {"phys_tag_desc=12345678901234567890123456789012", nullptr},
+        {"phys_tag_desc=123456789012345678901234567890123", "(text of at most 32 characters)"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = tool({"--set", c.assignment, "valid", "phys_tag_desc"});
+        if (c.refusal == nullptr) {
+            EXPECT_EQ(run.status, cli::kExitOk) << c.assignment << ": " << run.err;
+        } else {
+            EXPECT_EQ(run.status, cli::kExitUsage) << c.assignment;
+            EXPECT_THAT(run.err, HasSubstr("bad value")) << c.assignment;
+            EXPECT_THAT(run.err, HasSubstr(c.refusal)) << c.assignment;
+        }
+    }
+}
+
+// An item is its exact decimal ID or its name.
+TEST(CliArguments, AnItemIdIsWrittenWithoutLeadingZerosOrSign) {
+    EXPECT_EQ(tool({"show", "2"}).status, cli::kExitOk);
+    for (const char* item : {"01", "02", "+2", "2 ", "002"}) {
+        const ToolRun run = tool({"show", item});
+        EXPECT_EQ(run.status, cli::kExitUsage) << item;
+        EXPECT_THAT(run.err, HasSubstr("unknown item '" + std::string(item) + "'")) << item;
+    }
+}
+
+TEST(CliArguments, RunOptionsAreChecked) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--fail", "putIntValue", "run", "meth_abort"}, "--fail takes one of the calls that can fail"},
+        {{"--fail", "", "run", "meth_abort"}, "--fail takes one of the calls that can fail"},
+        {{"--param", "5", "run", "meth_abort"}, "--param expects [NAME]=VALUE, got '5'"},
+        {{"--param", "x=1.5", "run", "meth_abort"}, "--param expects a 32-bit integer, got '1.5'"},
+        {{"--argument", "2147483648", "run", "meth_abort"}, "--argument expects a 32-bit integer"},
+        {{"--cancel=1", "run", "meth_abort"}, "option --cancel takes no value"},
+        {{"--no-abort", "show", "2"}, "apply to run only"},
+        {{"--cancel", "valid", "2"}, "apply to run only"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = tool(c.args);
+        EXPECT_EQ(run.status, cli::kExitUsage) << c.message;
+        EXPECT_THAT(run.err, HasSubstr(c.message));
+    }
+    const ToolRun help = tool({"--help"});
+    for (const char* option : {"--cancel", "--fail CALL[=NAME]", "--no-abort", "--argument N", "--param [NAME]=N"}) {
+        EXPECT_THAT(help.out, HasSubstr("\n  " + std::string(option))) << option;
     }
 }
 
@@ -304,6 +382,94 @@ TEST(CliRun, PrintsTheDialogueAndTheResult) {
     EXPECT_EQ(answer.find("result")->type(), cli::Value::Type::Int);
     EXPECT_EQ(answer.find("dialogue")->type(), cli::Value::Type::Array);
     EXPECT_THAT(strings(*answer.find("trace")), ::testing::Contains(StartsWith("createMethodContext(0")));
+}
+
+// The trace of a run, one line per host call.
+std::vector<std::string> runTrace(std::vector<std::string> args) {
+    args.insert(args.begin(), {"--json", "--trace"});
+    const cli::Value answer = json(tool(args));
+    const cli::Value* trace = answer.find("trace");
+    return trace != nullptr ? strings(*trace) : std::vector<std::string>{};
+}
+
+using ::testing::Contains;
+using ::testing::Not;
+
+// Values given with --set are the simulated device's too: a read command brings them.
+TEST(CliRun, SetValuesAreWhatTheDeviceAnswers) {
+    const std::vector<std::string> trace =
+        runTrace({"--set", "phys_software_rev_001=50", "--set", "phys_software_rev_002=48", "--set",
+                  "phys_software_rev_003=55", "--set", "phys_software_rev_004=46", "--set", "phys_software_rev_005=49",
+                  "run", "GetNumericSoftwareRevision"});
+    EXPECT_THAT(trace, Contains("getIntValue(phys_software_rev_001, 50)"));
+    EXPECT_THAT(trace, Contains("putIntValue(phys_software_rev_numeric, 2071)"));
+}
+
+// The trace shows what a write command took to the device.
+TEST(CliRun, TheTraceShowsTheValuesWritten) {
+    const std::vector<std::string> trace = runTrace({"--answer", "1", "run", "method_phys_factory_reset_params"});
+    EXPECT_THAT(trace, Contains("sendWriteCommand(write_phys_factory_reset) -> phys_factory_reset=1"));
+}
+
+// Cancelled prompts, failed calls and noAbort: each branch from the command line.
+TEST(CliRun, CancelFailureAndNoAbortBranches) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::vector<std::string> present;
+        std::vector<std::string> absent;
+    };
+    const std::string resetText =
+        u8"Factory Reset  |de|Rücksetzen in Auslieferzustand  |fr|Remise à l'état de livraison  |it|Reset allo "
+        u8"stato d fornitura  |es|Reposición al estado original de suministro";
+    const Case cases[] = {
+        {"a declined confirmation stops the reset even with noAbort",
+         {"--cancel", "--no-abort", "run", "method_phys_factory_reset_params"},
+         {"displayPrompt(" + resetText + ", cancelled)", "abort(0)", "onAbort(-2)"},
+         {"sendWriteCommand(write_phys_factory_reset) -> phys_factory_reset=1", "end()"}},
+        {"a failed confirmation stops the reset even with noAbort",
+         {"--fail", "displayPrompt", "--no-abort", "run", "method_phys_factory_reset_params"},
+         {"displayPrompt(" + resetText + ", failed)", "abort(0)"},
+         {"putIntValue(phys_factory_reset, 1)"}},
+        {"a failed write aborts without noAbort",
+         {"--fail", "sendWriteCommand=write_phys_write_locking", "run", "meth_pre_write_lock"},
+         {"sendWriteCommand(write_phys_write_locking, failed)", "lastCallFailed(true)", "abort(0)", "onAbort(-2)"},
+         {"end()"}},
+        {"a failed write with noAbort goes on",
+         {"--fail", "sendWriteCommand", "--no-abort", "run", "meth_pre_write_lock"},
+         {"sendWriteCommand(write_phys_write_locking, failed)", "lastCallFailed(true)", "end()"},
+         {"abort(0)", "onAbort(-2)"}},
+        {"the failure names another command: the write goes through",
+         {"--fail", "sendWriteCommand=write_phys_tag_desc", "run", "meth_pre_write_lock"},
+         {"sendWriteCommand(write_phys_write_locking) -> phys_write_locking=2457", "end()"},
+         {"abort(0)"}},
+        {"an entry out of the variable's size is asked again",
+         {"--answer", "40000", "--answer", "abc", "--answer", "77", "run", "method_phys_factory_reset_device_specific"},
+         {"sendWriteCommand(write_phys_factory_reset) -> phys_factory_reset=77"},
+         {"abort(0)"}},
+        {"with no answer left after a refused entry the run is cancelled and nothing written",
+         {"--no-abort", "--answer", "99999999999", "run", "method_phys_factory_reset_device_specific"},
+         {"abort(0)", "onAbort(-2)"},
+         {"putIntValue(phys_factory_reset, 99999999999)"}},
+        {"run argument and named parameters reach the method",
+         {"--argument", "7", "--param", "=5", "--param", "x=" + std::to_string(ID_phys_tag_desc), "run",
+          "method_integer_sync"},
+         {"begin(0, method_integer_sync, 7)", "getCurrentValue(0, phys_tag_desc)", "end()"},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::string> trace = runTrace(c.args);
+        for (const std::string& line : c.present) EXPECT_THAT(trace, Contains(line));
+        for (const std::string& line : c.absent) EXPECT_THAT(trace, Not(Contains(line)));
+    }
+
+    // A refused entry is said in the dialogue, and nothing reaches the device.
+    const ToolRun refused = tool({"--answer", "99999999999", "run", "method_phys_factory_reset_device_specific"});
+    ASSERT_EQ(refused.status, cli::kExitOk) << refused.err;
+    EXPECT_THAT(refused.out, HasSubstr("'99999999999' refused for phys_factory_reset: expected a signed 2-byte integer\n"));
+    EXPECT_THAT(runTrace({"--answer", "99999999999", "run", "method_phys_factory_reset_device_specific"}),
+                Not(Contains(::testing::StartsWith("sendWriteCommand"))));
 }
 
 TEST(CliSets, CommandAndVariableSets) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -33,16 +34,22 @@ namespace host {
 //   every other call:               "op(name, detail)"         e.g. "putIntValue(local_abort, 1)",
 //                                          "getDefinitionProvider()", "onAbort(-2)"
 // The name of a prompt or message is its text as given (before %{n} is
-// replaced); a guarded call that failed carries "failed" in its detail; a
-// call made to throw carries "throws"; the deletion of a method context is
-// logged as "deleteMethodContext()".
+// replaced); a guarded call that failed carries "failed" in its detail (a
+// cancelled prompt or request "cancelled", a refused entry "refused 'text'");
+// a call made to throw
+// carries "throws"; the deletion of a method context is logged as
+// "deleteMethodContext()".
 struct HostCall {
     std::string op;         // operation name, e.g. "getCurrentValue", "addObject", "sendWriteCommand"
     int32_t context = 0;    // request context where the operation has one, else 0
     int32_t id = 0;         // item ID the call names (variable, block, command, method...), else 0
     std::string name;       // item name, or the text/key/message the call carries
     std::string detail;     // anything else worth showing (value written, result given...)
+    std::string written{};  // the values a write command took to the device: "flow=2.5, mode=16"
     std::string toString() const;  // e.g. "getCurrentValue(7, phys_measid)"
+    // toString() with the values written, for a trace a user reads:
+    // "sendWriteCommand(write_flow) -> flow=2.5, mode=16"
+    std::string traceString() const;
 };
 
 // What the plug-in handed over at build time for one command.
@@ -54,6 +61,24 @@ struct TransactionSets {
 };
 
 class RecordingHost;
+
+// An integer in decimal or with 0x in hexadecimal, optionally signed; null
+// when the text is anything else or beyond 64 bits.
+std::optional<int64_t> parseInteger(const std::string& text);
+
+// --- A user's entry for a variable, checked as a host checks it.
+// `size` is the variable's size in bytes (0 or less: the type's widest).
+// The text as a value the type and size can hold (floats: what a 4-byte
+// float can hold, denormals included, or an 8-byte one where the size says 8; integers: decimal or 0x hex within
+// the size; text: code-page text of at most `size` characters); null when it
+// cannot be held.
+std::optional<CDDCommonVariant> parseEntry(enumDDVariableType type, int32_t size, const std::string& text);
+// What such a variable holds, for messages: "4-byte float", "signed 2-byte integer"...
+std::string typeDescription(enumDDVariableType type, int32_t size);
+// Whether a value lies within one of the type's ranges and, for enumerated
+// and bit-enumerated types, among its enumerators; else "" is replaced by
+// the reason ("below the minimum 0", "not one of the enumerated values").
+bool withinLimits(const CDDType& type, const CDDCommonVariant& value, std::string* reason);
 
 // The per-run method-execution context the reference host gives a method body.
 class MethodContext : public IMethodContext {
@@ -153,7 +178,13 @@ public:
     CDDCommonVariant deviceValue(int32_t id) const;
     // Prompts and value requests take their answers from this script, in order;
     // an exhausted script answers 0 (an empty value for requestVariableValue: the variable keeps its value).
+    // An entry that the variable asked for cannot take is refused with a
+    // message and the request asks again with the next answer; with none
+    // left the request is cancelled.
     void addAnswer(const std::string& answer);
+    // The user cancels (declines) the prompt or value request that takes this
+    // place in the script: the call fails as a cancelled dialogue does.
+    void addCancel();
     // Dialogue shown to the user during method runs (prompts, messages, aborts), in order.
     const std::vector<std::string>& dialogue() const;
 
@@ -185,6 +216,7 @@ public:
     // --- The call log.
     const std::vector<HostCall>& calls() const;
     std::vector<std::string> callStrings() const;
+    std::vector<std::string> traceStrings() const;  // traceString() of each call
     // Calls of one operation only.
     std::vector<HostCall> callsOf(const std::string& op) const;
     void clearCalls();
@@ -197,7 +229,10 @@ public:
     bool takeFailure(const std::string& op, const std::string& name);
     void maybeThrow(const std::string& op);
     bool takeThrow(const std::string& op);  // consumes one armed throw of `op`
-    std::string nextAnswer(bool* had);
+    std::string nextAnswer(bool* had, bool* cancelled = nullptr);
+    // The variable as an attribute request fills it (type, size, ranges,
+    // enumerators) for the context; without a plug-in served, as published.
+    std::unique_ptr<CDDObject> currentAttributes(int32_t context, int32_t id);
     void say(const std::string& line);
     void contextCreated();
     void contextGone();
