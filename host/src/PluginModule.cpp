@@ -110,8 +110,11 @@ void checkLoadable(const std::string& path) {
         const uint64_t offset = segment.p_offset;
         const uint64_t length = segment.p_filesz;
         if (offset > size || length > size - offset) {
-            refuse("damaged or truncated file: a loadable segment ends at byte " + std::to_string(offset + length) +
-                   ", the file has " + std::to_string(size));
+            // The sum of a damaged header's numbers can pass the largest offset.
+            const std::string end = length > UINT64_MAX - offset ? "beyond byte " + std::to_string(UINT64_MAX)
+                                                                 : "at byte " + std::to_string(offset + length);
+            refuse("damaged or truncated file: a loadable segment ends " + end + ", the file has " +
+                   std::to_string(size));
         }
     }
 }

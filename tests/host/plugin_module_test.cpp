@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <elf.h>
+#include <link.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -44,9 +48,9 @@ TEST(PluginModule, TruncatedFilesAreRefusedBeforeLoading) {
     const std::string folder = std::filesystem::temp_directory_path().string();
     const std::string truncated = folder + "/dtm-truncated-" + std::to_string(getpid()) + ".so";
     const std::string empty = folder + "/dtm-empty-" + std::to_string(getpid()) + ".so";
+    std::vector<char> head(65536);
     {
         std::ifstream in(DTM_PLUGIN_PATH, std::ios::binary);
-        std::vector<char> head(65536);
         ASSERT_TRUE(in.read(head.data(), static_cast<std::streamsize>(head.size())));
         std::ofstream(truncated, std::ios::binary).write(head.data(), static_cast<std::streamsize>(head.size()));
         std::ofstream(empty, std::ios::binary).flush();
@@ -55,6 +59,20 @@ TEST(PluginModule, TruncatedFilesAreRefusedBeforeLoading) {
     EXPECT_EQ(message.rfind(truncated + ": damaged or truncated file: a loadable segment ends at byte ", 0), 0u) << message;
     EXPECT_THAT(message, ::testing::EndsWith(", the file has 65536"));
     EXPECT_EQ(loadErrorOf(empty), empty + ": the file is empty");
+    // A segment whose offset and size add up past the largest file offset.
+    {
+        ElfW(Ehdr) header{};
+        std::memcpy(&header, head.data(), sizeof header);
+        for (std::size_t i = 0; i < header.e_phnum; ++i) {
+            auto* segment = reinterpret_cast<ElfW(Phdr)*>(head.data() + header.e_phoff + i * sizeof(ElfW(Phdr)));
+            if (segment->p_type != PT_LOAD) continue;
+            segment->p_offset = UINT64_MAX - 0xff;
+            segment->p_filesz = 0x200;
+            break;
+        }
+        std::ofstream(truncated, std::ios::binary).write(head.data(), static_cast<std::streamsize>(head.size()));
+    }
+    EXPECT_THAT(loadErrorOf(truncated), ::testing::HasSubstr("a loadable segment ends beyond byte 18446744073709551615"));
     EXPECT_THROW(Session session(truncated), LoadError);
     std::remove(truncated.c_str());
     std::remove(empty.c_str());
