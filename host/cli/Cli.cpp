@@ -87,7 +87,9 @@ Options parseArguments(const std::vector<std::string>& args) {
         if (name == "--plugin") {
             options.plugin = value();
         } else if (name == "--registry") {
+            // An empty folder would silently mean the user's own store.
             options.registry = value();
+            if (options.registry->empty()) throw UsageError("--registry needs a folder, got an empty value");
         } else if (name == "--set") {
             const std::string assignment = value();
             const std::size_t at = assignment.find('=');
@@ -614,32 +616,70 @@ Value registeredDevices() {
     return devices;
 }
 
-// The exports answer 0 whatever happened, so the store is read back afterwards.
+// What the store's calls reported while `call` ran: one line per failure.
+template <typename Call>
+std::vector<std::string> registryFailures(Call call) {
+    std::FILE* log = std::tmpfile();
+    std::vector<std::string> failures;
+    {
+        const std::optional<std::string> fd =
+            log != nullptr ? std::optional<std::string>(std::to_string(fileno(log))) : std::nullopt;
+        const EnvironmentOverride errors("DTM_REGISTRY_ERRORS_FD", fd);
+        call();
+    }
+    if (log == nullptr) return failures;
+    std::rewind(log);
+    std::string line;
+    for (int c; (c = std::fgetc(log)) != EOF;) {
+        if (c != '\n') {
+            line += static_cast<char>(c);
+        } else {
+            failures.push_back(line);
+            line.clear();
+        }
+    }
+    if (!line.empty()) failures.push_back(line);
+    std::fclose(log);
+    return failures;
+}
+
+// The exports answer only success or failure, so the store is read back
+// afterwards, and the store's own report says what failed.
 int registration(Context& context, bool add) {
     host::PluginModule& module = *context.module;
-    const int32_t status = add ? module.registerServer() : module.unregisterServer();
+    const char* exportName = add ? "DllRegisterServer" : "DllUnregisterServer";
+    int32_t status = 0;
+    const std::vector<std::string> failures =
+        registryFailures([&] { status = add ? module.registerServer() : module.unregisterServer(); });
     Value answer = Value::object();
     answer.set("operation", add ? "register" : "unregister");
     answer.set("status", status);
     answer.set("store", platform::registryStoreRoot());
     answer.set("devices", registeredDevices());
+    Value& errors = answer.set("errors", Value::array());
+    for (const std::string& failure : failures) errors.push(Value(cp1252ToUtf8(failure)));
     if (context.options.json) {
         writeJson(context.out, answer);
-        return status == 0 ? kExitOk : kExitFailure;
-    }
-    std::ostream& out = context.out;
-    out << (add ? "DllRegisterServer" : "DllUnregisterServer") << " returned " << status << "\n"
-        << "registry store: " << answer.find("store")->asString() << "\n"
-        << "HKEY_LOCAL_MACHINE\\" << kPluginsKey << ":";
-    const Value& devices = *answer.find("devices");
-    out << (devices.elements().empty() ? " (no device keys)\n" : "\n");
-    for (const Value& device : devices.elements()) {
-        out << "  " << device.find("key")->asString() << "\n";
-        for (const auto& [name, value] : device.find("values")->members()) {
-            out << "    " << name << " = " << scalarText(value) << "\n";
+    } else {
+        std::ostream& out = context.out;
+        out << exportName << " returned " << status << "\n"
+            << "registry store: " << answer.find("store")->asString() << "\n"
+            << "HKEY_LOCAL_MACHINE\\" << kPluginsKey << ":";
+        const Value& devices = *answer.find("devices");
+        out << (devices.elements().empty() ? " (no device keys)\n" : "\n");
+        for (const Value& device : devices.elements()) {
+            out << "  " << device.find("key")->asString() << "\n";
+            for (const auto& member : device.find("values")->members()) {
+                out << "    " << member.first << " = " << scalarText(member.second) << "\n";
+            }
         }
     }
-    return status == 0 ? kExitOk : kExitFailure;
+    if (status == 0) return kExitOk;
+    std::string message = std::string(add ? "registration" : "unregistration") + " failed: " + exportName +
+                          " returned " + std::to_string(status);
+    if (failures.empty()) message += " (the store reported no cause)";
+    for (const Value& failure : errors.elements()) message += "\n  " + failure.asString();
+    throw Failure(message);
 }
 
 int registerServer(Context& context) { return registration(context, true); }
