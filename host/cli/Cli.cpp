@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <iomanip>
 #include <limits>
@@ -643,11 +644,22 @@ std::vector<std::string> registryFailures(Call call) {
     return failures;
 }
 
+// The exit status of a registration: a refusal is a failure, with what the
+// store said about it.
+int registrationResult(bool add, int32_t status, const std::vector<std::string>& failures) {
+    if (status == 0) return kExitOk;
+    std::string message = std::string(add ? "registration failed: DllRegisterServer returned "
+                                          : "unregistration failed: DllUnregisterServer returned ") +
+                          std::to_string(status);
+    if (failures.empty()) message += " (the store reported no cause)";
+    for (const std::string& failure : failures) message += "\n  " + cp1252ToUtf8(failure);
+    throw Failure(message);
+}
+
 // The exports answer only success or failure, so the store is read back
 // afterwards, and the store's own report says what failed.
 int registration(Context& context, bool add) {
     host::PluginModule& module = *context.module;
-    const char* exportName = add ? "DllRegisterServer" : "DllUnregisterServer";
     int32_t status = 0;
     const std::vector<std::string> failures =
         registryFailures([&] { status = add ? module.registerServer() : module.unregisterServer(); });
@@ -660,26 +672,21 @@ int registration(Context& context, bool add) {
     for (const std::string& failure : failures) errors.push(Value(cp1252ToUtf8(failure)));
     if (context.options.json) {
         writeJson(context.out, answer);
-    } else {
-        std::ostream& out = context.out;
-        out << exportName << " returned " << status << "\n"
-            << "registry store: " << answer.find("store")->asString() << "\n"
-            << "HKEY_LOCAL_MACHINE\\" << kPluginsKey << ":";
-        const Value& devices = *answer.find("devices");
-        out << (devices.elements().empty() ? " (no device keys)\n" : "\n");
-        for (const Value& device : devices.elements()) {
-            out << "  " << device.find("key")->asString() << "\n";
-            for (const auto& member : device.find("values")->members()) {
-                out << "    " << member.first << " = " << scalarText(member.second) << "\n";
-            }
+        return registrationResult(add, status, failures);
+    }
+    std::ostream& out = context.out;
+    out << (add ? "DllRegisterServer" : "DllUnregisterServer") << " returned " << status << "\n"
+        << "registry store: " << answer.find("store")->asString() << "\n"
+        << "HKEY_LOCAL_MACHINE\\" << kPluginsKey << ":";
+    const Value& devices = *answer.find("devices");
+    out << (devices.elements().empty() ? " (no device keys)\n" : "\n");
+    for (const Value& device : devices.elements()) {
+        out << "  " << device.find("key")->asString() << "\n";
+        for (const auto& [name, value] : device.find("values")->members()) {
+            out << "    " << name << " = " << scalarText(value) << "\n";
         }
     }
-    if (status == 0) return kExitOk;
-    std::string message = std::string(add ? "registration" : "unregistration") + " failed: " + exportName +
-                          " returned " + std::to_string(status);
-    if (failures.empty()) message += " (the store reported no cause)";
-    for (const Value& failure : errors.elements()) message += "\n  " + failure.asString();
-    throw Failure(message);
+    return registrationResult(add, status, failures);
 }
 
 int registerServer(Context& context) { return registration(context, true); }

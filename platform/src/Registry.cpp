@@ -358,7 +358,9 @@ std::string tempName(const std::string& folder, const char* prefix = kTempPrefix
 
 // Whether a temporary entry's maker is gone.
 bool leftover(const std::string& name) {
-    const char* prefix = startsWith(name, kTempPrefix) ? kTempPrefix : startsWith(name, kStagingPrefix) ? kStagingPrefix : nullptr;
+    const char* prefix = startsWith(name, kTempPrefix)      ? kTempPrefix
+                         : startsWith(name, kStagingPrefix) ? kStagingPrefix
+                                                            : nullptr;
     if (prefix == nullptr) return false;
     const std::string rest = name.substr(std::strlen(prefix));
     const std::size_t dot = rest.find('.');
@@ -678,7 +680,8 @@ LSTATUS RegCreateKeyExA(HKEY key, LPCSTR subKey, DWORD reserved, LPSTR /*keyClas
         struct stat st {};
         if (lstat((folder + "/" + firstName).c_str(), &st) == 0) {
             removeMade(made);
-            return failed(ERROR_CANTWRITE, folder + "/" + firstName, "not a key folder (a file or a link is in the way)");
+            return failed(ERROR_CANTWRITE, folder + "/" + firstName,
+                          "not a key folder (a file or a link is in the way)");
         }
         uint64_t id = 0;
         std::string top;
@@ -767,7 +770,8 @@ LSTATUS RegSetValueExA(HKEY key, LPCSTR valueName, DWORD reserved, DWORD type, c
             struct stat st {};
             if (lstat((folder + "/" + onDisk).c_str(), &st) == 0) {
                 removeMade(made);
-                return failed(ERROR_CANTWRITE, folder + "/" + onDisk, "not a value file (a folder or a link is in the way)");
+                return failed(ERROR_CANTWRITE, folder + "/" + onDisk,
+                              "not a value file (a folder or a link is in the way)");
             }
         }
         // Stored as the type (4 bytes, little-endian) followed by the data.

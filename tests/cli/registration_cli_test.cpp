@@ -55,7 +55,8 @@ private:
     fs::path path_;
 };
 
-const char* const kDeviceKey = "HKEY_LOCAL_MACHINE\\SOFTWARE\\Nequizer\\PB\\DTMs\\E15\\Tarvix Flow / 47 / PA / V2.03.00";
+const char* const kDeviceKey =
+    "HKEY_LOCAL_MACHINE\\SOFTWARE\\Nequizer\\PB\\DTMs\\E15\\Tarvix Flow / 47 / PA / V2.03.00";
 
 // An empty folder would mean the user's own store: refused before anything is done.
 TEST(CliRegistry, AnEmptyStoreFolderIsRefused) {
