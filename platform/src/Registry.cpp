@@ -560,6 +560,9 @@ LSTATUS guarded(const char* function, Body body, bool missingIsAnswer = false) {
             error = body();
         }
         if (error != ERROR_SUCCESS && !(missingIsAnswer && error == ERROR_FILE_NOT_FOUND)) report(function, error);
+        // The state is never destroyed: it keeps no memory between calls.
+        std::string().swap(state().subject);
+        std::string().swap(state().reason);
         return error;
     } catch (const std::bad_alloc&) {
         return ERROR_NOT_ENOUGH_MEMORY;
