@@ -1,6 +1,3 @@
-#include <algorithm>
-#include <initializer_list>
-
 #include "dtm/Exports.h"
 #include "module/Module.h"
 
@@ -21,6 +18,12 @@ public:
     ScopedKey& operator=(const ScopedKey&) = delete;
     PHKEY out() { return &key_; }
     HKEY get() const { return key_; }
+    // Closes now, with the answer: closing puts a new key into place.
+    LONG close() {
+        const LONG result = RegCloseKey(key_);
+        key_ = nullptr;
+        return result;
+    }
 
 private:
     HKEY key_ = nullptr;
@@ -42,33 +45,32 @@ bool writeDword(HKEY key, const char* name, DWORD value) {
     return RegSetValueExA(key, name, 0, REG_DWORD, data, sizeof data) == ERROR_SUCCESS;
 }
 
-bool allSucceeded(std::initializer_list<bool> results) {
-    return std::all_of(results.begin(), results.end(), [](bool ok) { return ok; });
-}
-
 }  // namespace
 
 // A refusal of the registry is reported; the installer must not take a
-// missing key for a registration.
+// missing key for a registration. A new key is built aside by the store and
+// appears, with all its values, when its handle is closed; when a value is
+// refused it is dropped instead, so the store stays as it was. An existing
+// key keeps all its values throughout, each either the old or the new one.
 extern "C" __attribute__((visibility("default"))) int32_t DllRegisterServer() {
     try {
         ScopedKey root;
         if (!connectLocalMachine(root)) return kSelfRegErrorClass;
         const CStrPP path = addTextString(kDeviceKeyPrefix, deviceIdentText);
         ScopedKey device;
+        DWORD disposition = 0;
         if (RegCreateKeyExA(root.get(), path.ptr(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr,
-                            device.out(), nullptr) != ERROR_SUCCESS) {
+                            device.out(), &disposition) != ERROR_SUCCESS) {
             return kSelfRegErrorClass;
         }
-        // Every value is written, in this order, even after a refused one.
-        const bool written = allSucceeded({
-            writeString(device.get(), "DLLPATH", modulePath),
-            writeString(device.get(), "Description", deviceDescription),
-            writeString(device.get(), "TechnicalDescription", technicalDescription),
-            writeDword(device.get(), "BottomBarStyle", 1),
-            writeDword(device.get(), "WriteNotAvailableVariablesToDevice", 1),
-        });
-        return written ? kSelfRegOk : kSelfRegErrorClass;
+        // In this order; the first refusal ends the registration.
+        const bool written = writeString(device.get(), "DLLPATH", modulePath) &&
+                             writeString(device.get(), "Description", deviceDescription) &&
+                             writeString(device.get(), "TechnicalDescription", technicalDescription) &&
+                             writeDword(device.get(), "BottomBarStyle", 1) &&
+                             writeDword(device.get(), "WriteNotAvailableVariablesToDevice", 1);
+        if (!written && disposition == REG_CREATED_NEW_KEY) RegDeleteKeyA(root.get(), path.ptr());
+        return device.close() == ERROR_SUCCESS && written ? kSelfRegOk : kSelfRegErrorClass;
     } catch (...) {
         return kSelfRegErrorClass;
     }

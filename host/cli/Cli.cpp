@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <iomanip>
 #include <limits>
@@ -104,7 +105,9 @@ Options parseArguments(const std::vector<std::string>& args) {
         if (name == "--plugin") {
             options.plugin = value();
         } else if (name == "--registry") {
+            // An empty folder would silently mean the user's own store.
             options.registry = value();
+            if (options.registry->empty()) throw UsageError("--registry needs a folder, got an empty value");
         } else if (name == "--set") {
             const std::string assignment = value();
             const std::size_t at = assignment.find('=');
@@ -633,18 +636,62 @@ Value registeredDevices() {
     return devices;
 }
 
-// The exports answer 0 whatever happened, so the store is read back afterwards.
+// What the store's calls reported while `call` ran: one line per failure.
+template <typename Call>
+std::vector<std::string> registryFailures(Call call) {
+    std::FILE* log = std::tmpfile();
+    std::vector<std::string> failures;
+    {
+        const std::optional<std::string> fd =
+            log != nullptr ? std::optional<std::string>(std::to_string(fileno(log))) : std::nullopt;
+        const EnvironmentOverride errors("DTM_REGISTRY_ERRORS_FD", fd);
+        call();
+    }
+    if (log == nullptr) return failures;
+    std::rewind(log);
+    std::string line;
+    for (int c; (c = std::fgetc(log)) != EOF;) {
+        if (c != '\n') {
+            line += static_cast<char>(c);
+        } else {
+            failures.push_back(line);
+            line.clear();
+        }
+    }
+    if (!line.empty()) failures.push_back(line);
+    std::fclose(log);
+    return failures;
+}
+
+// The exit status of a registration: a refusal is a failure, with what the
+// store said about it.
+int registrationResult(bool add, int32_t status, const std::vector<std::string>& failures) {
+    if (status == 0) return kExitOk;
+    std::string message = std::string(add ? "registration failed: DllRegisterServer returned "
+                                          : "unregistration failed: DllUnregisterServer returned ") +
+                          std::to_string(status);
+    if (failures.empty()) message += " (the store reported no cause)";
+    for (const std::string& failure : failures) message += "\n  " + cp1252ToUtf8(failure);
+    throw Failure(message);
+}
+
+// The exports answer only success or failure, so the store is read back
+// afterwards, and the store's own report says what failed.
 int registration(Context& context, bool add) {
     host::PluginModule& module = *context.module;
-    const int32_t status = add ? module.registerServer() : module.unregisterServer();
+    int32_t status = 0;
+    const std::vector<std::string> failures =
+        registryFailures([&] { status = add ? module.registerServer() : module.unregisterServer(); });
     Value answer = Value::object();
     answer.set("operation", add ? "register" : "unregister");
     answer.set("status", status);
     answer.set("store", platform::registryStoreRoot());
     answer.set("devices", registeredDevices());
+    Value& errors = answer.set("errors", Value::array());
+    for (const std::string& failure : failures) errors.push(Value(cp1252ToUtf8(failure)));
     if (context.options.json) {
         writeJson(context.out, answer);
-        return status == 0 ? kExitOk : kExitFailure;
+        return registrationResult(add, status, failures);
     }
     std::ostream& out = context.out;
     out << (add ? "DllRegisterServer" : "DllUnregisterServer") << " returned " << status << "\n"
@@ -658,7 +705,7 @@ int registration(Context& context, bool add) {
             out << "    " << name << " = " << scalarText(value) << "\n";
         }
     }
-    return status == 0 ? kExitOk : kExitFailure;
+    return registrationResult(add, status, failures);
 }
 
 int registerServer(Context& context) { return registration(context, true); }

@@ -2,11 +2,14 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -20,13 +23,29 @@ using platform::RegistryValue;
 
 constexpr const char* kKeyPrefix = "k.";
 constexpr const char* kValuePrefix = "v.";
+// Temporary files and keys renamed away for deletion.
 constexpr const char* kTempPrefix = "tmp.";
+// Keys being built aside until the handle that made them is closed.
+constexpr const char* kStagingPrefix = "new.";
 constexpr std::size_t kMaxEntryName = 255;
 
 struct OpenKey {
     HKEY root;
     std::vector<std::string> path;
     REGSAM access;
+    uint64_t pending = 0;  // the key built aside that closing this handle puts into place
+};
+
+// Keys made by RegCreateKeyExA, built in a folder of their own beside where
+// they belong. `top` is the first key that did not exist, `leaf` the key the
+// call named; `staging` stands for `top` and holds the keys down to `leaf`.
+struct Pending {
+    HKEY root;
+    std::vector<std::string> top;
+    std::vector<std::string> leaf;
+    std::string staging;
+    std::string target;
+    std::vector<std::string> madeFolders;  // the store's own folders made for it, outermost first
 };
 
 struct Fault {
@@ -39,7 +58,12 @@ struct State {
     std::map<HKEY, std::unique_ptr<OpenKey>> open;
     std::map<std::string, Fault> failures;
     std::map<std::string, int32_t> crashes;
+    std::map<uint64_t, Pending> pending;
+    uint64_t pendingCounter = 0;
     uint64_t tempCounter = 0;
+    // Why the current call failed, for the report.
+    std::string subject;
+    std::string reason;
 };
 
 // Never destroyed: keys may still be closed while other globals go away.
@@ -184,13 +208,69 @@ LONG fromErrno(int error) {
     }
 }
 
-LONG makeFolders(const std::string& path) {
-    for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
-        std::string part = path.substr(0, slash);
-        if (mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) return fromErrno(errno);
-        if (slash == std::string::npos) break;
+// The failure of a file-system call on `path`, with its cause kept for the report.
+LONG failed(int error, const std::string& path) {
+    state().reason = path + ": " + std::strerror(error);
+    return fromErrno(error);
+}
+
+LONG failed(LONG code, const std::string& path, const char* why) {
+    state().reason = path + ": " + why;
+    return code;
+}
+
+// Removes the folders in `made` (outermost first) that are still empty.
+void removeMade(const std::vector<std::string>& made) {
+    for (auto it = made.rbegin(); it != made.rend(); ++it) rmdir(it->c_str());
+}
+
+// Makes `path` and its missing parents, noting the folders it made in `made`
+// (outermost first); on failure it removes them again. ".." is resolved
+// against what exists, so that "a/b/../c" makes no "b". Links in the path
+// outside the store are followed: the user named them.
+LONG makeFolders(const std::string& path, std::vector<std::string>& made) {
+    std::error_code error;
+    std::filesystem::path target = std::filesystem::weakly_canonical(std::filesystem::absolute(path, error), error);
+    if (error) return failed(error.value(), path);
+    std::vector<std::string> missing;
+    for (std::filesystem::path part = target; !part.empty(); part = part.parent_path()) {
+        struct stat st {};
+        if (stat(part.c_str(), &st) == 0) {
+            if (!S_ISDIR(st.st_mode)) return failed(ENOTDIR, part.string());
+            break;
+        }
+        if (errno != ENOENT) return failed(errno, part.string());
+        missing.push_back(part.string());
+        if (part == part.parent_path()) break;
     }
-    return isKind(path, true) ? ERROR_SUCCESS : ERROR_PATH_NOT_FOUND;
+    std::vector<std::string> ours;
+    for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+        if (mkdir(it->c_str(), 0755) != 0 && errno != EEXIST) {
+            const LONG code = failed(errno, *it);
+            removeMade(ours);
+            return code;
+        }
+        ours.push_back(*it);
+    }
+    made.insert(made.end(), ours.begin(), ours.end());
+    return ERROR_SUCCESS;
+}
+
+// Makes the folder of a predefined root (and the store) when missing. The
+// root's folder is part of the store: a link there is not followed.
+LONG makeRootFolder(const std::string& folder, std::vector<std::string>& made) {
+    const std::size_t slash = folder.rfind('/');
+    LONG result = makeFolders(folder.substr(0, slash), made);
+    if (result != ERROR_SUCCESS) return result;
+    if (mkdir(folder.c_str(), 0755) == 0) {
+        made.push_back(folder);
+    } else if (errno != EEXIST) {
+        result = failed(errno, folder);
+    } else if (!isKind(folder, true)) {
+        result = failed(ERROR_CANTWRITE, folder, "not a folder (a file or a link is in the way)");
+    }
+    if (result != ERROR_SUCCESS) removeMade(made);
+    return result;
 }
 
 // "a\b\c" into its names. One "\" at the end is allowed; other empty names
@@ -214,35 +294,107 @@ LONG splitPath(const char* subKey, std::vector<std::string>& names) {
     return splitPath(std::string(subKey != nullptr ? subKey : ""), names);
 }
 
+// The folder of a predefined root. The store's path is taken as the kernel
+// resolves what exists of it, and the rest without "." and "..", so that
+// "a/b/../c" means "a/c" whether or not "a/b" exists.
 std::string rootFolder(HKEY root) {
     std::string store = platform::registryStoreRoot();
     if (store.empty()) return std::string();
+    std::error_code error;
+    std::filesystem::path resolved = std::filesystem::weakly_canonical(std::filesystem::absolute(store, error), error);
+    if (!error && !resolved.empty()) store = resolved.string();
     return store + "/" + rootFolderName(root);
 }
 
-// The folder of key `path` under `root`.
-LONG keyFolder(HKEY root, const std::vector<std::string>& path, std::string& folder) {
+bool samePath(const std::vector<std::string>& a, const std::vector<std::string>& b, std::size_t length) {
+    if (a.size() != length || b.size() < length) return false;
+    for (std::size_t i = 0; i < length; ++i) {
+        if (!sameName(a[i], b[i])) return false;
+    }
+    return true;
+}
+
+// The key being built aside whose first key is `path`'s first `length` names.
+const Pending* pendingTop(HKEY root, const std::vector<std::string>& path, std::size_t length) {
+    for (const auto& entry : state().pending) {
+        if (entry.second.root == root && samePath(entry.second.top, path, length)) return &entry.second;
+    }
+    return nullptr;
+}
+
+// The folder of key `path` under `root`, and whether it lies in a key still
+// being built aside. Keys built aside by this process are found; entries that
+// are not real folders (links among them) are not keys.
+LONG keyFolder(HKEY root, const std::vector<std::string>& path, std::string& folder, bool* aside = nullptr) {
     folder = rootFolder(root);
     if (folder.empty()) return ERROR_PATH_NOT_FOUND;
-    for (const std::string& name : path) {
+    if (aside != nullptr) *aside = false;
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        if (const Pending* pending = pendingTop(root, path, i + 1)) {
+            folder = pending->staging;
+            if (aside != nullptr) *aside = true;
+            continue;
+        }
+        if (i == 0 && !isKind(folder, true)) return ERROR_FILE_NOT_FOUND;
         std::string onDisk;
-        if (!findEntry(folder, kKeyPrefix, name, true, onDisk)) return ERROR_FILE_NOT_FOUND;
+        if (!findEntry(folder, kKeyPrefix, path[i], true, onDisk)) return ERROR_FILE_NOT_FOUND;
         folder += "/" + onDisk;
     }
+    if (path.empty() && !isKind(folder, true)) return ERROR_FILE_NOT_FOUND;
     return ERROR_SUCCESS;
 }
 
-// The folder of an open key; predefined roots are made when missing.
+// The folder of an open key.
 LONG openKeyFolder(const OpenKey& key, std::string& folder) {
-    if (key.path.empty()) {
-        folder = rootFolder(key.root);
-        return folder.empty() ? ERROR_PATH_NOT_FOUND : makeFolders(folder);
-    }
-    return keyFolder(key.root, key.path, folder) == ERROR_SUCCESS ? ERROR_SUCCESS : ERROR_KEY_DELETED;
+    if (keyFolder(key.root, key.path, folder) == ERROR_SUCCESS) return ERROR_SUCCESS;
+    return key.path.empty() ? ERROR_FILE_NOT_FOUND : ERROR_KEY_DELETED;
 }
 
-std::string tempName(const std::string& folder) {
-    return folder + "/" + kTempPrefix + std::to_string(getpid()) + "." + std::to_string(++state().tempCounter);
+// Names of temporary entries carry the process that made them, so that a
+// later writer can tell a leftover of a dead process from work in progress.
+std::string tempName(const std::string& folder, const char* prefix = kTempPrefix) {
+    return folder + "/" + prefix + std::to_string(getpid()) + "." + std::to_string(++state().tempCounter);
+}
+
+// Whether a temporary entry's maker is gone.
+bool leftover(const std::string& name) {
+    const char* prefix = startsWith(name, kTempPrefix)      ? kTempPrefix
+                         : startsWith(name, kStagingPrefix) ? kStagingPrefix
+                                                            : nullptr;
+    if (prefix == nullptr) return false;
+    const std::string rest = name.substr(std::strlen(prefix));
+    const std::size_t dot = rest.find('.');
+    if (dot == 0 || dot == std::string::npos || rest.find_first_not_of("0123456789") != dot || dot > 9) return false;
+    const pid_t pid = static_cast<pid_t>(std::stol(rest.substr(0, dot)));
+    if (pid <= 0 || pid == getpid()) return false;
+    return kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+// Removes what interrupted writes of dead processes left in `folder` and the
+// keys below it.
+void removeLeftovers(const std::string& folder, int depth = 0) {
+    if (depth > 512) return;
+    DIR* dir = opendir(folder.c_str());
+    if (dir == nullptr) return;
+    std::vector<std::string> doomed;
+    std::vector<std::string> keys;
+    while (dirent* entry = readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (leftover(name)) {
+            doomed.push_back(folder + "/" + name);
+        } else if (startsWith(name, kKeyPrefix) && isKind(folder + "/" + name, true)) {
+            keys.push_back(folder + "/" + name);
+        }
+    }
+    closedir(dir);
+    std::error_code ignored;
+    for (const std::string& path : doomed) std::filesystem::remove_all(path, ignored);
+    for (const std::string& key : keys) removeLeftovers(key, depth + 1);
+}
+
+void removeLeftovers(HKEY root) {
+    const std::string folder = rootFolder(root);
+    if (!folder.empty() && isKind(folder, true)) removeLeftovers(folder);
 }
 
 void syncFolder(const std::string& folder) {
@@ -259,15 +411,15 @@ LONG writeAtomically(const std::string& folder, const std::string& name, const s
     int fd = -1;
     while (fd < 0) {
         temp = tempName(folder);
-        fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd < 0 && errno != EEXIST) return fromErrno(errno);
+        fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+        if (fd < 0 && errno != EEXIST) return failed(errno, temp);
     }
     std::size_t written = 0;
     while (written < bytes.size()) {
         ssize_t n = write(fd, bytes.data() + written, bytes.size() - written);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
-            LONG error = fromErrno(n < 0 ? errno : ENOSPC);
+            LONG error = failed(n < 0 ? errno : ENOSPC, temp);
             close(fd);
             unlink(temp.c_str());
             return error;
@@ -275,13 +427,13 @@ LONG writeAtomically(const std::string& folder, const std::string& name, const s
         written += static_cast<std::size_t>(n);
     }
     if (fsync(fd) != 0 || close(fd) != 0) {
-        LONG error = fromErrno(errno);
+        LONG error = failed(errno, temp);
         unlink(temp.c_str());
         return error;
     }
     if (crash) return ERROR_WRITE_FAULT;  // the temporary file stays, as after a real crash
     if (rename(temp.c_str(), (folder + "/" + name).c_str()) != 0) {
-        LONG error = fromErrno(errno);
+        LONG error = failed(errno, folder + "/" + name);
         unlink(temp.c_str());
         return error;
     }
@@ -290,7 +442,7 @@ LONG writeAtomically(const std::string& folder, const std::string& name, const s
 }
 
 bool readFile(const std::string& path, std::vector<BYTE>& bytes) {
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) return false;
     bytes.clear();
     BYTE buffer[4096];
@@ -349,15 +501,69 @@ std::vector<std::string> joined(const std::vector<std::string>& a, const std::ve
     return path;
 }
 
+std::string keyText(HKEY root, const std::vector<std::string>& path) {
+    std::string text = rootFolderName(root) != nullptr ? rootFolderName(root) : "?";
+    for (const std::string& name : path) text += "\\" + name;
+    return text;
+}
+
+const char* errorText(LONG error) {
+    switch (error) {
+    case ERROR_FILE_NOT_FOUND: return "no such key";
+    case ERROR_PATH_NOT_FOUND: return "no registry store (neither DTM_REGISTRY_ROOT, XDG_DATA_HOME nor HOME is set)";
+    case ERROR_ACCESS_DENIED: return "access denied";
+    case ERROR_INVALID_HANDLE: return "invalid key handle";
+    case ERROR_NOT_ENOUGH_MEMORY: return "out of memory";
+    case ERROR_INVALID_PARAMETER: return "invalid argument or name";
+    case ERROR_DISK_FULL: return "disk full";
+    case ERROR_KEY_DELETED: return "the key was deleted";
+    case ERROR_ALREADY_EXISTS: return "the key was made by someone else meanwhile";
+    default: return "write fault";
+    }
+}
+
+// A failed call is written as one line to the file descriptor named by
+// DTM_REGISTRY_ERRORS_FD, when set: which call failed on which key and why.
+void report(const char* function, LONG error) {
+    const char* fdText = std::getenv("DTM_REGISTRY_ERRORS_FD");
+    if (fdText == nullptr || *fdText == '\0') return;
+    char* end = nullptr;
+    const long fd = std::strtol(fdText, &end, 10);
+    if (*end != '\0' || fd < 0 || fd > 65535) return;
+    std::string line = std::string(function) + " on " + (state().subject.empty() ? "?" : state().subject) + ": " +
+                       (state().reason.empty() ? errorText(error) : state().reason) + " (error " +
+                       std::to_string(error) + ")\n";
+    const char* data = line.data();
+    std::size_t left = line.size();
+    while (left > 0) {
+        const ssize_t n = write(static_cast<int>(fd), data, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        data += n;
+        left -= static_cast<std::size_t>(n);
+    }
+}
+
 // Runs `body` with the state locked, after the fault hook of `function`;
-// nothing escapes as an exception.
+// nothing escapes as an exception. Failures are reported, except a missing
+// key where that is an answer rather than a failure.
 template <typename Body>
-LSTATUS guarded(const char* function, Body body) {
+LSTATUS guarded(const char* function, Body body, bool missingIsAnswer = false) {
     try {
         std::lock_guard<std::mutex> lock(state().mutex);
+        state().subject.clear();
+        state().reason.clear();
         LONG error = ERROR_SUCCESS;
-        if (takeFailure(function, error)) return error;
-        return body();
+        if (takeFailure(function, error)) {
+            state().reason = "refused by the fault hook";
+        } else {
+            error = body();
+        }
+        if (error != ERROR_SUCCESS && !(missingIsAnswer && error == ERROR_FILE_NOT_FOUND)) report(function, error);
+        // The state is never destroyed: it keeps no memory between calls.
+        std::string().swap(state().subject);
+        std::string().swap(state().reason);
+        return error;
     } catch (const std::bad_alloc&) {
         return ERROR_NOT_ENOUGH_MEMORY;
     } catch (...) {
@@ -365,24 +571,66 @@ LSTATUS guarded(const char* function, Body body) {
     }
 }
 
+// Drops a key built aside, with the store folders made for it.
+void discard(uint64_t id) {
+    auto it = state().pending.find(id);
+    if (it == state().pending.end()) return;
+    std::error_code ignored;
+    std::filesystem::remove_all(it->second.staging, ignored);
+    removeMade(it->second.madeFolders);
+    state().pending.erase(it);
+}
+
+// Moves a key built aside into place in one step; an entry of the same name
+// that appeared meanwhile is not replaced.
+LONG publish(uint64_t id) {
+    auto it = state().pending.find(id);
+    if (it == state().pending.end()) return ERROR_SUCCESS;  // deleted before it appeared
+    const Pending& pending = it->second;
+    state().subject = keyText(pending.root, pending.top);
+    syncFolder(pending.staging);
+    int result = renameat2(AT_FDCWD, pending.staging.c_str(), AT_FDCWD, pending.target.c_str(), RENAME_NOREPLACE);
+    if (result != 0 && (errno == EINVAL || errno == ENOSYS)) {
+        // A file system without the flag: the check and the rename are two steps.
+        struct stat st {};
+        if (lstat(pending.target.c_str(), &st) == 0) {
+            errno = EEXIST;
+        } else {
+            result = rename(pending.staging.c_str(), pending.target.c_str());
+        }
+    }
+    LONG error = ERROR_SUCCESS;
+    if (result != 0) {
+        error = errno == EEXIST || errno == ENOTEMPTY
+                    ? failed(ERROR_ALREADY_EXISTS, pending.target, "appeared meanwhile; the key was not replaced")
+                    : failed(errno, pending.target);
+        discard(id);
+        return error;
+    }
+    syncFolder(pending.target.substr(0, pending.target.rfind('/')));
+    state().pending.erase(it);
+    return ERROR_SUCCESS;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
 
+// Connecting makes nothing: folders are made when a key or value is written.
 LSTATUS RegConnectRegistryA(LPCSTR machineName, HKEY key, PHKEY result) {
     return guarded("RegConnectRegistryA", [&]() -> LONG {
         if (result == nullptr) return ERROR_INVALID_PARAMETER;
         if (machineName != nullptr && *machineName != '\0') return ERROR_BAD_NETPATH;
         if (key != HKEY_LOCAL_MACHINE && key != HKEY_USERS) return ERROR_INVALID_HANDLE;
-        std::string folder = rootFolder(key);
-        if (folder.empty()) return ERROR_PATH_NOT_FOUND;
-        LONG made = makeFolders(folder);
-        if (made != ERROR_SUCCESS) return made;
+        state().subject = keyText(key, {});
+        if (rootFolder(key).empty()) return ERROR_PATH_NOT_FOUND;
         *result = newHandle(OpenKey{key, {}, KEY_ALL_ACCESS});
         return ERROR_SUCCESS;
     });
 }
 
+// Keys that do not exist yet are built aside and appear, all together with
+// what was written into them, when the returned handle is closed.
 LSTATUS RegCreateKeyExA(HKEY key, LPCSTR subKey, DWORD reserved, LPSTR /*keyClass*/, DWORD options, REGSAM desired,
                         const LPSECURITY_ATTRIBUTES /*security*/, PHKEY result, LPDWORD disposition) {
     return guarded("RegCreateKeyExA", [&]() -> LONG {
@@ -393,94 +641,199 @@ LSTATUS RegCreateKeyExA(HKEY key, LPCSTR subKey, DWORD reserved, LPSTR /*keyClas
         if (!resolve(key, parent)) return ERROR_INVALID_HANDLE;
         std::vector<std::string> names;
         LONG split = splitPath(subKey, names);
+        state().subject = keyText(parent.root, parent.path) + (subKey != nullptr && *subKey != '\0' ? "\\" : "") +
+                          (subKey != nullptr ? subKey : "");
         if (split != ERROR_SUCCESS) return split;
         if (!names.empty() && (parent.access & KEY_CREATE_SUB_KEY) == 0) return ERROR_ACCESS_DENIED;
+        const std::vector<std::string> path = joined(parent.path, names);
+        removeLeftovers(parent.root);
+
+        // The keys that exist, down to the first that does not.
         std::string folder;
-        LONG located = openKeyFolder(parent, folder);
-        if (located != ERROR_SUCCESS) return located;
-        bool created = false;
-        for (const std::string& name : names) {
-            std::string onDisk;
-            if (!findEntry(folder, kKeyPrefix, name, true, onDisk)) {
-                // A folder appears whole or not at all: no half-made key.
-                onDisk = kKeyPrefix + encode(name);
-                if (mkdir((folder + "/" + onDisk).c_str(), 0755) != 0 && errno != EEXIST) return fromErrno(errno);
-                created = true;
-            }
-            folder += "/" + onDisk;
+        std::vector<std::string> made;
+        bool aside = false;
+        std::size_t existing = 0;
+        if (keyFolder(parent.root, {}, folder) != ERROR_SUCCESS) {
+            if (!parent.path.empty()) return ERROR_KEY_DELETED;
+            if (rootFolder(parent.root).empty()) return ERROR_PATH_NOT_FOUND;
+            LONG rooted = makeRootFolder(folder, made);
+            if (rooted != ERROR_SUCCESS) return rooted;
         }
-        *result = newHandle(OpenKey{parent.root, joined(parent.path, names), desired});
-        if (disposition != nullptr) *disposition = created ? REG_CREATED_NEW_KEY : REG_OPENED_EXISTING_KEY;
+        for (; existing < path.size(); ++existing) {
+            std::vector<std::string> prefix(path.begin(), path.begin() + static_cast<std::ptrdiff_t>(existing) + 1);
+            std::string next;
+            bool nextAside = false;
+            if (keyFolder(parent.root, prefix, next, &nextAside) != ERROR_SUCCESS) break;
+            folder = next;
+            aside = nextAside;
+        }
+        if (existing < parent.path.size()) {
+            removeMade(made);
+            return ERROR_KEY_DELETED;
+        }
+        if (existing == path.size()) {
+            removeMade(made);
+            *result = newHandle(OpenKey{parent.root, path, desired});
+            if (disposition != nullptr) *disposition = REG_OPENED_EXISTING_KEY;
+            return ERROR_SUCCESS;
+        }
+
+        // A folder of the same name that is no key (a file or a link) is in the way.
+        const std::string firstName = kKeyPrefix + encode(path[existing]);
+        struct stat st {};
+        if (lstat((folder + "/" + firstName).c_str(), &st) == 0) {
+            removeMade(made);
+            return failed(ERROR_CANTWRITE, folder + "/" + firstName,
+                          "not a key folder (a file or a link is in the way)");
+        }
+        uint64_t id = 0;
+        std::string top;
+        if (aside) {
+            // Inside a key that is itself still being built aside: nobody else sees it yet.
+            top = folder + "/" + firstName;
+            if (mkdir(top.c_str(), 0755) != 0) return failed(errno, top);
+        } else {
+            top = tempName(folder, kStagingPrefix);
+            if (mkdir(top.c_str(), 0755) != 0) {
+                const LONG error = failed(errno, top);
+                removeMade(made);
+                return error;
+            }
+            id = ++state().pendingCounter;
+            std::vector<std::string> topPath(path.begin(), path.begin() + static_cast<std::ptrdiff_t>(existing) + 1);
+            state().pending.emplace(id, Pending{parent.root, topPath, path, top, folder + "/" + firstName, made});
+        }
+        std::string below = top;
+        for (std::size_t i = existing + 1; i < path.size(); ++i) {
+            below += "/" + (kKeyPrefix + encode(path[i]));
+            if (mkdir(below.c_str(), 0755) != 0) {
+                const LONG error = failed(errno, below);
+                if (id != 0) {
+                    discard(id);
+                } else {
+                    std::error_code ignored;
+                    std::filesystem::remove_all(top, ignored);
+                }
+                return error;
+            }
+        }
+        *result = newHandle(OpenKey{parent.root, path, desired, id});
+        if (disposition != nullptr) *disposition = REG_CREATED_NEW_KEY;
         return ERROR_SUCCESS;
     });
 }
 
 LSTATUS RegOpenKeyExA(HKEY key, LPCSTR subKey, DWORD options, REGSAM desired, PHKEY result) {
-    return guarded("RegOpenKeyExA", [&]() -> LONG {
-        if (result == nullptr || options != 0) return ERROR_INVALID_PARAMETER;
-        OpenKey parent;
-        if (!resolve(key, parent)) return ERROR_INVALID_HANDLE;
-        std::vector<std::string> names;
-        LONG split = splitPath(subKey, names);
-        if (split != ERROR_SUCCESS) return split;
-        std::vector<std::string> path = joined(parent.path, names);
-        std::string folder;
-        if (keyFolder(parent.root, path, folder) != ERROR_SUCCESS || !isKind(folder, true)) {
-            return ERROR_FILE_NOT_FOUND;
-        }
-        *result = newHandle(OpenKey{parent.root, path, desired});
-        return ERROR_SUCCESS;
-    });
+    return guarded(
+        "RegOpenKeyExA",
+        [&]() -> LONG {
+            if (result == nullptr || options != 0) return ERROR_INVALID_PARAMETER;
+            OpenKey parent;
+            if (!resolve(key, parent)) return ERROR_INVALID_HANDLE;
+            std::vector<std::string> names;
+            LONG split = splitPath(subKey, names);
+            std::vector<std::string> path = joined(parent.path, names);
+            state().subject = keyText(parent.root, path);
+            if (split != ERROR_SUCCESS) return split;
+            if ((desired & (KEY_SET_VALUE | KEY_CREATE_SUB_KEY)) != 0) removeLeftovers(parent.root);
+            std::string folder;
+            if (keyFolder(parent.root, path, folder) != ERROR_SUCCESS || !isKind(folder, true)) {
+                return ERROR_FILE_NOT_FOUND;
+            }
+            *result = newHandle(OpenKey{parent.root, path, desired});
+            return ERROR_SUCCESS;
+        },
+        true);
 }
 
 LSTATUS RegSetValueExA(HKEY key, LPCSTR valueName, DWORD reserved, DWORD type, const BYTE* data, DWORD size) {
     return guarded("RegSetValueExA", [&]() -> LONG {
         OpenKey target;
         if (!resolve(key, target)) return ERROR_INVALID_HANDLE;
+        state().subject = keyText(target.root, target.path);
         if (reserved != 0 || (data == nullptr && size > 0)) return ERROR_INVALID_PARAMETER;
         if ((target.access & KEY_SET_VALUE) == 0) return ERROR_ACCESS_DENIED;
         std::string name = valueName != nullptr ? valueName : "";
+        state().subject += " value \"" + name + "\"";
         if (!fitsEntry(name)) return ERROR_INVALID_PARAMETER;
         std::string folder;
-        LONG located = openKeyFolder(target, folder);
-        if (located != ERROR_SUCCESS) return located;
+        std::vector<std::string> made;
+        if (target.path.empty() && keyFolder(target.root, {}, folder) != ERROR_SUCCESS) {
+            // A value of a predefined root: its folder is made now.
+            if (folder.empty()) return ERROR_PATH_NOT_FOUND;
+            LONG rooted = makeRootFolder(folder, made);
+            if (rooted != ERROR_SUCCESS) return rooted;
+        } else {
+            LONG located = openKeyFolder(target, folder);
+            if (located != ERROR_SUCCESS) return located;
+        }
         std::string onDisk;
-        if (!findEntry(folder, kValuePrefix, name, false, onDisk)) onDisk = kValuePrefix + encode(name);
+        if (!findEntry(folder, kValuePrefix, name, false, onDisk)) {
+            onDisk = kValuePrefix + encode(name);
+            struct stat st {};
+            if (lstat((folder + "/" + onDisk).c_str(), &st) == 0) {
+                removeMade(made);
+                return failed(ERROR_CANTWRITE, folder + "/" + onDisk,
+                              "not a value file (a folder or a link is in the way)");
+            }
+        }
         // Stored as the type (4 bytes, little-endian) followed by the data.
         std::vector<BYTE> bytes;
         for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<BYTE>(type >> shift));
         if (size > 0) bytes.insert(bytes.end(), data, data + size);
-        return writeAtomically(folder, onDisk, bytes, takeCrash("RegSetValueExA"));
+        const LONG written = writeAtomically(folder, onDisk, bytes, takeCrash("RegSetValueExA"));
+        if (written != ERROR_SUCCESS) removeMade(made);
+        return written;
     });
 }
 
 LSTATUS RegDeleteKeyA(HKEY key, LPCSTR subKey) {
-    return guarded("RegDeleteKeyA", [&]() -> LONG {
-        OpenKey parent;
-        if (!resolve(key, parent)) return ERROR_INVALID_HANDLE;
-        std::vector<std::string> names;
-        LONG split = splitPath(subKey, names);
-        if (split != ERROR_SUCCESS) return split;
-        if (names.empty()) return ERROR_INVALID_PARAMETER;
-        std::string folder;
-        if (keyFolder(parent.root, joined(parent.path, names), folder) != ERROR_SUCCESS) return ERROR_FILE_NOT_FOUND;
-        if (!entries(folder, kKeyPrefix, true).empty()) return ERROR_ACCESS_DENIED;  // keys with subkeys stay
-        // Renamed away first, so the key vanishes at once; its leftovers are ignored.
-        std::string parentFolder = folder.substr(0, folder.rfind('/'));
-        std::string doomed = tempName(parentFolder);
-        if (rename(folder.c_str(), doomed.c_str()) != 0) return fromErrno(errno);
-        syncFolder(parentFolder);
-        if (takeCrash("RegDeleteKeyA")) return ERROR_WRITE_FAULT;
-        std::error_code ignored;
-        std::filesystem::remove_all(doomed, ignored);
-        return ERROR_SUCCESS;
-    });
+    return guarded(
+        "RegDeleteKeyA",
+        [&]() -> LONG {
+            OpenKey parent;
+            if (!resolve(key, parent)) return ERROR_INVALID_HANDLE;
+            std::vector<std::string> names;
+            LONG split = splitPath(subKey, names);
+            const std::vector<std::string> path = joined(parent.path, names);
+            state().subject = keyText(parent.root, path);
+            if (split != ERROR_SUCCESS) return split;
+            if (names.empty()) return ERROR_INVALID_PARAMETER;
+            // A key still being built aside is dropped with the keys made for it.
+            for (const auto& entry : state().pending) {
+                if (entry.second.root == parent.root && samePath(entry.second.leaf, path, path.size())) {
+                    discard(entry.first);
+                    return ERROR_SUCCESS;
+                }
+            }
+            removeLeftovers(parent.root);
+            std::string folder;
+            if (keyFolder(parent.root, path, folder) != ERROR_SUCCESS) return ERROR_FILE_NOT_FOUND;
+            if (!entries(folder, kKeyPrefix, true).empty()) {
+                return failed(ERROR_ACCESS_DENIED, folder, "the key has subkeys");  // keys with subkeys stay
+            }
+            // Renamed away first, so the key vanishes at once; the rest is cleaned later if need be.
+            std::string parentFolder = folder.substr(0, folder.rfind('/'));
+            std::string doomed = tempName(parentFolder);
+            if (rename(folder.c_str(), doomed.c_str()) != 0) return failed(errno, folder);
+            syncFolder(parentFolder);
+            if (takeCrash("RegDeleteKeyA")) return ERROR_WRITE_FAULT;
+            std::error_code ignored;
+            std::filesystem::remove_all(doomed, ignored);
+            return ERROR_SUCCESS;
+        },
+        true);
 }
 
+// Closing the handle that made a key puts the key into place.
 LSTATUS RegCloseKey(HKEY key) {
     return guarded("RegCloseKey", [&]() -> LONG {
         if (rootFolderName(key) != nullptr) return ERROR_SUCCESS;
-        return state().open.erase(key) == 1 ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
+        auto it = state().open.find(key);
+        if (it == state().open.end()) return ERROR_INVALID_HANDLE;
+        const uint64_t pending = it->second->pending;
+        state().open.erase(it);
+        return publish(pending);
     });
 }
 

@@ -106,12 +106,11 @@ TEST_F(Registration, ReportsRefusals) {
         bool keyAfterwards;
         std::vector<std::string> valuesAfterwards;
     };
-    const std::vector<std::string> allButPath = {"BottomBarStyle", "Description", "TechnicalDescription",
-                                                 "WriteNotAvailableVariablesToDevice"};
     const Case cases[] = {
         {"RegConnectRegistryA", false, DllRegisterServer, false, {}},
         {"RegCreateKeyExA", false, DllRegisterServer, false, {}},
-        {"RegSetValueExA", false, DllRegisterServer, true, allButPath},  // the following writes still happen
+        {"RegSetValueExA", false, DllRegisterServer, false, {}},  // a new key appears whole or not at all
+        {"RegSetValueExA", true, DllRegisterServer, true, kValueNames},  // an existing one stays whole
         {"RegConnectRegistryA", true, DllUnregisterServer, true, kValueNames},
         {"RegOpenKeyExA", true, DllUnregisterServer, true, kValueNames},
         {"RegDeleteKeyA", true, DllUnregisterServer, true, kValueNames},
@@ -127,6 +126,10 @@ TEST_F(Registration, ReportsRefusals) {
         EXPECT_EQ(registered(), c.keyAfterwards);
         EXPECT_EQ(platform::registryValueNames(HKEY_LOCAL_MACHINE, kKey), c.valuesAfterwards);
         EXPECT_EQ(platform::registryOpenHandles(), 0);
+        // Nothing was made where nothing was before.
+        if (!c.registerFirst) {
+            EXPECT_TRUE(fresh.everything().empty());
+        }
     }
 }
 

@@ -8,10 +8,19 @@
 // folder. Key and value names may hold any bytes: every name is encoded into
 // one file name that is never "." or ".." and never holds "/", so no name can
 // reach outside its key. Names match without regard to ASCII case, as on
-// Windows. A value is written to a temporary file and renamed into place, and
-// a key is deleted by renaming it away first, so a crash leaves either the old
-// or the new state, never a half-written one; leftovers of a crash are
-// ignored.
+// Windows. A value is written to a temporary file and renamed into place. A
+// key that RegCreateKeyExA makes is built aside, with the keys it makes above
+// it, and moved into place in one rename when the handle that made it is
+// closed: other processes see it whole, values and all, or not at all (this
+// process finds it at once). Deleting it before then drops it. A key is
+// deleted by renaming it away first. Leftovers of interrupted writes, named
+// after the process that made them, are removed once that process is gone,
+// when the store is next opened for writing. Connecting and reading make no
+// folders; a failed call removes the folders it made. Entries inside the
+// store that are links are not followed (nor taken for keys or values).
+//
+// When DTM_REGISTRY_ERRORS_FD names an open file descriptor, every failed
+// call writes one line to it: the call, the key and the cause.
 #pragma once
 
 #include <cstdint>

@@ -1,0 +1,114 @@
+// dtmhost register and unregister where the store cannot be used: the exit
+// status, and a message that says which call failed on which key and why.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/JsonReader.h"
+#include "host/cli/Cli.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+
+struct ToolRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+ToolRun tool(std::vector<std::string> args) {
+    args.insert(args.begin(), {"--plugin", DTM_PLUGIN_PATH});
+    std::ostringstream out, err;
+    const int status = cli::runTool(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (fs::temp_directory_path() / "dtmhost-registry-XXXXXX").string();
+        path_ = mkdtemp(pattern.data());
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        fs::permissions(path_, fs::perms::owner_all, ignored);
+        fs::remove_all(path_, ignored);
+    }
+    const fs::path& path() const { return path_; }
+    std::vector<std::string> everything() const {
+        std::vector<std::string> paths;
+        for (const auto& entry : fs::recursive_directory_iterator(path_)) paths.push_back(entry.path().string());
+        return paths;
+    }
+
+private:
+    fs::path path_;
+};
+
+const char* const kDeviceKey =
+    "HKEY_LOCAL_MACHINE\\SOFTWARE\\Nequizer\\PB\\DTMs\\E15\\Tarvix Flow / 47 / PA / V2.03.00";
+
+// An empty folder would mean the user's own store: refused before anything is done.
+TEST(CliRegistry, AnEmptyStoreFolderIsRefused) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--registry=", "unregister"},
+                                                 std::vector<std::string>{"--registry", "", "register"}}) {
+        const ToolRun run = tool(args);
+        EXPECT_EQ(run.status, cli::kExitUsage);
+        EXPECT_EQ(run.out, "");
+        EXPECT_THAT(run.err, HasSubstr("--registry needs a folder, got an empty value"));
+    }
+}
+
+TEST(CliRegistry, AStoreThatIsAFileIsNamedInTheFailure) {
+    TempFolder folder;
+    const fs::path file = folder.path() / "store";
+    std::ofstream(file) << "not a folder";
+    const ToolRun run = tool({"--registry", file.string(), "register"});
+    EXPECT_EQ(run.status, cli::kExitFailure);
+    EXPECT_THAT(run.out, HasSubstr("DllRegisterServer returned -2147220991\n"));
+    EXPECT_EQ(run.err, std::string("dtmhost: registration failed: DllRegisterServer returned -2147220991\n"
+                                   "  RegCreateKeyExA on ") +
+                           kDeviceKey + ": " + file.string() + ": Not a directory (error 2)\n");
+
+    const ToolRun json = tool({"--json", "--registry", file.string(), "register"});
+    EXPECT_EQ(json.status, cli::kExitFailure);
+    const cli::Value answer = clitest::parseJson(json.out);
+    EXPECT_EQ(answer.find("status")->asInt(), -2147220991);
+    ASSERT_EQ(answer.find("errors")->elements().size(), 1u);
+    EXPECT_THAT(answer.find("errors")->elements()[0].asString(), HasSubstr("RegCreateKeyExA on "));
+    EXPECT_EQ(folder.everything(), std::vector<std::string>{file.string()});
+}
+
+TEST(CliRegistry, AReadOnlyStoreIsNamedInTheFailure) {
+    if (geteuid() == 0) GTEST_SKIP() << "permissions do not hold for root";
+    TempFolder folder;
+    fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    const fs::path store = folder.path() / "store";
+    const ToolRun run = tool({"--registry", store.string(), "register"});
+    EXPECT_EQ(run.status, cli::kExitFailure);
+    EXPECT_THAT(run.err, HasSubstr(std::string("RegCreateKeyExA on ") + kDeviceKey + ": " + store.string() +
+                                   ": Permission denied (error 5)"));
+    EXPECT_TRUE(folder.everything().empty());
+}
+
+// A mistyped store is not made by unregistering: there is nothing to remove.
+TEST(CliRegistry, UnregisteringFromAMistypedStoreMakesNothing) {
+    TempFolder folder;
+    const ToolRun run = tool({"--registry", (folder.path() / "mistyped" / "store").string(), "unregister"});
+    EXPECT_EQ(run.status, cli::kExitOk) << run.err;
+    EXPECT_THAT(run.out, HasSubstr("(no device keys)"));
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(folder.everything().empty());
+}
+
+}  // namespace
