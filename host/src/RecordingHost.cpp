@@ -1,8 +1,6 @@
 #include "host/RecordingHost.h"
 
 #include <cctype>
-#include <cerrno>
-#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -60,23 +58,16 @@ bool isDouble(int32_t size) { return size == 8; }
 std::optional<double> parseFloat(const std::string& text, int32_t size) {
     // Plain decimal notation only: no blanks, "nan", "inf" or hexadecimal floats.
     if (text.empty() || text.find_first_not_of("0123456789+-.eE") != std::string::npos) return std::nullopt;
-    errno = 0;
-    char* stop = nullptr;
-    const double value = std::strtod(text.c_str(), &stop);
-    if (stop != text.c_str() + text.size() || !std::isfinite(value)) return std::nullopt;
     // An underflow still gives the nearest value (a denormal); only a value that vanished is refused.
     const std::string mantissa = text.substr(0, text.find_first_of("eE"));
     const bool nonZero = mantissa.find_first_of("123456789") != std::string::npos;
-    if (isDouble(size)) {
-        if (value == 0.0 && nonZero) return std::nullopt;
-        return value;
-    }
-    // Anything that rounds to at most the largest 4-byte float (half its last step above it).
-    const double limit = static_cast<double>(FLT_MAX) + std::ldexp(1.0, 103);
-    if (std::fabs(value) >= limit) return std::nullopt;
-    const float narrow = static_cast<float>(value);
-    if (narrow == 0.0F && nonZero) return std::nullopt;
-    return static_cast<double>(narrow);
+    char* stop = nullptr;
+    // A 4-byte float is read as one: going through a double would round twice.
+    const double value = isDouble(size) ? std::strtod(text.c_str(), &stop)
+                                        : static_cast<double>(std::strtof(text.c_str(), &stop));
+    if (stop != text.c_str() + text.size() || !std::isfinite(value)) return std::nullopt;
+    if (value == 0.0 && nonZero) return std::nullopt;
+    return value;
 }
 
 // Numbers compared by value (integers exactly); strings are never out of range.
@@ -174,17 +165,22 @@ std::string typeDescription(enumDDVariableType type, int32_t size) {
 bool withinLimits(const CDDType& type, const CDDCommonVariant& value, std::string* reason) {
     if (type.getType() == DD_TYPE_ASCII || !value.isNumeric()) return true;
     std::string ranges;
-    bool inRange = true;
+    bool limited = false;
+    bool inRange = false;
     for (const CDDType::Range& range : type.getRanges()) {
         if (range.min.isEmpty() && range.max.isEmpty()) continue;
+        limited = true;
         const bool above = range.min.isEmpty() || compareNumbers(value, range.min) >= 0;
         const bool below = range.max.isEmpty() || compareNumbers(value, range.max) <= 0;
-        if (above && below) return true;
-        inRange = false;
+        // Within a range, an enumerated value must still be one of its enumerators.
+        if (above && below) {
+            inRange = true;
+            break;
+        }
         if (!ranges.empty()) ranges += ", ";
         ranges += (range.min.isEmpty() ? "" : range.min.describe()) + ".." + (range.max.isEmpty() ? "" : range.max.describe());
     }
-    if (!inRange) {
+    if (limited && !inRange) {
         if (reason != nullptr) *reason = "outside its range " + ranges;
         return false;
     }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <limits>
 #include <string>
 
 #include "HostFixture.h"
@@ -72,8 +73,36 @@ TEST(EntryParsing, AcceptsExactlyWhatTheTypeAndSizeCanHold) {
     }
     // A 4-byte float keeps the value as that float holds it.
     EXPECT_EQ(host::parseEntry(DD_TYPE_FLOAT, 4, "3.4028235e+38")->getDouble(), static_cast<double>(FLT_MAX));
+    // Rounded once, straight to a 4-byte float: just below half a step above
+    // the largest float (or the smallest denormal) still rounds to it, though
+    // the nearest double is that halfway point itself.
+    const auto largest = host::parseEntry(DD_TYPE_FLOAT, 4, "3.40282356779733661637539395458142568447e38");
+    ASSERT_TRUE(largest.has_value());
+    EXPECT_EQ(largest->getDouble(), static_cast<double>(FLT_MAX));
+    const auto smallest = host::parseEntry(DD_TYPE_FLOAT, 4, "7.006492321624085354618647916449580656402e-46");
+    ASSERT_TRUE(smallest.has_value());
+    EXPECT_EQ(smallest->getDouble(), static_cast<double>(std::numeric_limits<float>::denorm_min()));
+    EXPECT_FALSE(host::parseEntry(DD_TYPE_FLOAT, 4, "7.00649232162408535461864791644958065640130970938257885878534141944895541342930300743319094181060791015625e-46"));
     EXPECT_EQ(host::typeDescription(DD_TYPE_FLOAT, 4), "4-byte float");
     EXPECT_EQ(host::typeDescription(DD_TYPE_INTEGER, 2), "signed 2-byte integer");
+}
+
+TEST(EntryLimits, AnEnumeratedValueWithinARangeMustStillBeAnEnumerator) {
+    CDDType type(DD_TYPE_ENUMERATED);
+    type.putSize(1);
+    type.putMinValues(0, CDDCommonVariant(0));
+    type.putMaxValues(0, CDDCommonVariant(10));
+    for (DDLong value : {1, 5}) {
+        CDDEnumerator entry;
+        entry.putValue(value);
+        type.getEnumeratorSet()->Add(entry);
+    }
+    std::string reason;
+    EXPECT_TRUE(host::withinLimits(type, CDDCommonVariant(5), &reason));
+    EXPECT_FALSE(host::withinLimits(type, CDDCommonVariant(3), &reason));
+    EXPECT_EQ(reason, "not one of its values 1, 5");
+    EXPECT_FALSE(host::withinLimits(type, CDDCommonVariant(11), &reason));
+    EXPECT_EQ(reason, "outside its range 0..10");
 }
 
 // A variable with a size, a range and enumerators, as an attribute request would give it.
