@@ -581,23 +581,64 @@ void discard(uint64_t id) {
     state().pending.erase(it);
 }
 
+// Renames `from` to `to` unless `to` exists.
+int moveNoReplace(const std::string& from, const std::string& to) {
+    int result = renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
+    if (result != 0 && (errno == EINVAL || errno == ENOSYS)) {
+        // A file system without the flag: the check and the rename are two steps.
+        struct stat st {};
+        if (lstat(to.c_str(), &st) == 0) {
+            errno = EEXIST;
+        } else {
+            result = rename(from.c_str(), to.c_str());
+        }
+    }
+    return result;
+}
+
+// The one entry of `folder`, when it holds nothing but one key.
+bool soleSubkey(const std::string& folder, std::string& name) {
+    DIR* dir = opendir(folder.c_str());
+    if (dir == nullptr) return false;
+    int count = 0;
+    while (dirent* entry = readdir(dir)) {
+        const std::string found = entry->d_name;
+        if (found == "." || found == "..") continue;
+        ++count;
+        name = found;
+    }
+    closedir(dir);
+    return count == 1 && startsWith(name, kKeyPrefix) && isKind(folder + "/" + name, true);
+}
+
 // Moves a key built aside into place in one step; an entry of the same name
-// that appeared meanwhile is not replaced.
+// that appeared meanwhile is not replaced. Where another writer made one of
+// the keys above ours meanwhile (two registrations in a new store), ours is
+// moved in below it.
 LONG publish(uint64_t id) {
     auto it = state().pending.find(id);
     if (it == state().pending.end()) return ERROR_SUCCESS;  // deleted before it appeared
     const Pending& pending = it->second;
     state().subject = keyText(pending.root, pending.top);
     syncFolder(pending.staging);
-    int result = renameat2(AT_FDCWD, pending.staging.c_str(), AT_FDCWD, pending.target.c_str(), RENAME_NOREPLACE);
-    if (result != 0 && (errno == EINVAL || errno == ENOSYS)) {
-        // A file system without the flag: the check and the rename are two steps.
-        struct stat st {};
-        if (lstat(pending.target.c_str(), &st) == 0) {
+    std::string from = pending.staging;
+    std::string to = pending.target;
+    int result = 0;
+    for (;;) {
+        result = moveNoReplace(from, to);
+        if (result == 0 || (errno != EEXIST && errno != ENOTEMPTY)) break;
+        std::string below;
+        if (!isKind(to, true) || !soleSubkey(from, below)) {
             errno = EEXIST;
-        } else {
-            result = rename(pending.staging.c_str(), pending.target.c_str());
+            break;
         }
+        from += "/" + below;
+        to += "/" + below;
+    }
+    if (result == 0 && from != pending.staging) {
+        // What is left of ours are the empty folders of keys someone else made.
+        std::error_code ignored;
+        std::filesystem::remove_all(pending.staging, ignored);
     }
     LONG error = ERROR_SUCCESS;
     if (result != 0) {
@@ -607,7 +648,7 @@ LONG publish(uint64_t id) {
         discard(id);
         return error;
     }
-    syncFolder(pending.target.substr(0, pending.target.rfind('/')));
+    syncFolder(to.substr(0, to.rfind('/')));
     state().pending.erase(it);
     return ERROR_SUCCESS;
 }

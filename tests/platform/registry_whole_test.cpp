@@ -148,6 +148,31 @@ TEST_F(RegistryWhole, ANewKeyAppearsWhenItsHandleIsClosed) {
     RegCloseKey(root);
 }
 
+// Two writers making keys in a new store: the keys above both are made by
+// whichever comes first, and the other's key is moved in below them.
+TEST_F(RegistryWhole, KeysMadeMeanwhileAboveANewKeyAreShared) {
+    HKEY root = connect();
+    HKEY key = nullptr;
+    ASSERT_EQ(createKey(root, "A\\B\\C", &key), ERROR_SUCCESS);
+    ASSERT_EQ(setString(key, "V", "mine"), ERROR_SUCCESS);
+    // Meanwhile another process puts "A\B\Other" into place.
+    const fs::path machine = store.root() / "HKEY_LOCAL_MACHINE";
+    fs::create_directories(machine / "k.A" / "k.B" / "k.Other");
+    EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+    EXPECT_EQ(platform::registrySubkeys(HKEY_LOCAL_MACHINE, "A\\B"), (std::vector<std::string>{"C", "Other"}));
+    EXPECT_EQ(platform::registryValue(HKEY_LOCAL_MACHINE, "A\\B\\C", "V")->text(), "mine");
+    EXPECT_TRUE(temporaries(store.root()).empty());
+
+    // The key itself made meanwhile is not replaced: the call fails and ours is dropped.
+    ASSERT_EQ(createKey(root, "A\\D", &key), ERROR_SUCCESS);
+    ASSERT_EQ(setString(key, "V", "mine"), ERROR_SUCCESS);
+    fs::create_directories(machine / "k.A" / "k.D");
+    EXPECT_EQ(RegCloseKey(key), ERROR_ALREADY_EXISTS);
+    EXPECT_TRUE(platform::registryValueNames(HKEY_LOCAL_MACHINE, "A\\D").empty());
+    EXPECT_TRUE(temporaries(store.root()).empty());
+    RegCloseKey(root);
+}
+
 // What dead processes left is removed when the store is next opened for
 // writing; what a live process is working on stays.
 TEST_F(RegistryWhole, LeftoversOfDeadProcessesAreRemoved) {
