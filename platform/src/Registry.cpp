@@ -426,8 +426,11 @@ LONG writeAtomically(const std::string& folder, const std::string& name, const s
         }
         written += static_cast<std::size_t>(n);
     }
-    if (fsync(fd) != 0 || close(fd) != 0) {
-        LONG error = failed(errno, temp);
+    // The descriptor is closed whether or not the flush succeeded.
+    const int synced = fsync(fd) == 0 ? 0 : errno;
+    const int closed = close(fd) == 0 ? 0 : errno;
+    if (synced != 0 || closed != 0) {
+        LONG error = failed(synced != 0 ? synced : closed, temp);
         unlink(temp.c_str());
         return error;
     }

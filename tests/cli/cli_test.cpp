@@ -14,25 +14,13 @@
 
 #include "catalogue/ItemIds.h"
 #include "cli/JsonReader.h"
+#include "cli/ToolRun.h"
 #include "host/cli/Cli.h"
 
 namespace {
 
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
-
-struct ToolRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-ToolRun tool(std::vector<std::string> args) {
-    args.insert(args.begin(), {"--plugin", DTM_PLUGIN_PATH});
-    std::ostringstream out, err;
-    const int status = cli::runTool(args, out, err);
-    return {status, out.str(), err.str()};
-}
 
 cli::Value json(const ToolRun& run) {
     EXPECT_EQ(run.status, cli::kExitOk) << run.err;

@@ -13,25 +13,13 @@
 #include <vector>
 
 #include "cli/JsonReader.h"
+#include "cli/ToolRun.h"
 #include "host/cli/Cli.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
-
-struct ToolRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-ToolRun tool(std::vector<std::string> args) {
-    args.insert(args.begin(), {"--plugin", DTM_PLUGIN_PATH});
-    std::ostringstream out, err;
-    const int status = cli::runTool(args, out, err);
-    return {status, out.str(), err.str()};
-}
 
 class TempFolder {
 public:
