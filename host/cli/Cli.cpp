@@ -777,7 +777,8 @@ int dispatch(const Options& options, std::ostream& out) {
     const std::string path = options.plugin.value_or(host::PluginModule::defaultPath());
     Context context{options, out};
     if (command.needsDefinitions) {
-        host::Session session(path);
+        // Only a trace reads the call log.
+        host::Session session(path, true, options.trace);
         context.session = &session;
         applySets(context);
         return command.run(context);

@@ -153,8 +153,9 @@ std::string PluginModule::defaultPath() {
 
 // ---------------------------------------------------------------------------
 
-Session::Session(const std::string& pluginPath, bool build)
+Session::Session(const std::string& pluginPath, bool build, bool recordCalls)
     : module_(std::make_unique<PluginModule>(pluginPath)), host_(std::make_unique<RecordingHost>()) {
+    host_->recordCalls(recordCalls);
     calc_ = module_->attributeCalculation();
     if (calc_ == nullptr) throw LoadError(pluginPath + ": no attribute-calculation object");
     host_->serve(calc_);

@@ -31,16 +31,32 @@ std::string joinParts(const std::vector<std::string>& parts) {
     return text;
 }
 
-// The names of a set's members, joined for the log, and their IDs.
-std::string memberNames(const CDDDefinitionSet& set, std::vector<int32_t>* ids) {
+// The IDs of a set's members.
+std::vector<int32_t> memberIds(const CDDDefinitionSet* set) {
+    std::vector<int32_t> ids;
+    if (set == nullptr) return ids;
+    ids.reserve(static_cast<std::size_t>(set->size()));
+    for (int32_t i = 0; i < set->size(); ++i) ids.push_back(set->at(i).getID());
+    return ids;
+}
+
+// The names of a set's members, joined for the log.
+std::string memberNames(const CDDDefinitionSet* set) {
     std::string names;
-    for (int32_t i = 0; i < set.size(); ++i) {
+    for (int32_t i = 0; set != nullptr && i < set->size(); ++i) {
         if (i > 0) names += ", ";
-        names += set.at(i).name().str();
-        if (ids != nullptr) ids->push_back(set.at(i).getID());
+        names += set->at(i).name().str();
     }
     return names;
 }
+
+std::string nameOrEmpty(const CDDDefinition* definition) {
+    return definition != nullptr ? definition->name().str() : std::string();
+}
+
+// Published objects live in a table indexed by ID; IDs beyond it (a test's
+// odd ones) go to a map.
+constexpr int32_t kDenseIds = 1 << 16;
 
 // A counted fault: count < 0 never runs out.
 bool consume(int32_t& count) {
@@ -220,14 +236,16 @@ struct RecordingHost::Impl {
         int32_t count;
     };
 
-    std::map<int32_t, std::unique_ptr<CDDObject>> objects;
-    std::map<std::string, int32_t> idsByName;
+    std::vector<std::unique_ptr<CDDObject>> objects;            // by ID below kDenseIds
+    std::map<int32_t, std::unique_ptr<CDDObject>> otherObjects;  // every other ID
+    std::unordered_map<std::string, int32_t> idsByName;
     std::vector<int32_t> added;
     std::map<int32_t, TransactionSets> transactions;
     std::map<int32_t, std::vector<int32_t>> dependencies;
     int32_t dependencyCalls = 0;
 
-    std::map<int32_t, CDDCommonVariant> values;                             // for every context
+    std::vector<std::unique_ptr<CDDCommonVariant>> values;                  // for every context, by ID
+    std::map<int32_t, CDDCommonVariant> otherValues;                        // for every context, IDs beyond the table
     std::map<std::pair<int32_t, int32_t>, CDDCommonVariant> contextValues;  // (context, id)
     std::map<int32_t, CDDCommonVariant> device;
     struct Answer {
@@ -248,23 +266,84 @@ struct RecordingHost::Impl {
     int32_t methodResult = 0;
     int32_t ownVariable = 0;
 
+    bool logging = true;
     std::vector<HostCall> calls;
     std::vector<std::string> reports;
     int32_t liveContexts = 0;
 
+    const CDDObject* find(int32_t id) const {
+        if (id >= 0 && id < kDenseIds) {
+            return static_cast<std::size_t>(id) < objects.size() ? objects[static_cast<std::size_t>(id)].get() : nullptr;
+        }
+        auto found = otherObjects.find(id);
+        return found != otherObjects.end() ? found->second.get() : nullptr;
+    }
+
+    std::unique_ptr<CDDObject>& slot(int32_t id) {
+        if (id < 0 || id >= kDenseIds) return otherObjects[id];
+        if (static_cast<std::size_t>(id) >= objects.size()) objects.resize(static_cast<std::size_t>(id) + 1);
+        return objects[static_cast<std::size_t>(id)];
+    }
+
+    // The value set for every context, null when none is.
+    const CDDCommonVariant* anyContextValue(int32_t id) const {
+        if (id >= 0 && id < kDenseIds) {
+            return static_cast<std::size_t>(id) < values.size() ? values[static_cast<std::size_t>(id)].get() : nullptr;
+        }
+        auto found = otherValues.find(id);
+        return found != otherValues.end() ? &found->second : nullptr;
+    }
+
+    void setAnyContextValue(int32_t id, const CDDCommonVariant& value) {
+        if (id < 0 || id >= kDenseIds) {
+            otherValues[id] = value;
+            return;
+        }
+        if (static_cast<std::size_t>(id) >= values.size()) values.resize(static_cast<std::size_t>(id) + 1);
+        std::unique_ptr<CDDCommonVariant>& held = values[static_cast<std::size_t>(id)];
+        if (held != nullptr) {
+            *held = value;
+        } else {
+            held = std::make_unique<CDDCommonVariant>(value);
+        }
+    }
+
+    // The value a request with this context reads, null where none is set.
+    const CDDCommonVariant* setValue(int32_t id, int32_t context) const {
+        if (!contextValues.empty()) {
+            auto inContext = contextValues.find({context, id});
+            if (inContext != contextValues.end()) return &inContext->second;
+        }
+        return anyContextValue(id);
+    }
+
     // 0 of the variable's build-time type: float, string or (everything else) integer.
-    CDDCommonVariant zeroOf(int32_t id) const {
-        auto found = objects.find(id);
-        const auto* variable = found != objects.end() ? dynamic_cast<const CDDVariable*>(found->second.get()) : nullptr;
-        const CDDType* type = variable != nullptr ? variable->typeInfo() : nullptr;
-        if (type == nullptr) return CDDCommonVariant(int32_t{0});
+    const CDDCommonVariant& zeroOf(int32_t id) const {
+        static const CDDCommonVariant integerZero(int32_t{0});
+        static const CDDCommonVariant floatZero(0.0);
+        static const CDDCommonVariant emptyText("");
+        const CDDObject* published = find(id);
+        const CDDType* type = published != nullptr && published->objectKind() == DD_KIND_VARIABLE
+                                  ? static_cast<const CDDVariable*>(published)->typeInfo()
+                                  : nullptr;
+        if (type == nullptr) return integerZero;
         switch (type->getType()) {
         case DD_TYPE_FLOAT:
-            return CDDCommonVariant(0.0);
+            return floatZero;
         case DD_TYPE_ASCII:
-            return CDDCommonVariant("");
+            return emptyText;
         default:
-            return CDDCommonVariant(int32_t{0});
+            return integerZero;
+        }
+    }
+
+    // A positioned fault belongs to the call at its position only.
+    void countCall() {
+        nullPending = false;
+        throwPending = false;
+        if (faultCountdown > 0 && --faultCountdown == 0) {
+            nullPending = armedFault == CallFault::AnswerNull;
+            throwPending = armedFault == CallFault::Throw;
         }
     }
 };
@@ -284,7 +363,11 @@ IMethodContext* RecordingHost::createMethodContext(int32_t context) {
 }
 
 IDefinitionProvider* RecordingHost::getDefinitionProvider() {
-    record(HostCall{"getDefinitionProvider", 0, 0, "", ""});
+    if (impl_->logging) {
+        record(HostCall{"getDefinitionProvider", 0, 0, "", ""});
+    } else {
+        impl_->countCall();
+    }
     maybeThrow("getDefinitionProvider");
     if (takeNull("getDefinitionProvider")) return nullptr;
     return this;
@@ -304,51 +387,62 @@ IErrorReport* RecordingHost::createErrorReport(const CStrPP& message) {
 int32_t RecordingHost::addObject(CDDObject* object) {
     const CDDDefinition* definition = object != nullptr ? object->getcDefinition() : nullptr;
     const int32_t id = definition != nullptr ? definition->getID() : 0;
-    const std::string name = definition != nullptr ? definition->name().str() : std::string();
-    record(HostCall{"addObject", 0, id, name, ""});
+    if (impl_->logging) {
+        record(HostCall{"addObject", 0, id, nameOrEmpty(definition), ""});
+    } else {
+        impl_->countCall();
+    }
     maybeThrow("addObject");
     if (definition == nullptr) return -1;
-    impl_->objects[id].reset(object->clone());
-    impl_->idsByName[name] = id;
+    impl_->slot(id).reset(object->clone());
+    impl_->idsByName[definition->name().str()] = id;
     impl_->added.push_back(id);
     return 0;
 }
 
 int32_t RecordingHost::setRequestSet(CDDTransactionRef* transaction, CDDDefinitionSet* set) {
     const int32_t id = transaction != nullptr ? transaction->getCommand().getID() : 0;
-    const std::string name = transaction != nullptr ? transaction->getCommand().name().str() : std::string();
-    std::vector<int32_t> ids;
-    record(HostCall{"setRequestSet", 0, id, name, set != nullptr ? memberNames(*set, &ids) : std::string()});
+    if (impl_->logging) {
+        record(HostCall{"setRequestSet", 0, id, nameOrEmpty(transaction != nullptr ? &transaction->getCommand() : nullptr),
+                        memberNames(set)});
+    } else {
+        impl_->countCall();
+    }
     maybeThrow("setRequestSet");
     if (transaction == nullptr || set == nullptr) return -1;
     TransactionSets& sets = impl_->transactions[id];
-    sets.request = std::move(ids);
+    sets.request = memberIds(set);
     ++sets.requestCalls;
     return 0;
 }
 
 int32_t RecordingHost::setReplySet(CDDTransactionRef* transaction, CDDDefinitionSet* set) {
     const int32_t id = transaction != nullptr ? transaction->getCommand().getID() : 0;
-    const std::string name = transaction != nullptr ? transaction->getCommand().name().str() : std::string();
-    std::vector<int32_t> ids;
-    record(HostCall{"setReplySet", 0, id, name, set != nullptr ? memberNames(*set, &ids) : std::string()});
+    if (impl_->logging) {
+        record(HostCall{"setReplySet", 0, id, nameOrEmpty(transaction != nullptr ? &transaction->getCommand() : nullptr),
+                        memberNames(set)});
+    } else {
+        impl_->countCall();
+    }
     maybeThrow("setReplySet");
     if (transaction == nullptr || set == nullptr) return -1;
     TransactionSets& sets = impl_->transactions[id];
-    sets.reply = std::move(ids);
+    sets.reply = memberIds(set);
     ++sets.replyCalls;
     return 0;
 }
 
 int32_t RecordingHost::setDependencySet(const CDDDefinition* variable, CDDDefinitionSet* set) {
     const int32_t id = variable != nullptr ? variable->getID() : 0;
-    const std::string name = variable != nullptr ? variable->name().str() : std::string();
-    std::vector<int32_t> ids;
-    record(HostCall{"setDependencySet", 0, id, name, set != nullptr ? memberNames(*set, &ids) : std::string()});
+    if (impl_->logging) {
+        record(HostCall{"setDependencySet", 0, id, nameOrEmpty(variable), memberNames(set)});
+    } else {
+        impl_->countCall();
+    }
     maybeThrow("setDependencySet");
     ++impl_->dependencyCalls;
     if (variable == nullptr || set == nullptr) return -1;
-    impl_->dependencies[id] = std::move(ids);
+    impl_->dependencies[id] = memberIds(set);
     return 0;
 }
 
@@ -357,7 +451,11 @@ int32_t RecordingHost::setDependencySet(const CDDDefinition* variable, CDDDefini
 
 CDDBlock* RecordingHost::getBlock(int32_t context, const CDDDefinition* block) {
     const int32_t id = block != nullptr ? block->getID() : 0;
-    record(HostCall{"getBlock", context, id, block != nullptr ? block->name().str() : std::string(), ""});
+    if (impl_->logging) {
+        record(HostCall{"getBlock", context, id, nameOrEmpty(block), ""});
+    } else {
+        impl_->countCall();
+    }
     maybeThrow("getBlock");
     if (takeNull("getBlock")) return nullptr;
     std::unique_ptr<CDDObject> copy = newObject(id);
@@ -367,7 +465,11 @@ CDDBlock* RecordingHost::getBlock(int32_t context, const CDDDefinition* block) {
 
 CDDCollection* RecordingHost::getCollection(int32_t context, const CDDDefinition* collection) {
     const int32_t id = collection != nullptr ? collection->getID() : 0;
-    record(HostCall{"getCollection", context, id, collection != nullptr ? collection->name().str() : std::string(), ""});
+    if (impl_->logging) {
+        record(HostCall{"getCollection", context, id, nameOrEmpty(collection), ""});
+    } else {
+        impl_->countCall();
+    }
     maybeThrow("getCollection");
     if (takeNull("getCollection")) return nullptr;
     std::unique_ptr<CDDObject> copy = newObject(id);
@@ -379,8 +481,12 @@ CDDCollection* RecordingHost::getCollection(int32_t context, const CDDDefinition
 
 CDDObject* RecordingHost::getCollectionMemberItem(int32_t context, CDDCollection* collection, CStrPP memberName) {
     const CDDDefinition* definition = collection != nullptr ? collection->getcDefinition() : nullptr;
-    record(HostCall{"getCollectionMemberItem", context, definition != nullptr ? definition->getID() : 0,
-                    definition != nullptr ? definition->name().str() : std::string(), memberName.str()});
+    if (impl_->logging) {
+        record(HostCall{"getCollectionMemberItem", context, definition != nullptr ? definition->getID() : 0,
+                        nameOrEmpty(definition), memberName.str()});
+    } else {
+        impl_->countCall();
+    }
     maybeThrow("getCollectionMemberItem");
     if (takeNull("getCollectionMemberItem")) return nullptr;
     CDDMemberSet* members = collection != nullptr ? collection->getMemberSet() : nullptr;
@@ -391,10 +497,15 @@ CDDObject* RecordingHost::getCollectionMemberItem(int32_t context, CDDCollection
 
 CDDCommonVariant* RecordingHost::getCurrentValue(int32_t context, const CDDDefinition* variable) {
     const int32_t id = variable != nullptr ? variable->getID() : 0;
-    record(HostCall{"getCurrentValue", context, id, variable != nullptr ? variable->name().str() : std::string(), ""});
+    if (impl_->logging) {
+        record(HostCall{"getCurrentValue", context, id, nameOrEmpty(variable), ""});
+    } else {
+        impl_->countCall();
+    }
     maybeThrow("getCurrentValue");
     if (takeNull("getCurrentValue")) return nullptr;
-    return new CDDCommonVariant(value(id, context));
+    const CDDCommonVariant* held = impl_->setValue(id, context);
+    return new CDDCommonVariant(held != nullptr ? *held : impl_->zeroOf(id));
 }
 
 // ---------------------------------------------------------------------------
@@ -409,10 +520,7 @@ int32_t RecordingHost::report() {
 // ---------------------------------------------------------------------------
 // What the plug-in published
 
-const CDDObject* RecordingHost::object(int32_t id) const {
-    auto found = impl_->objects.find(id);
-    return found != impl_->objects.end() ? found->second.get() : nullptr;
-}
+const CDDObject* RecordingHost::object(int32_t id) const { return impl_->find(id); }
 
 const CDDObject* RecordingHost::object(const std::string& name) const { return object(idOf(name)); }
 
@@ -448,7 +556,7 @@ std::unique_ptr<CDDObject> RecordingHost::newObject(int32_t id) const {
 // ---------------------------------------------------------------------------
 // Current values
 
-void RecordingHost::setValue(int32_t id, const CDDCommonVariant& value) { impl_->values[id] = value; }
+void RecordingHost::setValue(int32_t id, const CDDCommonVariant& value) { impl_->setAnyContextValue(id, value); }
 
 void RecordingHost::setValue(int32_t context, int32_t id, const CDDCommonVariant& value) {
     impl_->contextValues[{context, id}] = value;
@@ -459,21 +567,19 @@ void RecordingHost::storeValue(int32_t context, int32_t id, const CDDCommonVaria
     if (inContext != impl_->contextValues.end()) {
         inContext->second = value;
     } else {
-        impl_->values[id] = value;
+        impl_->setAnyContextValue(id, value);
     }
 }
 
 void RecordingHost::clearValues() {
     impl_->values.clear();
+    impl_->otherValues.clear();
     impl_->contextValues.clear();
 }
 
 CDDCommonVariant RecordingHost::value(int32_t id, int32_t context) const {
-    auto inContext = impl_->contextValues.find({context, id});
-    if (inContext != impl_->contextValues.end()) return inContext->second;
-    auto anyContext = impl_->values.find(id);
-    if (anyContext != impl_->values.end()) return anyContext->second;
-    return impl_->zeroOf(id);
+    const CDDCommonVariant* held = impl_->setValue(id, context);
+    return held != nullptr ? *held : impl_->zeroOf(id);
 }
 
 // ---------------------------------------------------------------------------
@@ -564,7 +670,7 @@ void RecordingHost::maybeThrow(const std::string& op) {
     const bool positioned = impl_->throwPending;
     impl_->throwPending = false;
     if (!positioned && !takeThrow(op)) return;
-    if (!impl_->calls.empty() && impl_->calls.back().op == op) {
+    if (impl_->logging && !impl_->calls.empty() && impl_->calls.back().op == op) {
         std::string& detail = impl_->calls.back().detail;
         detail += detail.empty() ? "throws" : ", throws";
     }
@@ -580,15 +686,13 @@ int32_t RecordingHost::ownVariable() const { return impl_->ownVariable; }
 // The call log
 
 void RecordingHost::record(HostCall call) {
-    // A positioned fault belongs to the call at its position only.
-    impl_->nullPending = false;
-    impl_->throwPending = false;
-    if (impl_->faultCountdown > 0 && --impl_->faultCountdown == 0) {
-        impl_->nullPending = impl_->armedFault == CallFault::AnswerNull;
-        impl_->throwPending = impl_->armedFault == CallFault::Throw;
-    }
-    impl_->calls.push_back(std::move(call));
+    impl_->countCall();
+    if (impl_->logging) impl_->calls.push_back(std::move(call));
 }
+
+void RecordingHost::recordCalls(bool on) { impl_->logging = on; }
+
+bool RecordingHost::recordsCalls() const { return impl_->logging; }
 
 const std::vector<HostCall>& RecordingHost::calls() const { return impl_->calls; }
 

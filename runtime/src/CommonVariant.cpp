@@ -17,7 +17,9 @@ CDDCommonVariant::CDDCommonVariant(bool value) : kind_(Bool), int_(value ? 1 : 0
 CDDCommonVariant::CDDCommonVariant(const char* text) : kind_(String), text_(text != nullptr ? text : "") {}
 CDDCommonVariant::CDDCommonVariant(const CStrPP& text) : kind_(String), text_(text.str()) {}
 CDDCommonVariant::CDDCommonVariant(const CDDCommonVariant& other) = default;
+CDDCommonVariant::CDDCommonVariant(CDDCommonVariant&& other) noexcept = default;
 CDDCommonVariant& CDDCommonVariant::operator=(const CDDCommonVariant& other) = default;
+CDDCommonVariant& CDDCommonVariant::operator=(CDDCommonVariant&& other) noexcept = default;
 CDDCommonVariant::~CDDCommonVariant() = default;
 
 CDDCommonVariant CDDCommonVariant::fromAddress(const void* address) {

@@ -66,7 +66,9 @@ CDDNamedVariant* CDDNamedVariantList::getEnd() { return items_.empty() ? nullptr
 CDDDefinition::CDDDefinition() = default;
 CDDDefinition::CDDDefinition(int32_t id, const CStrPP& name, enumDDObjectKind kind) : id_(id), name_(name), kind_(kind) {}
 CDDDefinition::CDDDefinition(const CDDDefinition& other) = default;
+CDDDefinition::CDDDefinition(CDDDefinition&& other) noexcept = default;
 CDDDefinition& CDDDefinition::operator=(const CDDDefinition& other) = default;
+CDDDefinition& CDDDefinition::operator=(CDDDefinition&& other) noexcept = default;
 namespace {
 CDDDefinition::DestructionObserver destructionObserver = nullptr;
 }

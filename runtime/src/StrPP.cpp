@@ -1,35 +1,91 @@
 #include "ddrt/StrPP.h"
 
+#include <atomic>
 #include <cstring>
+#include <utility>
+
+struct CStrPP::Shared {
+    explicit Shared(std::string value) : text(std::move(value)) {}
+    std::atomic<int32_t> references{1};
+    const std::string text;
+};
+
+namespace {
+// What std::string keeps without a heap block of its own.
+const std::size_t kShortCapacity = std::string().capacity();
+}  // namespace
 
 CStrPP::CStrPP() = default;
-CStrPP::CStrPP(const char* text) : text_(text != nullptr ? text : "") {}
-CStrPP::CStrPP(const char* text, std::size_t length) : text_(text != nullptr ? std::string(text, length) : std::string()) {}
-CStrPP::CStrPP(const CStrPP& other) = default;
-CStrPP& CStrPP::operator=(const CStrPP& other) = default;
-CStrPP::~CStrPP() = default;
+CStrPP::CStrPP(const char* text) { assign(text != nullptr ? std::string(text) : std::string()); }
+CStrPP::CStrPP(const char* text, std::size_t length) {
+    assign(text != nullptr ? std::string(text, length) : std::string());
+}
+CStrPP::CStrPP(const CStrPP& other) : short_(other.short_), shared_(other.shared_) {
+    if (shared_ != nullptr) shared_->references.fetch_add(1, std::memory_order_relaxed);
+}
+CStrPP::CStrPP(CStrPP&& other) noexcept : short_(std::move(other.short_)), shared_(other.shared_) {
+    other.short_.clear();
+    other.shared_ = nullptr;
+}
+CStrPP& CStrPP::operator=(const CStrPP& other) {
+    if (this != &other) {
+        if (other.shared_ != nullptr) other.shared_->references.fetch_add(1, std::memory_order_relaxed);
+        release();
+        short_ = other.short_;
+        shared_ = other.shared_;
+    }
+    return *this;
+}
+CStrPP& CStrPP::operator=(CStrPP&& other) noexcept {
+    if (this != &other) {
+        release();
+        short_ = std::move(other.short_);
+        shared_ = other.shared_;
+        other.short_.clear();
+        other.shared_ = nullptr;
+    }
+    return *this;
+}
+CStrPP::~CStrPP() { release(); }
 
-void CStrPP::AddStr(const CStrPP& right) { text_ += right.text_; }
-void CStrPP::AddStr(const char* right) {
-    if (right != nullptr) text_ += right;
+void CStrPP::release() noexcept {
+    if (shared_ != nullptr && shared_->references.fetch_sub(1, std::memory_order_acq_rel) == 1) delete shared_;
+    shared_ = nullptr;
 }
 
-int32_t CStrPP::Length() const { return static_cast<int32_t>(text_.size()); }
-const char* CStrPP::ptr() const { return text_.c_str(); }
-const char* CStrPP::textPointer() const { return text_.c_str(); }
+void CStrPP::assign(std::string text) {
+    release();
+    if (text.size() <= kShortCapacity) {
+        short_ = std::move(text);
+    } else {
+        short_.clear();
+        shared_ = new Shared(std::move(text));
+    }
+}
 
-void CStrPP::assignFrom(const CStrPP& other) { text_ = other.text_; }
-void CStrPP::assignFromText(const char* text) { text_ = text != nullptr ? text : ""; }
+const std::string& CStrPP::str() const { return shared_ != nullptr ? shared_->text : short_; }
+
+void CStrPP::AddStr(const CStrPP& right) { assign(str() + right.str()); }
+void CStrPP::AddStr(const char* right) {
+    if (right != nullptr) assign(str() + right);
+}
+
+int32_t CStrPP::Length() const { return static_cast<int32_t>(str().size()); }
+const char* CStrPP::ptr() const { return str().c_str(); }
+const char* CStrPP::textPointer() const { return str().c_str(); }
+
+void CStrPP::assignFrom(const CStrPP& other) { *this = other; }
+void CStrPP::assignFromText(const char* text) { assign(text != nullptr ? std::string(text) : std::string()); }
 
 int32_t CStrPP::FindLast(const char* what) const {
     if (what == nullptr) return -1;
-    std::size_t position = text_.rfind(what);
+    std::size_t position = str().rfind(what);
     return position == std::string::npos ? -1 : static_cast<int32_t>(position);
 }
 
 CStrPP CStrPP::Left(int32_t n) const {
     if (n <= 0) return CStrPP();
-    return CStrPP(text_.substr(0, static_cast<std::size_t>(n)).c_str());
+    return CStrPP(str().substr(0, static_cast<std::size_t>(n)).c_str());
 }
 
 int32_t CStrPP::strCompare(const char* left, const char* right) {

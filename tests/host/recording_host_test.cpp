@@ -236,3 +236,54 @@ TEST_F(HostTest, ThrowOnRaisesAfterLoggingTheCall) {
     EXPECT_EQ(h.callsOf("addObject").size(), 1u);
     EXPECT_TRUE(h.addedIds().empty());
 }
+
+namespace {
+
+TEST_F(HostTest, WithoutALogTheHostAnswersAlikeAndPositionedFaultsStillCount) {
+    const CDDDefinition* mode = host.object(kMode)->getcDefinition();
+    host.setValue(kMode, CDDCommonVariant(16));
+    host.recordCalls(false);
+    EXPECT_FALSE(host.recordsCalls());
+    // The third call from now answers null: calls are counted, not logged.
+    host.faultAtCall(3, RecordingHost::CallFault::AnswerNull);
+    EXPECT_NE(host.getDefinitionProvider(), nullptr);
+    std::unique_ptr<CDDCommonVariant> first(host.getCurrentValue(0, mode));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getInt(), 16);
+    EXPECT_EQ(host.getCurrentValue(0, mode), nullptr);
+    host.throwOn("getBlock", 1);
+    EXPECT_THROW(host.getBlock(0, host.object(kBlock)->getcDefinition()), std::runtime_error);
+    publishSets(host, kReadFlow, {kCount}, {kFlow});
+    EXPECT_EQ(host.transactionSets(kReadFlow)->request, std::vector<int32_t>{kCount});
+    EXPECT_TRUE(host.calls().empty());
+
+    host.recordCalls(true);
+    std::unique_ptr<CDDCommonVariant> logged(host.getCurrentValue(2, mode));
+    EXPECT_EQ(host.callStrings(), std::vector<std::string>{"getCurrentValue(2, mode)"});
+}
+
+TEST(RecordingHostIds, ItemsAndValuesOfAnyIdAreKeptApart) {
+    RecordingHost h;
+    for (int32_t id : {0, 5, 65535, 65536, 1 << 30, -7}) {
+        const std::string name = "v" + std::to_string(id);
+        CDDVariable variable(CDDDefinition(id, CStrPP(name.c_str()), DD_KIND_VARIABLE));
+        variable.setTypeInfo(new CDDType(DD_TYPE_INTEGER));
+        h.addObject(&variable);
+        h.setValue(id, CDDCommonVariant(id / 2 + 1));
+    }
+    for (int32_t id : {0, 5, 65535, 65536, 1 << 30, -7}) {
+        ASSERT_NE(h.object(id), nullptr) << id;
+        EXPECT_EQ(h.object(id)->getcDefinition()->getID(), id);
+        EXPECT_EQ(h.idOf("v" + std::to_string(id)), id);
+        EXPECT_EQ(h.value(id).getInt(), id / 2 + 1) << id;
+    }
+    for (int32_t id : {1, 65534, 65537, -1}) {
+        EXPECT_EQ(h.object(id), nullptr) << id;
+        EXPECT_EQ(h.value(id).getInt(), 0) << id;
+    }
+    h.clearValues();
+    EXPECT_EQ(h.value(65536).getInt(), 0);
+    EXPECT_EQ(h.value(5).getInt(), 0);
+}
+
+}  // namespace

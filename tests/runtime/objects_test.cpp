@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "ddrt/Objects.h"
 
@@ -37,6 +39,38 @@ TEST(StrPP, Operations) {
     other.assignFromText("x");
     other.assignFrom(text);
     EXPECT_EQ(other, text);
+}
+
+// Copies share a long text; changing one must never show in another.
+TEST(StrPP, CopiesStayIndependent) {
+    const std::string longText(100, 'x');
+    for (const std::string& start : {std::string("short"), longText}) {
+        CStrPP original(start.c_str());
+        CStrPP copy(original);
+        CStrPP assigned;
+        assigned = original;
+        copy.AddStr("+");
+        assigned.assignFromText("other");
+        EXPECT_EQ(original.str(), start);
+        EXPECT_EQ(copy.str(), start + "+");
+        EXPECT_EQ(assigned.str(), "other");
+
+        CStrPP self(original);
+        self.AddStr(self);  // doubles itself
+        self = self;
+        EXPECT_EQ(self.str(), start + start);
+        EXPECT_EQ(original.str(), start);
+
+        CStrPP moved(std::move(copy));
+        EXPECT_EQ(moved.str(), start + "+");
+        EXPECT_EQ(copy.Length(), 0);  // NOLINT(bugprone-use-after-move): a moved-from text is empty
+        {
+            CStrPP lastCopy(original);
+            original = CStrPP("gone");
+            EXPECT_EQ(lastCopy.str(), start);  // outlives the text it was copied from
+        }
+        EXPECT_EQ(original, CStrPP("gone"));
+    }
 }
 
 TEST(Ownership, SettersAdoptAndReplace) {

@@ -46,8 +46,10 @@ private:
 class Session {
 public:
     // Loads, creates the object, attaches `host` (owned by the session) and
-    // builds the definitions (unless build is false).
-    explicit Session(const std::string& pluginPath = PluginModule::defaultPath(), bool build = true);
+    // builds the definitions (unless build is false). Without recordCalls the
+    // host keeps no call log from the start.
+    explicit Session(const std::string& pluginPath = PluginModule::defaultPath(), bool build = true,
+                     bool recordCalls = true);
     ~Session();  // detaches and deletes the object before unloading
 
     PluginModule& module() { return *module_; }

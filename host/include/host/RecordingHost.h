@@ -8,6 +8,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <unordered_map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -213,7 +214,11 @@ public:
     // The variable whose action runs a method (for getOwn*/putOwn* calls).
     void setOwnVariable(int32_t id);
 
-    // --- The call log.
+    // --- The call log. It is kept from the start; a host that is asked for
+    // no trace switches it off and then records nothing (a positioned fault
+    // still counts every call).
+    void recordCalls(bool on);
+    bool recordsCalls() const;
     const std::vector<HostCall>& calls() const;
     std::vector<std::string> callStrings() const;
     std::vector<std::string> traceStrings() const;  // traceString() of each call

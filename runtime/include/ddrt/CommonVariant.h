@@ -33,7 +33,9 @@ public:
     CDDCommonVariant(const char* text);
     CDDCommonVariant(const CStrPP& text);
     CDDCommonVariant(const CDDCommonVariant& other);
+    CDDCommonVariant(CDDCommonVariant&& other) noexcept;
     CDDCommonVariant& operator=(const CDDCommonVariant& other);
+    CDDCommonVariant& operator=(CDDCommonVariant&& other) noexcept;
     virtual ~CDDCommonVariant();
 
     // A variant that carries the address of a caller's array (the method

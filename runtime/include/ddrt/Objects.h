@@ -41,7 +41,11 @@ class CDDNamedVariant : public CDDCommonVariant {
 public:
     CDDNamedVariant();
     CDDNamedVariant(const CStrPP& name, const CDDCommonVariant& value);
-    CStrPP getName() const { return name_; }
+    CDDNamedVariant(const CDDNamedVariant&) = default;
+    CDDNamedVariant(CDDNamedVariant&&) noexcept = default;
+    CDDNamedVariant& operator=(const CDDNamedVariant&) = default;
+    CDDNamedVariant& operator=(CDDNamedVariant&&) noexcept = default;
+    const CStrPP& getName() const { return name_; }
 
 private:
     CStrPP name_;
@@ -50,6 +54,11 @@ private:
 // Elements are stored contiguously: the second follows the first directly.
 class CDDNamedVariantList {
 public:
+    CDDNamedVariantList() = default;
+    CDDNamedVariantList(const CDDNamedVariantList&) = default;
+    CDDNamedVariantList(CDDNamedVariantList&&) noexcept = default;
+    CDDNamedVariantList& operator=(const CDDNamedVariantList&) = default;
+    CDDNamedVariantList& operator=(CDDNamedVariantList&&) noexcept = default;
     virtual ~CDDNamedVariantList();
     void Add(const CStrPP& name, const CDDCommonVariant& value);
     CDDNamedVariant* getBegin();  // null when empty
@@ -66,11 +75,13 @@ public:
     CDDDefinition();  // the empty definition: ID 0, no name
     CDDDefinition(int32_t id, const CStrPP& name, enumDDObjectKind kind);
     CDDDefinition(const CDDDefinition& other);
+    CDDDefinition(CDDDefinition&& other) noexcept;
     CDDDefinition& operator=(const CDDDefinition& other);
+    CDDDefinition& operator=(CDDDefinition&& other) noexcept;
     virtual ~CDDDefinition();
 
     int32_t getID() const { return id_; }
-    CStrPP getName() const { return name_; }
+    const CStrPP& getName() const { return name_; }
     const CStrPP& name() const { return name_; }
     enumDDObjectKind getKind() const { return kind_; }
     CDDNamedVariantList* getNamedParameters() { return &namedParameters_; }
@@ -153,10 +164,10 @@ public:
     bool getAttributesAvailable() const { return attributesAvailable_; }
 
     void putLabel(const CStrPP& label);
-    CStrPP getLabel() const { return label_; }
+    const CStrPP& getLabel() const { return label_; }
     bool hasLabel() const { return hasLabel_; }
     void putHelp(const CStrPP& help);
-    CStrPP getHelp() const { return help_; }
+    const CStrPP& getHelp() const { return help_; }
     bool hasHelp() const { return hasHelp_; }
 
 private:
@@ -187,13 +198,17 @@ class CDDMethodClass : public CDDClassFlags {};
 class CDDEnumerator {
 public:
     CDDEnumerator();
+    CDDEnumerator(const CDDEnumerator&) = default;
+    CDDEnumerator(CDDEnumerator&&) noexcept = default;
+    CDDEnumerator& operator=(const CDDEnumerator&) = default;
+    CDDEnumerator& operator=(CDDEnumerator&&) noexcept = default;
     virtual ~CDDEnumerator();
     void putValue(DDLong value) { value_ = value; }
     DDLong getValue() const { return value_; }
     void putDescription(const CStrPP& text) { description_ = text; }
-    CStrPP getDescription() const { return description_; }
+    const CStrPP& getDescription() const { return description_; }
     void putHelp(const CStrPP& text) { help_ = text; }
-    CStrPP getHelp() const { return help_; }
+    const CStrPP& getHelp() const { return help_; }
 
 private:
     DDLong value_ = 0;
@@ -204,12 +219,16 @@ private:
 class CDDBitEnumerator {
 public:
     explicit CDDBitEnumerator(DDLong mask = 0);
+    CDDBitEnumerator(const CDDBitEnumerator&) = default;
+    CDDBitEnumerator(CDDBitEnumerator&&) noexcept = default;
+    CDDBitEnumerator& operator=(const CDDBitEnumerator&) = default;
+    CDDBitEnumerator& operator=(CDDBitEnumerator&&) noexcept = default;
     virtual ~CDDBitEnumerator();
     DDLong getMask() const { return mask_; }
     void putDescription(const CStrPP& text) { description_ = text; }
-    CStrPP getDescription() const { return description_; }
+    const CStrPP& getDescription() const { return description_; }
     void putHelp(const CStrPP& text) { help_ = text; }
-    CStrPP getHelp() const { return help_; }
+    const CStrPP& getHelp() const { return help_; }
     void putMethod(const CDDDefinition& method) { method_ = method; }
     const CDDDefinition& getMethod() const { return method_; }
 
@@ -223,12 +242,16 @@ private:
 class CDDDedicatedValue {
 public:
     explicit CDDDedicatedValue(const CDDCommonVariant& value = CDDCommonVariant());
+    CDDDedicatedValue(const CDDDedicatedValue&) = default;
+    CDDDedicatedValue(CDDDedicatedValue&&) noexcept = default;
+    CDDDedicatedValue& operator=(const CDDDedicatedValue&) = default;
+    CDDDedicatedValue& operator=(CDDDedicatedValue&&) noexcept = default;
     virtual ~CDDDedicatedValue();
     const CDDCommonVariant& getValue() const { return value_; }
     void putDescription(const CStrPP& text) { description_ = text; }
-    CStrPP getDescription() const { return description_; }
+    const CStrPP& getDescription() const { return description_; }
     void putHelp(const CStrPP& text) { help_ = text; }
-    CStrPP getHelp() const { return help_; }
+    const CStrPP& getHelp() const { return help_; }
 
 private:
     CDDCommonVariant value_;
@@ -270,9 +293,9 @@ public:
     void putScalingFactor(double factor) { scalingFactor_ = factor; }
     double getScalingFactor() const { return scalingFactor_; }
     void putDisplayFormat(const CStrPP& format) { displayFormat_ = format; }
-    CStrPP getDisplayFormat() const { return displayFormat_; }
+    const CStrPP& getDisplayFormat() const { return displayFormat_; }
     void putEditFormat(const CStrPP& format) { editFormat_ = format; }
-    CStrPP getEditFormat() const { return editFormat_; }
+    const CStrPP& getEditFormat() const { return editFormat_; }
     void putMaxRangeNo(int32_t n) { maxRangeNo_ = n; }
     int32_t getMaxRangeNo() const { return maxRangeNo_; }
     // Range indices 0..255; others are ignored.
@@ -326,7 +349,7 @@ public:
     void putHandling(enumDDVariableHandlingType handling, bool value);
     bool getHandling(enumDDVariableHandlingType handling) const;
     void putConstantUnit(const CStrPP& unit);
-    CStrPP getConstantUnit() const { return constantUnit_; }
+    const CStrPP& getConstantUnit() const { return constantUnit_; }
     bool hasConstantUnit() const { return hasConstantUnit_; }
 
     void setPreEditActions(CDDDefinitionList* list) { preEdit_.reset(list); }
@@ -356,7 +379,9 @@ class CDDReference {
 public:
     CDDReference();
     CDDReference(const CDDReference& other);
+    CDDReference(CDDReference&& other) noexcept = default;
     CDDReference& operator=(const CDDReference& other);
+    CDDReference& operator=(CDDReference&& other) noexcept = default;
     virtual ~CDDReference();
     void putDefinition(const CDDDefinition& definition);
     const CDDDefinition* getDefinition() const { return definition_.get(); }
@@ -368,6 +393,10 @@ private:
 class CDDDataItem {
 public:
     CDDDataItem();
+    CDDDataItem(const CDDDataItem&) = default;
+    CDDDataItem(CDDDataItem&&) noexcept = default;
+    CDDDataItem& operator=(const CDDDataItem&) = default;
+    CDDDataItem& operator=(CDDDataItem&&) noexcept = default;
     virtual ~CDDDataItem();
     void putKind(enumDDDataItemType kind) { kind_ = kind; }
     enumDDDataItemType getKind() const { return kind_; }
@@ -405,7 +434,9 @@ class CDDTransaction {
 public:
     explicit CDDTransaction(int32_t number = 0);
     CDDTransaction(const CDDTransaction& other);
+    CDDTransaction(CDDTransaction&& other) noexcept = default;
     CDDTransaction& operator=(const CDDTransaction& other);
+    CDDTransaction& operator=(CDDTransaction&& other) noexcept = default;
     virtual ~CDDTransaction();
     int32_t getNumber() const { return number_; }
     void setRequest(CDDDataItemList* list) { request_.reset(list); }
@@ -521,7 +552,9 @@ public:
     CDDMenuItem();
     explicit CDDMenuItem(const CDDDefinition& definition);
     CDDMenuItem(const CDDMenuItem& other);
+    CDDMenuItem(CDDMenuItem&& other) noexcept = default;
     CDDMenuItem& operator=(const CDDMenuItem& other);
+    CDDMenuItem& operator=(CDDMenuItem&& other) noexcept = default;
     virtual ~CDDMenuItem();
     void putQualification(enumDDMenuItemQualificationType qualification, bool value);
     uint32_t getQualificationMask() const { return qualifications_; }
@@ -529,10 +562,10 @@ public:
     void putDefinition(const CDDDefinition& definition);
     const CDDDefinition* getDefinition() const { return definition_.get(); }
     void putDescription(const CStrPP& text) { description_ = text; hasDescription_ = true; }
-    CStrPP getDescription() const { return description_; }
+    const CStrPP& getDescription() const { return description_; }
     bool hasDescription() const { return hasDescription_; }
     void putHelp(const CStrPP& text) { help_ = text; hasHelp_ = true; }
-    CStrPP getHelp() const { return help_; }
+    const CStrPP& getHelp() const { return help_; }
     bool hasHelp() const { return hasHelp_; }
 
 private:
@@ -613,15 +646,17 @@ class CDDMember {
 public:
     explicit CDDMember(const CStrPP& name = CStrPP());
     CDDMember(const CDDMember& other);
+    CDDMember(CDDMember&& other) noexcept = default;
     CDDMember& operator=(const CDDMember& other);
+    CDDMember& operator=(CDDMember&& other) noexcept = default;
     virtual ~CDDMember();
-    CStrPP getName() const { return name_; }
+    const CStrPP& getName() const { return name_; }
     void putDefinition(const CDDDefinition& definition);
     const CDDDefinition* getDefinition() const { return definition_.get(); }
     void putDescription(const CStrPP& text) { description_ = text; }
-    CStrPP getDescription() const { return description_; }
+    const CStrPP& getDescription() const { return description_; }
     void putHelp(const CStrPP& text) { help_ = text; }
-    CStrPP getHelp() const { return help_; }
+    const CStrPP& getHelp() const { return help_; }
 
 private:
     CStrPP name_;

@@ -1,4 +1,9 @@
 // Single-byte text of the device-description runtime library.
+//
+// Texts are copied at every put, Add and handover, so a copy must be cheap:
+// a short text lives in the object itself, a longer one is shared by its
+// copies (a reference count, atomic so that copies may travel between
+// threads) and is duplicated only when one of them is changed.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +15,9 @@ public:
     CStrPP(const char* text);  // null gives the empty string
     CStrPP(const char* text, std::size_t length);
     CStrPP(const CStrPP& other);
+    CStrPP(CStrPP&& other) noexcept;
     CStrPP& operator=(const CStrPP& other);
+    CStrPP& operator=(CStrPP&& other) noexcept;
     virtual ~CStrPP();
 
     void AddStr(const CStrPP& right);
@@ -31,10 +38,15 @@ public:
     // 0 when equal (null counts as the empty text), else <0 or >0 like strcmp.
     static int32_t strCompare(const char* left, const char* right);
 
-    const std::string& str() const { return text_; }
-    bool operator==(const CStrPP& other) const { return text_ == other.text_; }
-    bool operator!=(const CStrPP& other) const { return text_ != other.text_; }
+    const std::string& str() const;
+    bool operator==(const CStrPP& other) const { return str() == other.str(); }
+    bool operator!=(const CStrPP& other) const { return str() != other.str(); }
 
 private:
-    std::string text_;
+    struct Shared;
+    void assign(std::string text);
+    void release() noexcept;
+
+    std::string short_;         // a text that fits the string's own buffer
+    Shared* shared_ = nullptr;  // else the text, shared by the copies
 };
