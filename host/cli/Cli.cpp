@@ -278,16 +278,33 @@ void addReports(const Context& context, Value& into, std::size_t before) {
     into.set("reports", utf8Lines(std::vector<std::string>(reports.begin() + static_cast<std::ptrdiff_t>(before), reports.end())));
 }
 
-// One answer per item: an object for one item, an array for several.
-void writeJsonAnswers(std::ostream& out, std::vector<Value> answers) {
-    if (answers.size() == 1) {
-        writeJson(out, answers.front());
-        return;
+// One answer per item, written as soon as it is made: an object for one
+// item, an array for several; as text, optionally a blank line between answers.
+class Answers {
+public:
+    Answers(const Context& context, std::size_t count, bool blankLineBetween = true)
+        : out_(context.out),
+          json_(context.options.json ? std::make_optional<JsonAnswerStream>(context.out, count) : std::nullopt),
+          blankLine_(blankLineBetween) {}
+
+    // `asText` writes one answer for people.
+    template <typename TextWriter>
+    void add(const Value& answer, TextWriter asText) {
+        if (json_) {
+            json_->add(answer);
+            return;
+        }
+        if (!first_ && blankLine_) out_ << "\n";
+        first_ = false;
+        asText(answer);
     }
-    Value all = Value::array();
-    for (Value& answer : answers) all.push(std::move(answer));
-    writeJson(out, all);
-}
+
+private:
+    std::ostream& out_;
+    std::optional<JsonAnswerStream> json_;
+    bool blankLine_;
+    bool first_ = true;
+};
 
 // A list of lines (host calls, reports) below its title, one per line.
 void writeTextList(std::ostream& out, const char* title, const Value* lines, int indent = 2) {
@@ -379,22 +396,8 @@ int show(Context& context) {
     host::RecordingHost& host = context.host();
     std::vector<int32_t> ids;
     for (const std::string& item : context.options.args) ids.push_back(resolveItem(host, item));
-    std::vector<Value> answers;
-    for (int32_t id : ids) {
-        host.clearCalls();
-        const std::unique_ptr<CDDObject> object = context.session->attributes(id);
-        Value described = describeObject(*object, host);
-        addTrace(context, described);
-        answers.push_back(std::move(described));
-    }
-    if (context.options.json) {
-        writeJsonAnswers(context.out, std::move(answers));
-        return kExitOk;
-    }
-    bool first = true;
-    for (const Value& described : answers) {
-        if (!first) context.out << "\n";
-        first = false;
+    Answers answers(context, ids.size());
+    const auto asText = [&](const Value& described) {
         // Where nothing was filled in, what the item was built with would only mislead.
         const bool available = described.find("attributesAvailable")->asBool();
         Value shown = Value::object();
@@ -406,6 +409,13 @@ int show(Context& context) {
         if (!available) shown.set("attributes", "none (the plug-in filled in nothing for this item)");
         writeText(context.out, shown);
         writeTextList(context.out, "trace", described.find("trace"), 0);
+    };
+    for (int32_t id : ids) {
+        host.clearCalls();
+        const std::unique_ptr<CDDObject> object = context.session->attributes(id);
+        Value described = describeObject(*object, host);
+        addTrace(context, described);
+        answers.add(described, asText);
     }
     return kExitOk;
 }
@@ -417,7 +427,13 @@ int valid(Context& context) {
         ids.push_back(resolveItemOfKind(host, item, {DD_KIND_VARIABLE, DD_KIND_METHOD, DD_KIND_MENU},
                                         "only variables, methods and menus have a validity"));
     }
-    std::vector<Value> answers;
+    Answers answers(context, ids.size(), false);
+    const auto asText = [&](const Value& answer) {
+        context.out << answer.find("name")->asString() << " (" << answer.find("id")->asInt()
+                    << "): " << (answer.find("valid")->asBool() ? "valid" : "not valid") << "\n";
+        writeTextList(context.out, "reports", answer.find("reports"));
+        writeTextList(context.out, "trace", answer.find("trace"));
+    };
     for (int32_t id : ids) {
         host.clearCalls();
         const std::size_t reportsBefore = host.reports().size();
@@ -427,17 +443,7 @@ int valid(Context& context) {
         answer.set("valid", context.session->valid(id));
         addReports(context, answer, reportsBefore);
         addTrace(context, answer);
-        answers.push_back(std::move(answer));
-    }
-    if (context.options.json) {
-        writeJsonAnswers(context.out, std::move(answers));
-        return kExitOk;
-    }
-    for (const Value& answer : answers) {
-        context.out << answer.find("name")->asString() << " (" << answer.find("id")->asInt()
-                    << "): " << (answer.find("valid")->asBool() ? "valid" : "not valid") << "\n";
-        writeTextList(context.out, "reports", answer.find("reports"));
-        writeTextList(context.out, "trace", answer.find("trace"));
+        answers.add(answer, asText);
     }
     return kExitOk;
 }
@@ -582,7 +588,7 @@ int sets(Context& context) {
         ids.push_back(resolveItemOfKind(host, item, {DD_KIND_COMMAND, DD_KIND_VARIABLE},
                                         "commands have request and reply sets, variables dependency sets"));
     }
-    std::vector<Value> answers;
+    Answers answers(context, ids.size());
     for (int32_t id : ids) {
         Value answer = Value::object();
         answer.set("id", id);
@@ -596,17 +602,7 @@ int sets(Context& context) {
             answer.set("kind", "variable");
             answer.set("dependencies", namesOf(host, host.dependencySet(id)));
         }
-        answers.push_back(std::move(answer));
-    }
-    if (context.options.json) {
-        writeJsonAnswers(context.out, std::move(answers));
-        return kExitOk;
-    }
-    bool first = true;
-    for (const Value& answer : answers) {
-        if (!first) context.out << "\n";
-        first = false;
-        writeText(context.out, answer);
+        answers.add(answer, [&](const Value& shown) { writeText(context.out, shown); });
     }
     return kExitOk;
 }

@@ -82,6 +82,20 @@ void writeJson(std::ostream& out, const Value& value) {
     out << "\n";
 }
 
+JsonAnswerStream::JsonAnswerStream(std::ostream& out, std::size_t count) : out_(out), count_(count) {
+    if (count_ == 0) out_ << "[]\n";
+}
+
+void JsonAnswerStream::add(const Value& answer) {
+    if (count_ == 1) {
+        writeJson(out_, answer);
+        return;
+    }
+    out_ << (written_ == 0 ? "[\n  " : ",\n  ");
+    writeJsonAt(out_, answer, 2);
+    if (++written_ == count_) out_ << "\n]\n";
+}
+
 std::string scalarText(const Value& value) {
     switch (value.type()) {
     case Value::Type::Null: return "-";

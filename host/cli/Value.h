@@ -55,6 +55,20 @@ private:
 // that is not finite has no JSON form and is written as null.
 void writeJson(std::ostream& out, const Value& value);
 
+// Answers written one by one as they come, exactly as writeJson writes one
+// answer alone or several (objects) as an array, so that a long run holds
+// none of them until the end.
+class JsonAnswerStream {
+public:
+    JsonAnswerStream(std::ostream& out, std::size_t count);
+    void add(const Value& answer);
+
+private:
+    std::ostream& out_;
+    std::size_t count_;
+    std::size_t written_ = 0;
+};
+
 // Text for people: "key: value" lines, nested values indented below their
 // key, arrays of scalars joined by ", ", array elements that are objects led
 // by "- ". Null reads "-".

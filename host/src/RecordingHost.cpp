@@ -238,7 +238,8 @@ struct RecordingHost::Impl {
 
     std::vector<std::unique_ptr<CDDObject>> objects;            // by ID below kDenseIds
     std::map<int32_t, std::unique_ptr<CDDObject>> otherObjects;  // every other ID
-    std::unordered_map<std::string, int32_t> idsByName;
+    mutable std::unordered_map<std::string, int32_t> idsByName;  // made on the first lookup by name
+    mutable bool namesIndexed = false;
     std::vector<int32_t> added;
     std::map<int32_t, TransactionSets> transactions;
     std::map<int32_t, std::vector<int32_t>> dependencies;
@@ -255,9 +256,9 @@ struct RecordingHost::Impl {
     std::deque<Answer> answers;
     std::vector<std::string> dialogue;
 
-    std::map<std::string, int32_t> nulls;
+    std::map<std::string, int32_t, std::less<>> nulls;
     std::vector<Failure> failures;
-    std::map<std::string, int32_t> throws;
+    std::map<std::string, int32_t, std::less<>> throws;
     int32_t faultCountdown = 0;  // calls until the positioned fault; 0: none armed
     CallFault armedFault = CallFault::AnswerNull;
     bool nullPending = false;    // the call being made answers null
@@ -395,7 +396,7 @@ int32_t RecordingHost::addObject(CDDObject* object) {
     maybeThrow("addObject");
     if (definition == nullptr) return -1;
     impl_->slot(id).reset(object->clone());
-    impl_->idsByName[definition->name().str()] = id;
+    impl_->namesIndexed = false;  // the name index is made when first asked
     impl_->added.push_back(id);
     return 0;
 }
@@ -525,6 +526,14 @@ const CDDObject* RecordingHost::object(int32_t id) const { return impl_->find(id
 const CDDObject* RecordingHost::object(const std::string& name) const { return object(idOf(name)); }
 
 int32_t RecordingHost::idOf(const std::string& name) const {
+    if (!impl_->namesIndexed) {
+        // A later publication of a name wins, as it replaces the item.
+        impl_->idsByName.clear();
+        for (int32_t id : impl_->added) {
+            if (const CDDObject* published = impl_->find(id)) impl_->idsByName[published->getcDefinition()->name().str()] = id;
+        }
+        impl_->namesIndexed = true;
+    }
     auto found = impl_->idsByName.find(name);
     return found != impl_->idsByName.end() ? found->second : 0;
 }
@@ -644,11 +653,12 @@ void RecordingHost::clearFaults() {
 
 void RecordingHost::serve(IAttributeCalculation* plugin) { impl_->plugin = plugin; }
 
-bool RecordingHost::takeNull(const std::string& op) {
+bool RecordingHost::takeNull(std::string_view op) {
     if (impl_->nullPending) {
         impl_->nullPending = false;
         return true;
     }
+    if (impl_->nulls.empty()) return false;
     auto found = impl_->nulls.find(op);
     return found != impl_->nulls.end() && consume(found->second);
 }
@@ -661,12 +671,13 @@ bool RecordingHost::takeFailure(const std::string& op, const std::string& name) 
     return false;
 }
 
-bool RecordingHost::takeThrow(const std::string& op) {
+bool RecordingHost::takeThrow(std::string_view op) {
+    if (impl_->throws.empty()) return false;
     auto found = impl_->throws.find(op);
     return found != impl_->throws.end() && consume(found->second);
 }
 
-void RecordingHost::maybeThrow(const std::string& op) {
+void RecordingHost::maybeThrow(std::string_view op) {
     const bool positioned = impl_->throwPending;
     impl_->throwPending = false;
     if (!positioned && !takeThrow(op)) return;
@@ -674,7 +685,7 @@ void RecordingHost::maybeThrow(const std::string& op) {
         std::string& detail = impl_->calls.back().detail;
         detail += detail.empty() ? "throws" : ", throws";
     }
-    throw std::runtime_error("injected fault in " + op);
+    throw std::runtime_error("injected fault in " + std::string(op));
 }
 
 void RecordingHost::setMethodResult(int32_t result) { impl_->methodResult = result; }

@@ -109,6 +109,34 @@ TEST(Json, WriterOutputReadsBack) {
     EXPECT_TRUE(back.find("list")->elements()[0].find("x")->asBool());
 }
 
+// Answers streamed one by one read exactly as the whole answer written at once.
+TEST(Json, StreamedAnswersMatchTheWholeDocument) {
+    for (std::size_t count : {0u, 1u, 2u, 3u}) {
+        std::vector<cli::Value> answers;
+        for (std::size_t i = 0; i < count; ++i) {
+            cli::Value answer = cli::Value::object();
+            answer.set("id", static_cast<int32_t>(i));
+            cli::Value list = cli::Value::array();
+            list.push("a");
+            list.push(cli::Value::object()).set("nested", true);
+            answer.set("list", list);
+            answers.push_back(answer);
+        }
+        std::ostringstream whole;
+        if (count == 1) {
+            cli::writeJson(whole, answers.front());
+        } else {
+            cli::Value all = cli::Value::array();
+            for (const cli::Value& answer : answers) all.push(answer);
+            cli::writeJson(whole, all);
+        }
+        std::ostringstream streamed;
+        cli::JsonAnswerStream stream(streamed, count);
+        for (const cli::Value& answer : answers) stream.add(answer);
+        EXPECT_EQ(streamed.str(), whole.str()) << count << " answers";
+    }
+}
+
 TEST(TextWriter, NestsAndJoins) {
     cli::Value document = cli::Value::object();
     document.set("name", "x");

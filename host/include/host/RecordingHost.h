@@ -13,6 +13,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dtm/AttributeCalculation.h"
@@ -230,10 +231,10 @@ public:
 
     // Used by MethodContext.
     void record(HostCall call);
-    bool takeNull(const std::string& op);
+    bool takeNull(std::string_view op);
     bool takeFailure(const std::string& op, const std::string& name);
-    void maybeThrow(const std::string& op);
-    bool takeThrow(const std::string& op);  // consumes one armed throw of `op`
+    void maybeThrow(std::string_view op);
+    bool takeThrow(std::string_view op);  // consumes one armed throw of `op`
     std::string nextAnswer(bool* had, bool* cancelled = nullptr);
     // The variable as an attribute request fills it (type, size, ranges,
     // enumerators) for the context; without a plug-in served, as published.
