@@ -10,38 +10,28 @@ struct CStrPP::Shared {
     const std::string text;
 };
 
-namespace {
-// What std::string keeps without a heap block of its own.
-const std::size_t kShortCapacity = std::string().capacity();
-}  // namespace
-
 CStrPP::CStrPP() = default;
-CStrPP::CStrPP(const char* text) { assign(text != nullptr ? std::string(text) : std::string()); }
-CStrPP::CStrPP(const char* text, std::size_t length) {
-    assign(text != nullptr ? std::string(text, length) : std::string());
+CStrPP::CStrPP(const char* text) {
+    if (text != nullptr && *text != '\0') assign(std::string(text));
 }
-CStrPP::CStrPP(const CStrPP& other) : short_(other.short_), shared_(other.shared_) {
+CStrPP::CStrPP(const char* text, std::size_t length) {
+    if (text != nullptr && length > 0) assign(std::string(text, length));
+}
+CStrPP::CStrPP(const CStrPP& other) : shared_(other.shared_) {
     if (shared_ != nullptr) shared_->references.fetch_add(1, std::memory_order_relaxed);
 }
-CStrPP::CStrPP(CStrPP&& other) noexcept : short_(std::move(other.short_)), shared_(other.shared_) {
-    other.short_.clear();
-    other.shared_ = nullptr;
-}
+CStrPP::CStrPP(CStrPP&& other) noexcept : shared_(other.shared_) { other.shared_ = nullptr; }
 CStrPP& CStrPP::operator=(const CStrPP& other) {
-    if (this != &other) {
-        if (other.shared_ != nullptr) other.shared_->references.fetch_add(1, std::memory_order_relaxed);
-        release();
-        short_ = other.short_;
-        shared_ = other.shared_;
-    }
+    Shared* taken = other.shared_;  // before release: `other` may be this text
+    if (taken != nullptr) taken->references.fetch_add(1, std::memory_order_relaxed);
+    release();
+    shared_ = taken;
     return *this;
 }
 CStrPP& CStrPP::operator=(CStrPP&& other) noexcept {
     if (this != &other) {
         release();
-        short_ = std::move(other.short_);
         shared_ = other.shared_;
-        other.short_.clear();
         other.shared_ = nullptr;
     }
     return *this;
@@ -54,16 +44,15 @@ void CStrPP::release() noexcept {
 }
 
 void CStrPP::assign(std::string text) {
+    Shared* replacement = text.empty() ? nullptr : new Shared(std::move(text));
     release();
-    if (text.size() <= kShortCapacity) {
-        short_ = std::move(text);
-    } else {
-        short_.clear();
-        shared_ = new Shared(std::move(text));
-    }
+    shared_ = replacement;
 }
 
-const std::string& CStrPP::str() const { return shared_ != nullptr ? shared_->text : short_; }
+const std::string& CStrPP::str() const {
+    static const std::string empty;  // made on first use: texts of other modules' statics may ask early
+    return shared_ != nullptr ? shared_->text : empty;
+}
 
 void CStrPP::AddStr(const CStrPP& right) { assign(str() + right.str()); }
 void CStrPP::AddStr(const char* right) {

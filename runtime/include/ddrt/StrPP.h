@@ -1,9 +1,9 @@
 // Single-byte text of the device-description runtime library.
 //
-// Texts are copied at every put, Add and handover, so a copy must be cheap:
-// a short text lives in the object itself, a longer one is shared by its
-// copies (a reference count, atomic so that copies may travel between
-// threads) and is duplicated only when one of them is changed.
+// Texts are copied at every put, Add and handover, and most texts of an
+// object are empty, so a text is one pointer: none for the empty text, else a
+// block shared by the copies (a reference count, atomic so that copies may
+// travel between threads), which a change replaces rather than alters.
 #pragma once
 
 #include <cstdint>
@@ -47,6 +47,5 @@ private:
     void assign(std::string text);
     void release() noexcept;
 
-    std::string short_;         // a text that fits the string's own buffer
-    Shared* shared_ = nullptr;  // else the text, shared by the copies
+    Shared* shared_ = nullptr;  // null: the empty text
 };
