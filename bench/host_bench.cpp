@@ -425,6 +425,7 @@ BENCHMARK(Validity_Plugin)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Validity_Baseline)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
+    host::keepFreedMemoryForLaterRequests();
     if (argc == 2 && std::strcmp(argv[1], "--heap") == 0) return heapReport();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

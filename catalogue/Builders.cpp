@@ -1,4 +1,6 @@
 // Creation of every item definition, handed to the host kind by kind.
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 
 #include "calc/AttributeCalculation.h"
@@ -85,73 +87,92 @@ DD_DEFINE_MAKER(makeResponseCodes, CDDResponseCodes, DD_KIND_RESPONSE_CODES)
 // of statements, which compiles very slowly, above all with sanitizers).
 namespace {
 
+// Every item's name, one after the other, each with its terminating zero.
+// The tables below hold a name's offset in here rather than its address: a
+// table of addresses would be relocated, page by page, at every load.
+struct ItemNames {
+#define DD_ITEM(id, name) char n##id[sizeof(#name)];
+#include "catalogue/catalogue.def"
+};
+
+constexpr ItemNames kItemNames = {
+#define DD_ITEM(id, name) #name,
+#include "catalogue/catalogue.def"
+};
+
+CStrPP itemName(uint32_t offset) { return CStrPP(reinterpret_cast<const char*>(&kItemNames) + offset); }
+
 struct NamedItem {
     int32_t id;
-    const char* name;
+    uint32_t name;  // offset in kItemNames
 };
 
 struct VariableItem {
     int32_t id;
-    const char* name;
+    uint32_t name;  // offset in kItemNames
     enumDDVariableType type;
     uint32_t mask;
 };
 
+#define DD_NAME(id) static_cast<uint32_t>(offsetof(ItemNames, n##id))
+
 constexpr NamedItem kBlocks[] = {
-#define DD_BLOCK(id, name) {id, #name},
+#define DD_BLOCK(id, name) {id, DD_NAME(id)},
 #include "catalogue/catalogue.def"
 };
 constexpr VariableItem kVariables[] = {
-#define DD_VARIABLE(id, name, type, mask) {id, #name, type, mask},
+#define DD_VARIABLE(id, name, type, mask) {id, DD_NAME(id), type, mask},
 #include "catalogue/catalogue.def"
 };
 constexpr NamedItem kCommands[] = {
-#define DD_COMMAND(id, name) {id, #name},
+#define DD_COMMAND(id, name) {id, DD_NAME(id)},
 #include "catalogue/catalogue.def"
 };
 constexpr NamedItem kMenus[] = {
-#define DD_MENU(id, name) {id, #name},
+#define DD_MENU(id, name) {id, DD_NAME(id)},
 #include "catalogue/catalogue.def"
 };
 constexpr NamedItem kMethods[] = {
-#define DD_METHOD(id, name) {id, #name},
+#define DD_METHOD(id, name) {id, DD_NAME(id)},
 #include "catalogue/catalogue.def"
 };
 constexpr NamedItem kCollections[] = {
-#define DD_COLLECTION(id, name) {id, #name},
+#define DD_COLLECTION(id, name) {id, DD_NAME(id)},
 #include "catalogue/catalogue.def"
 };
 constexpr NamedItem kRelations[] = {
-#define DD_UNIT(id, name) {id, #name},
+#define DD_UNIT(id, name) {id, DD_NAME(id)},
 #include "catalogue/catalogue.def"
 };
+
+#undef DD_NAME
 
 }  // namespace
 
 void CAttributeCalculation::buildBlocks() {
-    for (const NamedItem& item : kBlocks) makeBlock(CStrPP(item.name), item.id);
+    for (const NamedItem& item : kBlocks) makeBlock(itemName(item.name), item.id);
 }
 
 void CAttributeCalculation::buildVariables() {
-    for (const VariableItem& item : kVariables) makeVariable(CStrPP(item.name), item.id, item.type, item.mask);
+    for (const VariableItem& item : kVariables) makeVariable(itemName(item.name), item.id, item.type, item.mask);
 }
 
 void CAttributeCalculation::buildCommands() {
-    for (const NamedItem& item : kCommands) makeCommand(CStrPP(item.name), item.id);
+    for (const NamedItem& item : kCommands) makeCommand(itemName(item.name), item.id);
 }
 
 void CAttributeCalculation::buildMenus() {
-    for (const NamedItem& item : kMenus) makeMenu(CStrPP(item.name), item.id);
+    for (const NamedItem& item : kMenus) makeMenu(itemName(item.name), item.id);
 }
 
 void CAttributeCalculation::buildMethods() {
-    for (const NamedItem& item : kMethods) makeMethod(CStrPP(item.name), item.id);
+    for (const NamedItem& item : kMethods) makeMethod(itemName(item.name), item.id);
 }
 
 void CAttributeCalculation::buildCollections() {
-    for (const NamedItem& item : kCollections) makeCollection(CStrPP(item.name), item.id);
+    for (const NamedItem& item : kCollections) makeCollection(itemName(item.name), item.id);
 }
 
 void CAttributeCalculation::buildRelations() {
-    for (const NamedItem& item : kRelations) makeUnit(CStrPP(item.name), item.id);
+    for (const NamedItem& item : kRelations) makeUnit(itemName(item.name), item.id);
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Cli.h"
+#include "host/PluginModule.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
     // A reader that closed the pipe is a write error like any other, reported
     // with a failing exit status, not a silent end of the program.
     std::signal(SIGPIPE, SIG_IGN);
+    host::keepFreedMemoryForLaterRequests();
     const std::vector<std::string> args(argv + 1, argv + argc);
     OutputBuffer buffer(STDOUT_FILENO);
     std::ostream out(&buffer);

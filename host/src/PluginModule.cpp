@@ -1,6 +1,7 @@
 #include "host/PluginModule.h"
 
 #include <dlfcn.h>
+#include <malloc.h>
 #include <elf.h>
 #include <fcntl.h>
 #include <link.h>
@@ -152,6 +153,8 @@ std::string PluginModule::defaultPath() {
 }
 
 // ---------------------------------------------------------------------------
+
+void keepFreedMemoryForLaterRequests() { mallopt(M_TRIM_THRESHOLD, 64 << 20); }
 
 Session::Session(const std::string& pluginPath, bool build, bool recordCalls)
     : module_(std::make_unique<PluginModule>(pluginPath)), host_(std::make_unique<RecordingHost>()) {

@@ -1,6 +1,7 @@
 #include "ddrt/StrPP.h"
 
 #include <atomic>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -10,9 +11,44 @@ struct CStrPP::Shared {
     const std::string text;
 };
 
+// The plug-in makes its labels, help and enumerator texts from the same
+// constant texts at every request. A text made from the same characters at
+// the same address as a recent one shares that one's block instead of
+// copying them again; the characters are compared, so a buffer reused for
+// other characters gets a block of its own.
+CStrPP::Shared* CStrPP::share(const char* text) {
+    struct Recent {
+        const char* address = nullptr;
+        Shared* block = nullptr;
+    };
+    struct Cache {
+        Recent entries[4096];
+        ~Cache() {
+            for (Recent& entry : entries) {
+                if (entry.block != nullptr && entry.block->references.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+                    delete entry.block;
+                }
+            }
+        }
+    };
+    thread_local Cache cache;
+    const auto bits = reinterpret_cast<std::uintptr_t>(text);
+    Recent& entry = cache.entries[(bits ^ (bits >> 12)) % 4096];
+    if (entry.address == text && std::strcmp(entry.block->text.c_str(), text) == 0) {
+        entry.block->references.fetch_add(1, std::memory_order_relaxed);
+        return entry.block;
+    }
+    Shared* block = new Shared(std::string(text));
+    block->references.store(2, std::memory_order_relaxed);  // the text's and the cache's
+    if (entry.block != nullptr && entry.block->references.fetch_sub(1, std::memory_order_acq_rel) == 1) delete entry.block;
+    entry.address = text;
+    entry.block = block;
+    return block;
+}
+
 CStrPP::CStrPP() = default;
 CStrPP::CStrPP(const char* text) {
-    if (text != nullptr && *text != '\0') assign(std::string(text));
+    if (text != nullptr && *text != '\0') shared_ = share(text);
 }
 CStrPP::CStrPP(const char* text, std::size_t length) {
     if (text != nullptr && length > 0) assign(std::string(text, length));

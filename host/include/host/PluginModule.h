@@ -42,6 +42,13 @@ private:
     void* handle_ = nullptr;
 };
 
+// For a host program, called once at its start: memory that one request
+// frees is kept for the next. Left alone, the C library hands the top of its
+// heap back to the system whenever 128 KiB lie free there, and a host asking
+// about item after item then faults the same pages in again request by
+// request.
+void keepFreedMemoryForLaterRequests();
+
 // A loaded plug-in with an attached, built attribute-calculation object.
 class Session {
 public:

@@ -44,6 +44,7 @@ public:
 
 private:
     struct Shared;
+    static Shared* share(const char* text);
     void assign(std::string text);
     void release() noexcept;
 
