@@ -14,8 +14,8 @@ CDDCommonVariant::CDDCommonVariant(uint32_t value) : kind_(Int), int_(value) {}
 CDDCommonVariant::CDDCommonVariant(double value) : kind_(Double), double_(value) {}
 CDDCommonVariant::CDDCommonVariant(float value) : kind_(Double), double_(value) {}
 CDDCommonVariant::CDDCommonVariant(bool value) : kind_(Bool), int_(value ? 1 : 0) {}
-CDDCommonVariant::CDDCommonVariant(const char* text) : kind_(String), text_(text != nullptr ? text : "") {}
-CDDCommonVariant::CDDCommonVariant(const CStrPP& text) : kind_(String), text_(text.str()) {}
+CDDCommonVariant::CDDCommonVariant(const char* text) : kind_(String), text_(text) {}
+CDDCommonVariant::CDDCommonVariant(const CStrPP& text) : kind_(String), text_(text) {}
 CDDCommonVariant::CDDCommonVariant(const CDDCommonVariant& other) = default;
 CDDCommonVariant::CDDCommonVariant(CDDCommonVariant&& other) noexcept = default;
 CDDCommonVariant& CDDCommonVariant::operator=(const CDDCommonVariant& other) = default;
@@ -51,7 +51,7 @@ int64_t CDDCommonVariant::getInt64() const {
         if (double_ <= -9.2e18) return std::numeric_limits<int64_t>::min();
         return static_cast<int64_t>(double_);
     case String:
-        return std::strtoll(text_.c_str(), nullptr, 10);
+        return std::strtoll(text_.ptr(), nullptr, 10);
     default:
         return 0;
     }
@@ -65,7 +65,7 @@ int32_t CDDCommonVariant::getInt() const {
     case Double:
         return saturate(double_);
     case String:
-        return saturate(static_cast<double>(std::strtoll(text_.c_str(), nullptr, 10)));
+        return saturate(static_cast<double>(std::strtoll(text_.ptr(), nullptr, 10)));
     default:
         return 0;
     }
@@ -79,7 +79,7 @@ double CDDCommonVariant::getDouble() const {
     case Double:
         return double_;
     case String:
-        return std::strtod(text_.c_str(), nullptr);
+        return std::strtod(text_.ptr(), nullptr);
     default:
         return 0.0;
     }
@@ -93,7 +93,7 @@ bool CDDCommonVariant::getBool() const {
     case Double:
         return double_ != 0.0;
     case String:
-        return !text_.empty();
+        return text_.Length() > 0;
     case Address:
         return address_ != nullptr;
     default:
@@ -113,7 +113,7 @@ CStrPP CDDCommonVariant::getString() const {
         std::snprintf(buffer, sizeof buffer, "%g", double_);
         return CStrPP(buffer);
     case String:
-        return CStrPP(text_.c_str(), text_.size());
+        return text_;
     default:
         return CStrPP();
     }

@@ -65,9 +65,26 @@ CDDNamedVariant* CDDNamedVariantList::getEnd() { return items_.empty() ? nullptr
 
 CDDDefinition::CDDDefinition() = default;
 CDDDefinition::CDDDefinition(int32_t id, const CStrPP& name, enumDDObjectKind kind) : id_(id), name_(name), kind_(kind) {}
-CDDDefinition::CDDDefinition(const CDDDefinition& other) = default;
+CDDDefinition::CDDDefinition(const CDDDefinition& other)
+    : id_(other.id_), name_(other.name_), kind_(other.kind_), namedParameters_(copyOf(other.namedParameters_)) {}
 CDDDefinition::CDDDefinition(CDDDefinition&& other) noexcept = default;
-CDDDefinition& CDDDefinition::operator=(const CDDDefinition& other) = default;
+CDDDefinition& CDDDefinition::operator=(const CDDDefinition& other) {
+    if (this != &other) {
+        id_ = other.id_;
+        name_ = other.name_;
+        kind_ = other.kind_;
+        namedParameters_ = copyOf(other.namedParameters_);
+    }
+    return *this;
+}
+CDDNamedVariantList* CDDDefinition::getNamedParameters() {
+    if (namedParameters_ == nullptr) namedParameters_ = std::make_unique<CDDNamedVariantList>();
+    return namedParameters_.get();
+}
+const CDDNamedVariantList* CDDDefinition::getNamedParameters() const {
+    static const CDDNamedVariantList none;
+    return namedParameters_ != nullptr ? namedParameters_.get() : &none;
+}
 CDDDefinition& CDDDefinition::operator=(CDDDefinition&& other) noexcept = default;
 namespace {
 CDDDefinition::DestructionObserver destructionObserver = nullptr;

@@ -58,10 +58,12 @@ public:
 
 private:
     Kind kind_ = Empty;
-    int64_t int_ = 0;
-    double double_ = 0.0;
-    std::string text_;
-    const void* address_ = nullptr;
+    union {  // by kind: Int and Bool, Double, Address
+        int64_t int_ = 0;
+        double double_;
+        const void* address_;
+    };
+    CStrPP text_;  // String
 };
 
 bool operator==(const CDDCommonVariant& left, const CDDCommonVariant& right);

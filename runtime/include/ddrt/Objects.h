@@ -84,8 +84,10 @@ public:
     const CStrPP& getName() const { return name_; }
     const CStrPP& name() const { return name_; }
     enumDDObjectKind getKind() const { return kind_; }
-    CDDNamedVariantList* getNamedParameters() { return &namedParameters_; }
-    const CDDNamedVariantList* getNamedParameters() const { return &namedParameters_; }
+    // Few definitions carry parameters: the list is made when first asked
+    // for to change; until then the const form gives an empty list.
+    CDDNamedVariantList* getNamedParameters();
+    const CDDNamedVariantList* getNamedParameters() const;
 
     // Called as each definition is destroyed (null: nobody is told); lets a
     // host or a test see when and in which order definitions die.
@@ -96,7 +98,7 @@ private:
     int32_t id_ = 0;
     CStrPP name_;
     enumDDObjectKind kind_ = DD_KIND_VARIABLE;
-    CDDNamedVariantList namedParameters_;
+    std::unique_ptr<CDDNamedVariantList> namedParameters_;
 };
 
 // Ordered list of definitions, each with the two list arguments given to Add.
