@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "ddrt/Objects.h"
@@ -71,6 +73,31 @@ TEST(StrPP, CopiesStayIndependent) {
         }
         EXPECT_EQ(original, CStrPP("gone"));
     }
+}
+
+// A thread's texts can be made until its very end, also by a thread-local
+// object made before its first text and so destroyed after the thread's other
+// thread-locals.
+TEST(StrPP, TextsMadeAsAThreadEndsAreSound) {
+    ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
+    static const char kText[] = "made as the thread ends";
+    EXPECT_EXIT(
+        {
+            std::thread([] {
+                struct MakesATextAtThreadEnd {
+                    ~MakesATextAtThreadEnd() {
+                        CStrPP late(kText);
+                        CStrPP copy(late);
+                        if (copy.str() != kText) std::abort();
+                    }
+                };
+                thread_local MakesATextAtThreadEnd endOfThread;
+                static_cast<void>(&endOfThread);
+                CStrPP early(kText);
+            }).join();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(Ownership, SettersAdoptAndReplace) {
