@@ -47,9 +47,11 @@
 //   unit        unit definition and reread set;
 //   method      access, class mask, validity;
 //   block       type, number, kind.
-// A request, reply or dependency set counts its owner (transaction number +
-// command definition, or the variable's definition) for each time it is
-// handed over, plus its members' definitions.
+// A request or reply set counts its owner (transaction number + command
+// definition) for each time it is handed over, a dependency set its
+// variable's definition once; both add their members' definitions.
+// A request's time includes the host's end of it: deleting the object it
+// asked for.
 //
 // `dtm_bench --heap` measures instead the heap a host spends with the device
 // open (loaded, attached, built, no call log) against the information it holds
@@ -371,7 +373,6 @@ void Attributes_Plugin(benchmark::State& state) {
             opened.calc->calculateAttributes5(0, object.get());
             benchmark::DoNotOptimize(object.get());
         }
-        host.clearCalls();  // a host that keeps a log must drop it somewhere
     }
 }
 void Attributes_Baseline(benchmark::State& state) { copyBaseline(state, volumes().attributes); }
@@ -388,7 +389,6 @@ void Validity_Plugin(benchmark::State& state) {
             std::unique_ptr<CDDObject> object = host.newObject(id);
             benchmark::DoNotOptimize(validity(*opened.calc, *object));
         }
-        host.clearCalls();
     }
     state.counters["items"] = static_cast<double>(ids.size());
 }

@@ -323,10 +323,8 @@ struct RecordingHost::Impl {
         static const CDDCommonVariant integerZero(int32_t{0});
         static const CDDCommonVariant floatZero(0.0);
         static const CDDCommonVariant emptyText("");
-        const CDDObject* published = find(id);
-        const CDDType* type = published != nullptr && published->objectKind() == DD_KIND_VARIABLE
-                                  ? static_cast<const CDDVariable*>(published)->typeInfo()
-                                  : nullptr;
+        const auto* variable = dynamic_cast<const CDDVariable*>(find(id));
+        const CDDType* type = variable != nullptr ? variable->typeInfo() : nullptr;
         if (type == nullptr) return integerZero;
         switch (type->getType()) {
         case DD_TYPE_FLOAT:

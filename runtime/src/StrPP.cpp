@@ -1,5 +1,6 @@
 #include "ddrt/StrPP.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstring>
@@ -16,6 +17,13 @@ struct CStrPP::Shared {
 // the same address as a recent one shares that one's block instead of
 // copying them again; the characters are compared, so a buffer reused for
 // other characters gets a block of its own.
+namespace {
+// Set once the thread's cache is gone: a text made later in the thread's end
+// (by a thread-local or, on the main thread, a static object) goes without.
+// Trivially destructible, so it outlives every destructor of the thread.
+thread_local bool cacheGone = false;
+}  // namespace
+
 CStrPP::Shared* CStrPP::share(const char* text) {
     struct Recent {
         const char* address = nullptr;
@@ -24,13 +32,16 @@ CStrPP::Shared* CStrPP::share(const char* text) {
     struct Cache {
         Recent entries[4096];
         ~Cache() {
+            cacheGone = true;
             for (Recent& entry : entries) {
                 if (entry.block != nullptr && entry.block->references.fetch_sub(1, std::memory_order_acq_rel) == 1) {
                     delete entry.block;
                 }
+                entry = Recent{};
             }
         }
     };
+    if (cacheGone) return new Shared(std::string(text));
     thread_local Cache cache;
     const auto bits = reinterpret_cast<std::uintptr_t>(text);
     Recent& entry = cache.entries[(bits ^ (bits >> 12)) % 4096];
@@ -110,7 +121,9 @@ int32_t CStrPP::FindLast(const char* what) const {
 
 CStrPP CStrPP::Left(int32_t n) const {
     if (n <= 0) return CStrPP();
-    return CStrPP(str().substr(0, static_cast<std::size_t>(n)).c_str());
+    // Up to the first zero byte, as a text made from characters ends there.
+    const std::size_t wanted = std::min(str().size(), static_cast<std::size_t>(n));
+    return CStrPP(str().data(), strnlen(str().data(), wanted));
 }
 
 int32_t CStrPP::strCompare(const char* left, const char* right) {
