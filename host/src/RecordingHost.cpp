@@ -310,7 +310,7 @@ struct RecordingHost::Impl {
     }
 
     // The value a request with this context reads, null where none is set.
-    const CDDCommonVariant* setValue(int32_t id, int32_t context) const {
+    const CDDCommonVariant* valueSetFor(int32_t id, int32_t context) const {
         if (!contextValues.empty()) {
             auto inContext = contextValues.find({context, id});
             if (inContext != contextValues.end()) return &inContext->second;
@@ -333,6 +333,17 @@ struct RecordingHost::Impl {
             return emptyText;
         default:
             return integerZero;
+        }
+    }
+
+    // Logs the call, its text made only when the log is kept; a call not
+    // logged still counts for a positioned fault.
+    template <typename MakeCall>
+    void log(RecordingHost& host, MakeCall makeCall) {
+        if (logging) {
+            host.record(makeCall());
+        } else {
+            countCall();
         }
     }
 
@@ -362,11 +373,7 @@ IMethodContext* RecordingHost::createMethodContext(int32_t context) {
 }
 
 IDefinitionProvider* RecordingHost::getDefinitionProvider() {
-    if (impl_->logging) {
-        record(HostCall{"getDefinitionProvider", 0, 0, "", ""});
-    } else {
-        impl_->countCall();
-    }
+    impl_->log(*this, [&] { return HostCall{"getDefinitionProvider", 0, 0, "", ""}; });
     maybeThrow("getDefinitionProvider");
     if (takeNull("getDefinitionProvider")) return nullptr;
     return this;
@@ -386,11 +393,7 @@ IErrorReport* RecordingHost::createErrorReport(const CStrPP& message) {
 int32_t RecordingHost::addObject(CDDObject* object) {
     const CDDDefinition* definition = object != nullptr ? object->getcDefinition() : nullptr;
     const int32_t id = definition != nullptr ? definition->getID() : 0;
-    if (impl_->logging) {
-        record(HostCall{"addObject", 0, id, nameOrEmpty(definition), ""});
-    } else {
-        impl_->countCall();
-    }
+    impl_->log(*this, [&] { return HostCall{"addObject", 0, id, nameOrEmpty(definition), ""}; });
     maybeThrow("addObject");
     if (definition == nullptr) return -1;
     impl_->slot(id).reset(object->clone());
@@ -399,45 +402,31 @@ int32_t RecordingHost::addObject(CDDObject* object) {
     return 0;
 }
 
-int32_t RecordingHost::setRequestSet(CDDTransactionRef* transaction, CDDDefinitionSet* set) {
-    const int32_t id = transaction != nullptr ? transaction->getCommand().getID() : 0;
-    if (impl_->logging) {
-        record(HostCall{"setRequestSet", 0, id, nameOrEmpty(transaction != nullptr ? &transaction->getCommand() : nullptr),
-                        memberNames(set)});
-    } else {
-        impl_->countCall();
-    }
-    maybeThrow("setRequestSet");
+// setRequestSet and setReplySet: the set's IDs are kept, each call counted.
+int32_t RecordingHost::storeTransactionSet(const char* op, CDDTransactionRef* transaction, CDDDefinitionSet* set,
+                                           bool request) {
+    const CDDDefinition* command = transaction != nullptr ? &transaction->getCommand() : nullptr;
+    const int32_t id = command != nullptr ? command->getID() : 0;
+    impl_->log(*this, [&] { return HostCall{op, 0, id, nameOrEmpty(command), memberNames(set)}; });
+    maybeThrow(op);
     if (transaction == nullptr || set == nullptr) return -1;
     TransactionSets& sets = impl_->transactions[id];
-    sets.request = memberIds(set);
-    ++sets.requestCalls;
+    (request ? sets.request : sets.reply) = memberIds(set);
+    ++(request ? sets.requestCalls : sets.replyCalls);
     return 0;
 }
 
+int32_t RecordingHost::setRequestSet(CDDTransactionRef* transaction, CDDDefinitionSet* set) {
+    return storeTransactionSet("setRequestSet", transaction, set, true);
+}
+
 int32_t RecordingHost::setReplySet(CDDTransactionRef* transaction, CDDDefinitionSet* set) {
-    const int32_t id = transaction != nullptr ? transaction->getCommand().getID() : 0;
-    if (impl_->logging) {
-        record(HostCall{"setReplySet", 0, id, nameOrEmpty(transaction != nullptr ? &transaction->getCommand() : nullptr),
-                        memberNames(set)});
-    } else {
-        impl_->countCall();
-    }
-    maybeThrow("setReplySet");
-    if (transaction == nullptr || set == nullptr) return -1;
-    TransactionSets& sets = impl_->transactions[id];
-    sets.reply = memberIds(set);
-    ++sets.replyCalls;
-    return 0;
+    return storeTransactionSet("setReplySet", transaction, set, false);
 }
 
 int32_t RecordingHost::setDependencySet(const CDDDefinition* variable, CDDDefinitionSet* set) {
     const int32_t id = variable != nullptr ? variable->getID() : 0;
-    if (impl_->logging) {
-        record(HostCall{"setDependencySet", 0, id, nameOrEmpty(variable), memberNames(set)});
-    } else {
-        impl_->countCall();
-    }
+    impl_->log(*this, [&] { return HostCall{"setDependencySet", 0, id, nameOrEmpty(variable), memberNames(set)}; });
     maybeThrow("setDependencySet");
     ++impl_->dependencyCalls;
     if (variable == nullptr || set == nullptr) return -1;
@@ -450,11 +439,7 @@ int32_t RecordingHost::setDependencySet(const CDDDefinition* variable, CDDDefini
 
 CDDBlock* RecordingHost::getBlock(int32_t context, const CDDDefinition* block) {
     const int32_t id = block != nullptr ? block->getID() : 0;
-    if (impl_->logging) {
-        record(HostCall{"getBlock", context, id, nameOrEmpty(block), ""});
-    } else {
-        impl_->countCall();
-    }
+    impl_->log(*this, [&] { return HostCall{"getBlock", context, id, nameOrEmpty(block), ""}; });
     maybeThrow("getBlock");
     if (takeNull("getBlock")) return nullptr;
     std::unique_ptr<CDDObject> copy = newObject(id);
@@ -464,11 +449,7 @@ CDDBlock* RecordingHost::getBlock(int32_t context, const CDDDefinition* block) {
 
 CDDCollection* RecordingHost::getCollection(int32_t context, const CDDDefinition* collection) {
     const int32_t id = collection != nullptr ? collection->getID() : 0;
-    if (impl_->logging) {
-        record(HostCall{"getCollection", context, id, nameOrEmpty(collection), ""});
-    } else {
-        impl_->countCall();
-    }
+    impl_->log(*this, [&] { return HostCall{"getCollection", context, id, nameOrEmpty(collection), ""}; });
     maybeThrow("getCollection");
     if (takeNull("getCollection")) return nullptr;
     std::unique_ptr<CDDObject> copy = newObject(id);
@@ -480,12 +461,10 @@ CDDCollection* RecordingHost::getCollection(int32_t context, const CDDDefinition
 
 CDDObject* RecordingHost::getCollectionMemberItem(int32_t context, CDDCollection* collection, CStrPP memberName) {
     const CDDDefinition* definition = collection != nullptr ? collection->getcDefinition() : nullptr;
-    if (impl_->logging) {
-        record(HostCall{"getCollectionMemberItem", context, definition != nullptr ? definition->getID() : 0,
-                        nameOrEmpty(definition), memberName.str()});
-    } else {
-        impl_->countCall();
-    }
+    impl_->log(*this, [&] {
+        return HostCall{"getCollectionMemberItem", context, definition != nullptr ? definition->getID() : 0,
+                        nameOrEmpty(definition), memberName.str()};
+    });
     maybeThrow("getCollectionMemberItem");
     if (takeNull("getCollectionMemberItem")) return nullptr;
     CDDMemberSet* members = collection != nullptr ? collection->getMemberSet() : nullptr;
@@ -496,14 +475,10 @@ CDDObject* RecordingHost::getCollectionMemberItem(int32_t context, CDDCollection
 
 CDDCommonVariant* RecordingHost::getCurrentValue(int32_t context, const CDDDefinition* variable) {
     const int32_t id = variable != nullptr ? variable->getID() : 0;
-    if (impl_->logging) {
-        record(HostCall{"getCurrentValue", context, id, nameOrEmpty(variable), ""});
-    } else {
-        impl_->countCall();
-    }
+    impl_->log(*this, [&] { return HostCall{"getCurrentValue", context, id, nameOrEmpty(variable), ""}; });
     maybeThrow("getCurrentValue");
     if (takeNull("getCurrentValue")) return nullptr;
-    const CDDCommonVariant* held = impl_->setValue(id, context);
+    const CDDCommonVariant* held = impl_->valueSetFor(id, context);
     return new CDDCommonVariant(held != nullptr ? *held : impl_->zeroOf(id));
 }
 
@@ -585,7 +560,7 @@ void RecordingHost::clearValues() {
 }
 
 CDDCommonVariant RecordingHost::value(int32_t id, int32_t context) const {
-    const CDDCommonVariant* held = impl_->setValue(id, context);
+    const CDDCommonVariant* held = impl_->valueSetFor(id, context);
     return held != nullptr ? *held : impl_->zeroOf(id);
 }
 

@@ -246,6 +246,8 @@ public:
     int32_t ownVariable() const;
 
 private:
+    int32_t storeTransactionSet(const char* op, CDDTransactionRef* transaction, CDDDefinitionSet* set, bool request);
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
