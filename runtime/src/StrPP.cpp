@@ -34,9 +34,7 @@ CStrPP::Shared* CStrPP::share(const char* text) {
         ~Cache() {
             cacheGone = true;
             for (Recent& entry : entries) {
-                if (entry.block != nullptr && entry.block->references.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-                    delete entry.block;
-                }
+                drop(entry.block);
                 entry = Recent{};
             }
         }
@@ -51,7 +49,7 @@ CStrPP::Shared* CStrPP::share(const char* text) {
     }
     Shared* block = new Shared(std::string(text));
     block->references.store(2, std::memory_order_relaxed);  // the text's and the cache's
-    if (entry.block != nullptr && entry.block->references.fetch_sub(1, std::memory_order_acq_rel) == 1) delete entry.block;
+    drop(entry.block);
     entry.address = text;
     entry.block = block;
     return block;
@@ -85,8 +83,12 @@ CStrPP& CStrPP::operator=(CStrPP&& other) noexcept {
 }
 CStrPP::~CStrPP() { release(); }
 
+void CStrPP::drop(Shared* block) noexcept {
+    if (block != nullptr && block->references.fetch_sub(1, std::memory_order_acq_rel) == 1) delete block;
+}
+
 void CStrPP::release() noexcept {
-    if (shared_ != nullptr && shared_->references.fetch_sub(1, std::memory_order_acq_rel) == 1) delete shared_;
+    drop(shared_);
     shared_ = nullptr;
 }
 

@@ -45,6 +45,7 @@ public:
 private:
     struct Shared;
     static Shared* share(const char* text);
+    static void drop(Shared* block) noexcept;  // one holder fewer; the last deletes it
     void assign(std::string text);
     void release() noexcept;
 
