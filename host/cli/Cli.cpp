@@ -40,6 +40,9 @@ struct Options {
     std::optional<std::string> plugin;
     std::optional<std::string> registry;
     std::vector<std::pair<std::string, std::string>> sets;  // NAME, VALUE
+    std::vector<std::string> noValues;  // variables the host holds no value for
+    bool zeros = false;                 // start from zeros instead of the published defaults
+    std::optional<std::string> forVariable;  // run: the variable whose action runs the method
     std::vector<std::optional<std::string>> answers;  // run's script; none: the prompt is cancelled
     std::vector<std::pair<std::string, std::string>> failures;  // OPERATION, NAME (empty: any)
     std::vector<std::pair<std::string, int32_t>> parameters;   // the method's named parameters
@@ -113,6 +116,12 @@ Options parseArguments(const std::vector<std::string>& args) {
             const std::size_t at = assignment.find('=');
             if (at == std::string::npos || at == 0) throw UsageError("--set expects NAME=VALUE, got " + quoted(assignment));
             options.sets.emplace_back(assignment.substr(0, at), assignment.substr(at + 1));
+        } else if (name == "--zeros") {
+            flag(options.zeros);
+        } else if (name == "--no-value") {
+            options.noValues.push_back(value());
+        } else if (name == "--for") {
+            options.forVariable = value();
         } else if (name == "--answer") {
             options.answers.emplace_back(value());
         } else if (name == "--cancel") {
@@ -149,9 +158,9 @@ Options parseArguments(const std::vector<std::string>& args) {
         options.args.assign(positional.begin() + 1, positional.end());
     }
     const bool runOptions = !options.answers.empty() || !options.failures.empty() || !options.parameters.empty() ||
-                            options.argument != 0 || options.noAbort;
+                            options.argument != 0 || options.noAbort || options.forVariable;
     if (runOptions && !options.help && !options.subcommand.empty() && options.subcommand != "run") {
-        throw UsageError("--answer, --cancel, --fail, --no-abort, --argument and --param apply to run only");
+        throw UsageError("--answer, --cancel, --fail, --no-abort, --argument, --param and --for apply to run only");
     }
     return options;
 }
@@ -189,6 +198,7 @@ private:
 struct Context {
     const Options& options;
     std::ostream& out;
+    std::ostream& err;
     host::PluginModule* module = nullptr;  // subcommands that only ask the module
     host::Session* session = nullptr;      // subcommands that need the built definitions
     host::RecordingHost& host() const { return session->host(); }
@@ -246,7 +256,8 @@ void applySets(const Context& context) {
             }
             entry = *converted;
         }
-        const std::optional<CDDCommonVariant> value = host::parseEntry(type->getType(), type->getSize(), entry);
+        // Unlike a user's entry, a set value may be any float, infinities and NaN included.
+        const std::optional<CDDCommonVariant> value = host::parseEntry(type->getType(), type->getSize(), entry, true);
         if (!value) {
             throw UsageError("bad value " + quoted(text) + " for " + name + " (" + description +
                              "): not a value it can hold");
@@ -254,6 +265,18 @@ void applySets(const Context& context) {
         // The simulated device holds the same value, for methods that read it.
         host.setValue(id, *value);
         host.setDeviceValue(id, *value);
+    }
+}
+
+// --no-value: the host answers no value at all for these variables.
+void applyNoValues(const Context& context) {
+    host::RecordingHost& host = context.host();
+    for (const std::string& name : context.options.noValues) {
+        const int32_t id = resolveItemOfKind(host, name, {DD_KIND_VARIABLE}, "--no-value takes variables");
+        for (const auto& set : context.options.sets) {
+            if (resolveItem(host, set.first) == id) throw UsageError("--set and --no-value both name " + quoted(name));
+        }
+        host.removeValue(id);
     }
 }
 
@@ -449,9 +472,11 @@ int valid(Context& context) {
 }
 
 // One menu entry and, for a sub-menu, its entries; `path` holds the menus
-// above it, so that a menu that contains itself is not followed again.
+// above it, so that a menu that contains itself is not followed again. With
+// --trace each entry carries the calls of its own requests.
 Value menuNode(Context& context, int32_t id, std::vector<int32_t>& path) {
     host::RecordingHost& host = context.host();
+    host.clearCalls();
     Value node = Value::object();
     node.set("id", id);
     node.set("name", itemName(host, id));
@@ -459,16 +484,24 @@ Value menuNode(Context& context, int32_t id, std::vector<int32_t>& path) {
     const enumDDObjectKind kind = published != nullptr ? published->objectKind() : DD_KIND_VARIABLE;
     node.set("kind", published != nullptr ? objectKindName(kind) : "unknown");
     node.set("valid", published != nullptr && hasValidity(kind) ? Value(context.session->valid(id)) : Value());
-    if (published == nullptr || kind != DD_KIND_MENU) return node;
+    if (published == nullptr || kind != DD_KIND_MENU) {
+        addTrace(context, node);
+        return node;
+    }
     if (std::find(path.begin(), path.end(), id) != path.end()) {
         node.set("cycle", true);
+        addTrace(context, node);
         return node;
     }
     const std::unique_ptr<CDDObject> object = context.session->attributes(id);
     const auto* menu = dynamic_cast<const CDDMenu*>(object.get());
-    if (menu == nullptr) return node;
+    if (menu == nullptr) {
+        addTrace(context, node);
+        return node;
+    }
     node.set("attributesAvailable", menu->getAttributesAvailable());
     node.set("label", text(menu->getLabel()));
+    addTrace(context, node);
     Value& items = node.set("items", Value::array());
     const CDDMenuItemList* list = menu->menuItems();
     path.push_back(id);
@@ -509,6 +542,7 @@ void writeMenuText(std::ostream& out, const Value& node, int depth) {
     }
     if (node.find("cycle") != nullptr) out << " (contains itself; not followed)";
     out << "\n";
+    writeTextList(out, "trace", node.find("trace"), depth * 2 + 2);
     if (const Value* items = node.find("items")) {
         for (const Value& item : items->elements()) writeMenuText(out, item, depth + 1);
     }
@@ -517,22 +551,81 @@ void writeMenuText(std::ostream& out, const Value& node, int depth) {
 int menu(Context& context) {
     host::RecordingHost& host = context.host();
     const int32_t id = resolveItemOfKind(host, context.options.args.front(), {DD_KIND_MENU}, "menu takes a menu");
-    host.clearCalls();
     std::vector<int32_t> path;
-    Value tree = menuNode(context, id, path);
-    addTrace(context, tree);
+    const Value tree = menuNode(context, id, path);
     if (context.options.json) {
         writeJson(context.out, tree);
         return kExitOk;
     }
     writeMenuText(context.out, tree, 0);
-    writeTextList(context.out, "trace", tree.find("trace"), 0);
     return kExitOk;
+}
+
+// The access-code methods compare an entered code with this setting, a
+// four-digit decimal number; any other setting could never be entered, so
+// it is refused before the method runs. Its value is a secret: never echoed.
+void checkServiceAccessCode() {
+    const char* setting = std::getenv("DTM_SERVICE_ACCESS_CODE");
+    if (setting == nullptr) return;
+    const std::string code = setting;
+    if (code.size() == 4 && std::all_of(code.begin(), code.end(), [](char c) { return c >= '0' && c <= '9'; })) return;
+    throw UsageError("the setting DTM_SERVICE_ACCESS_CODE must be four decimal digits (0000 to 9999); "
+                     "leave it unset for no service access code");
+}
+
+const char* causeName(host::MethodEnding::Cause cause) {
+    switch (cause) {
+    case host::MethodEnding::Cause::Cancelled: return "cancelled prompt";
+    case host::MethodEnding::Cause::Failed: return "failed call";
+    case host::MethodEnding::Cause::Method: return "method";
+    default: return "none";
+    }
+}
+
+// What ended an aborted run: the cause, the call and what it named.
+Value abortedBy(const host::MethodEnding& ending) {
+    if (!ending.aborted) return Value();
+    Value described = Value::object();
+    described.set("cause", causeName(ending.cause));
+    described.set("call", ending.call);
+    described.set("name", ending.name.empty() ? Value() : Value(cp1252ToUtf8(ending.name)));
+    return described;
+}
+
+std::string outcomeText(const Value& answer) {
+    const Value& by = *answer.find("abortedBy");
+    if (by.type() == Value::Type::Null) return "completed";
+    const std::string cause = by.find("cause")->asString();
+    const Value& name = *by.find("name");
+    const std::string call = by.find("call")->asString() + "(" + (name.type() == Value::Type::Null ? "" : name.asString()) + ")";
+    if (cause == "method") return "aborted by the method: " + call;
+    return "aborted by a " + cause + ": " + call;
+}
+
+// Script entries no prompt took and failures no call matched: faults the
+// user meant to inject and that never happened.
+Value runWarnings(const Context& context) {
+    const host::RecordingHost& host = context.host();
+    Value warnings = Value::array();
+    const std::vector<std::optional<std::string>>& answers = context.options.answers;
+    const std::size_t unused = host.unusedAnswers().size();
+    for (std::size_t i = answers.size() - unused; i < answers.size(); ++i) {
+        warnings.push(answers[i] ? "--answer " + quoted(*answers[i]) + " was not used: no prompt or request took it"
+                                 : std::string("--cancel was not used: no prompt or request took it"));
+    }
+    for (const auto& [operation, name] : host.unmatchedFailures()) {
+        warnings.push("--fail " + operation + (name.empty() ? "" : "=" + cp1252ToUtf8(name)) + " matched no call");
+    }
+    return warnings;
 }
 
 int run(Context& context) {
     host::RecordingHost& host = context.host();
     const int32_t id = resolveItemOfKind(host, context.options.args.front(), {DD_KIND_METHOD}, "run takes a method");
+    checkServiceAccessCode();
+    if (context.options.forVariable) {
+        host.setOwnVariable(resolveItemOfKind(host, *context.options.forVariable, {DD_KIND_VARIABLE}, "--for takes a variable"));
+    }
     for (const std::optional<std::string>& answer : context.options.answers) {
         if (!answer) {
             host.addCancel();
@@ -542,7 +635,10 @@ int run(Context& context) {
         if (!converted) throw UsageError("bad answer " + quoted(*answer) + ": expected text in characters of Windows-1252");
         host.addAnswer(*converted);
     }
-    for (const auto& failure : context.options.failures) host.failCall(failure.first, failure.second);
+    for (const auto& [operation, name] : context.options.failures) {
+        // Names and prompt texts are compared as the device writes them.
+        host.failCall(operation, utf8ToCp1252(name).value_or(name));
+    }
     // The method object as a host hands it over, with the named parameters given.
     std::unique_ptr<CDDObject> method = host.newObject(id);
     CDDNamedVariantList* parameters = method->getDefinition()->getNamedParameters();
@@ -554,24 +650,31 @@ int run(Context& context) {
     const std::size_t dialogueBefore = host.dialogue().size();
     const int32_t result =
         context.session->calc().executeMethod(0, method.get(), context.options.argument, context.options.noAbort);
+    const host::MethodEnding& ending = host.methodEnding();
     Value answer = Value::object();
     answer.set("id", id);
     answer.set("name", itemName(host, id));
+    answer.set("outcome", ending.aborted ? "aborted" : "completed");
+    answer.set("abortedBy", abortedBy(ending));
     answer.set("result", result);
     const std::vector<std::string>& dialogue = host.dialogue();
     answer.set("dialogue", utf8Lines(std::vector<std::string>(dialogue.begin() + static_cast<std::ptrdiff_t>(dialogueBefore),
                                                               dialogue.end())));
+    const Value& warnings = answer.set("warnings", runWarnings(context));
     addReports(context, answer, reportsBefore);
     addTrace(context, answer);
+    for (const Value& warning : warnings.elements()) context.err << "dtmhost: warning: " << warning.asString() << "\n";
+    const int status = ending.aborted ? kExitAborted : kExitOk;
     if (context.options.json) {
         writeJson(context.out, answer);
-        return kExitOk;
+        return status;
     }
     for (const Value& line : answer.find("dialogue")->elements()) context.out << line.asString() << "\n";
+    context.out << "outcome: " << outcomeText(answer) << "\n";
     context.out << "result: " << result << "\n";
     writeTextList(context.out, "reports", answer.find("reports"));
     writeTextList(context.out, "trace", answer.find("trace"));
-    return kExitOk;
+    return status;
 }
 
 Value namesOf(const host::RecordingHost& host, const std::vector<int32_t>* ids) {
@@ -602,7 +705,22 @@ int sets(Context& context) {
             answer.set("kind", "variable");
             answer.set("dependencies", namesOf(host, host.dependencySet(id)));
         }
-        answers.add(answer, [&](const Value& shown) { writeText(context.out, shown); });
+        if (context.options.trace) {
+            // The calls that handed this item's sets over at build time.
+            Value& trace = answer.set("trace", Value::array());
+            for (const host::HostCall& call : host.calls()) {
+                const bool setCall = call.op == "setRequestSet" || call.op == "setReplySet" || call.op == "setDependencySet";
+                if (setCall && call.id == id) trace.push(cp1252ToUtf8(call.traceString()));
+            }
+        }
+        answers.add(answer, [&](const Value& shown) {
+            Value untraced = Value::object();
+            for (const auto& [key, value] : shown.members()) {
+                if (key != "trace") untraced.set(key, value);
+            }
+            writeText(context.out, untraced);
+            writeTextList(context.out, "trace", shown.find("trace"), 0);
+        });
     }
     return kExitOk;
 }
@@ -713,6 +831,7 @@ struct Subcommand {
     std::size_t minArgs;
     std::size_t maxArgs;
     bool needsDefinitions;  // else only the module is loaded
+    bool asksValues;        // its requests read current values: the simulated device is started
     int (*run)(Context&);
     const char* summary;
 };
@@ -720,15 +839,15 @@ struct Subcommand {
 constexpr std::size_t kMany = static_cast<std::size_t>(-1);
 
 const Subcommand kSubcommands[] = {
-    {"info", "", 0, 0, false, info, "device-information answers and data-category counts"},
-    {"catalogue", "", 0, 0, true, catalogue, "every item: ID, kind, name (variables: type code, class mask)"},
-    {"show", "ITEM...", 1, kMany, true, show, "an item's attributes after an attribute request"},
-    {"valid", "ITEM...", 1, kMany, true, valid, "validity of variables, methods and menus"},
-    {"menu", "ITEM", 1, 1, true, menu, "a menu as a tree, each entry with its validity"},
-    {"run", "METHOD", 1, 1, true, run, "run a method against the simulated device, print its dialogue"},
-    {"sets", "ITEM...", 1, kMany, true, sets, "request and reply sets of commands, dependency sets of variables"},
-    {"register", "", 0, 0, false, registerServer, "self-registration into the registry store"},
-    {"unregister", "", 0, 0, false, unregisterServer, "remove the self-registration"},
+    {"info", "", 0, 0, false, false, info, "device-information answers and data-category counts"},
+    {"catalogue", "", 0, 0, true, false, catalogue, "every item: ID, kind, name (variables: type code, class mask)"},
+    {"show", "ITEM...", 1, kMany, true, true, show, "an item's attributes after an attribute request"},
+    {"valid", "ITEM...", 1, kMany, true, true, valid, "validity of variables, methods and menus"},
+    {"menu", "ITEM", 1, 1, true, true, menu, "a menu as a tree, each entry with its validity"},
+    {"run", "METHOD", 1, 1, true, true, run, "run a method against the simulated device, print its dialogue"},
+    {"sets", "ITEM...", 1, kMany, true, true, sets, "request and reply sets of commands, dependency sets of variables"},
+    {"register", "", 0, 0, false, false, registerServer, "self-registration into the registry store"},
+    {"unregister", "", 0, 0, false, false, unregisterServer, "remove the self-registration"},
 };
 
 void writeUsage(std::ostream& out) {
@@ -741,6 +860,9 @@ void writeUsage(std::ostream& out) {
            "  --plugin PATH      the plug-in to open (default: the one beside dtmhost)\n"
            "  --registry DIR     folder of the registry store (register, unregister)\n"
            "  --set NAME=VALUE   current value of a variable before the requests (repeatable)\n"
+           "  --zeros            start every variable at zero (or the empty text), not at its default\n"
+           "  --no-value NAME    the host answers no value at all for the variable (repeatable)\n"
+           "  --for VARIABLE     run the method as VARIABLE's action (its own-value calls act on it)\n"
            "  --answer VALUE     answer to the next prompt of run (repeatable)\n"
            "  --cancel           the next prompt of run is cancelled (declined) instead\n"
            "  --fail CALL[=NAME] make the method's CALL (naming NAME) fail: displayPrompt,\n"
@@ -751,10 +873,17 @@ void writeUsage(std::ostream& out) {
            "  --param [NAME]=N   a named parameter of the method (repeatable, in order)\n"
            "  --trace            also list the host calls each request made\n"
            "  --json             answer in JSON (one object per item; an array for several)\n"
-           "  -h, --help         this text\n";
+           "  -h, --help         this text\n"
+           "\nThe simulated device starts with every variable at the default the plug-in\n"
+           "publishes (asked in ascending ID order), then takes the --set values.\n"
+           "\nexit status:\n"
+           "  0  success (run: the method completed)\n"
+           "  1  the plug-in could not be opened, or an operation or output failed\n"
+           "  2  bad arguments or settings\n"
+           "  3  run: the method aborted\n";
 }
 
-int dispatch(const Options& options, std::ostream& out) {
+int dispatch(const Options& options, std::ostream& out, std::ostream& err) {
     const auto found = std::find_if(std::begin(kSubcommands), std::end(kSubcommands),
                                     [&](const Subcommand& command) { return options.subcommand == command.name; });
     if (found == std::end(kSubcommands)) throw UsageError("unknown subcommand " + quoted(options.subcommand));
@@ -764,19 +893,25 @@ int dispatch(const Options& options, std::ostream& out) {
         throw UsageError(std::string(command.name) + " takes " +
                          (command.maxArgs == 0 ? std::string("no arguments") : std::string("one ") + command.arguments));
     }
-    if (!command.needsDefinitions && !options.sets.empty()) {
-        throw UsageError(std::string("--set does not apply to ") + command.name);
+    if (!command.asksValues) {
+        const char* option = !options.sets.empty()       ? "--set"
+                             : options.zeros             ? "--zeros"
+                             : !options.noValues.empty() ? "--no-value"
+                                                         : nullptr;
+        if (option != nullptr) throw UsageError(std::string(option) + " does not apply to " + command.name);
     }
 
     // The platform's registry store reads its folder from the environment.
     const EnvironmentOverride registryRoot("DTM_REGISTRY_ROOT", options.registry);
     const std::string path = options.plugin.value_or(host::PluginModule::defaultPath());
-    Context context{options, out};
+    Context context{options, out, err};
     if (command.needsDefinitions) {
         // Only a trace reads the call log.
         host::Session session(path, true, options.trace);
         context.session = &session;
+        if (command.asksValues && !options.zeros) session.seedDefaults();
         applySets(context);
+        applyNoValues(context);
         return command.run(context);
     }
     host::PluginModule module(path);
@@ -795,7 +930,7 @@ int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         } else if (options.subcommand.empty()) {
             throw UsageError("no subcommand given");
         } else {
-            status = dispatch(options, out);
+            status = dispatch(options, out, err);
         }
         // Output that did not reach its reader fails the run, whatever the
         // subcommand answered. A stream that raises errors says why itself.

@@ -25,11 +25,20 @@ struct MethodContext::Impl {
     int32_t context;
     bool lastFailed = false;
     std::unique_ptr<CVBCollection> locals;
+    // The latest guarded call that failed, and whether it was cancelled.
+    HostCall lastFailure;
+    bool lastFailureCancelled = false;
+    // Whether the call before this one was lastCallFailed() answering true:
+    // an abort right after it is the method giving up on that failure.
+    bool failureJustAnswered = false;
+    bool abortFollowsFailure = false;
 
     Impl(RecordingHost& owner, int32_t requestContext) : host(owner), context(requestContext) {}
 
     // Every call starts here: a throw armed for the operation is logged and raised.
     void enter(HostCall call) {
+        abortFollowsFailure = failureJustAnswered;
+        failureJustAnswered = false;
         if (!host.takeThrow(call.op)) return;
         call.detail += call.detail.empty() ? "throws" : ", throws";
         host.record(call);
@@ -47,6 +56,8 @@ struct MethodContext::Impl {
     // A guarded call that fails: it has no effect beyond the log.
     void failed(HostCall call, const char* how = "failed") {
         lastFailed = true;
+        lastFailure = call;
+        lastFailureCancelled = std::strcmp(how, "cancelled") == 0;
         call.detail += call.detail.empty() ? how : std::string(", ") + how;
         host.record(std::move(call));
     }
@@ -97,6 +108,23 @@ struct MethodContext::Impl {
 
     int32_t idOf(const CStrPP& name) const { return host.idOf(name.str()); }
 
+    // The run aborts: the first abort call of the run says why. `argument`
+    // is what the call carried (a code, a text).
+    void aborting(const char* call, const std::string& argument = std::string()) {
+        MethodEnding& ending = host.ending();
+        if (ending.aborted) return;
+        ending.aborted = true;
+        if (abortFollowsFailure && std::strcmp(call, "abort") == 0) {
+            ending.cause = lastFailureCancelled ? MethodEnding::Cause::Cancelled : MethodEnding::Cause::Failed;
+            ending.call = lastFailure.op;
+            ending.name = lastFailure.name;
+            return;
+        }
+        ending.cause = MethodEnding::Cause::Method;
+        ending.call = call;
+        ending.name = argument;
+    }
+
     void write(int32_t id, const CDDCommonVariant& value) { host.storeValue(context, id, value); }
 };
 
@@ -141,12 +169,14 @@ int32_t MethodContext::getResult() {
 void MethodContext::onAbort(int32_t code) {
     HostCall call{"onAbort", impl_->context, 0, "", text(code)};
     impl_->enter(call);
+    impl_->aborting("onAbort", text(code));
     impl_->host.record(std::move(call));
 }
 
 bool MethodContext::lastCallFailed() {
     HostCall call{"lastCallFailed", impl_->context, 0, "", text(impl_->lastFailed)};
     impl_->enter(call);
+    impl_->failureJustAnswered = impl_->lastFailed;
     impl_->host.record(std::move(call));
     return impl_->lastFailed;
 }
@@ -154,6 +184,7 @@ bool MethodContext::lastCallFailed() {
 void MethodContext::abortWithText(const CStrPP& message) {
     HostCall call{"abortWithText", impl_->context, 0, message.str(), ""};
     impl_->enter(call);
+    impl_->aborting("abortWithText", message.str());
     impl_->host.say(message.str());
     impl_->host.record(std::move(call));
 }
@@ -161,6 +192,7 @@ void MethodContext::abortWithText(const CStrPP& message) {
 void MethodContext::abort(int32_t code) {
     HostCall call{"abort", impl_->context, 0, "", text(code)};
     impl_->enter(call);
+    impl_->aborting("abort", text(code));
     impl_->host.record(std::move(call));
 }
 
@@ -319,6 +351,7 @@ int32_t MethodContext::getIntValue(const CStrPP& name) {
 void MethodContext::abortProcess() {
     HostCall call{"abortProcess", impl_->context, 0, "", ""};
     impl_->enter(call);
+    impl_->aborting("abortProcess");
     impl_->host.record(std::move(call));
 }
 

@@ -181,6 +181,35 @@ std::unique_ptr<CDDObject> Session::attributes(int32_t id, int32_t context) {
     return object;
 }
 
+int32_t Session::seedDefaults() {
+    std::vector<int32_t> variables;
+    for (int32_t id : host_->addedIds()) {
+        if (host_->object(id)->objectKind() == DD_KIND_VARIABLE) variables.push_back(id);
+    }
+    std::sort(variables.begin(), variables.end());
+    variables.erase(std::unique(variables.begin(), variables.end()), variables.end());
+    const bool logging = host_->recordsCalls();
+    host_->recordCalls(false);
+    int32_t rounds = 0;
+    for (bool changed = true; changed && rounds < kSeedRounds; ++rounds) {
+        changed = false;
+        for (int32_t id : variables) {
+            const std::unique_ptr<CDDObject> filled = attributes(id);
+            const auto* variable = dynamic_cast<const CDDVariable*>(filled.get());
+            const CDDType* type = variable != nullptr ? variable->typeInfo() : nullptr;
+            if (type == nullptr || !type->hasDefaultValue() || type->getDefaultValue().isEmpty()) continue;
+            const CDDCommonVariant value = valueOfType(type->getType(), type->getSize(), type->getDefaultValue());
+            const CDDCommonVariant held = host_->value(id);
+            if (held.getKind() == value.getKind() && held == value) continue;
+            host_->setValue(id, value);
+            host_->setDeviceValue(id, value);
+            changed = true;
+        }
+    }
+    host_->recordCalls(logging);
+    return rounds;
+}
+
 bool Session::valid(int32_t id, int32_t context) {
     std::unique_ptr<CDDObject> object = host_->newObject(id);
     if (object == nullptr) return false;

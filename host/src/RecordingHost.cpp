@@ -54,6 +54,20 @@ std::string nameOrEmpty(const CDDDefinition* definition) {
     return definition != nullptr ? definition->name().str() : std::string();
 }
 
+// A value as a trace shows it: texts quoted, floats in the shortest form
+// that reads back as the same value (as a 4-byte float where it is one).
+std::string traceValue(const CDDCommonVariant& value) {
+    if (value.getKind() == CDDCommonVariant::String) return "\"" + value.getString().str() + "\"";
+    if (value.getKind() != CDDCommonVariant::Double) return value.describe();
+    const double number = value.getDouble();
+    char buffer[64];
+    const float single = static_cast<float>(number);
+    const bool isSingle = std::isnan(number) || static_cast<double>(single) == number;
+    const std::to_chars_result written = isSingle ? std::to_chars(buffer, buffer + sizeof buffer, single)
+                                                  : std::to_chars(buffer, buffer + sizeof buffer, number);
+    return std::string(buffer, written.ptr);
+}
+
 // Published objects live in a table indexed by ID; IDs beyond it (a test's
 // odd ones) go to a map.
 constexpr int32_t kDenseIds = 1 << 16;
@@ -70,6 +84,16 @@ int32_t integerBytes(int32_t size, int32_t fallback) { return size >= 1 && size 
 
 // A float variable is single precision unless its size says 8 bytes.
 bool isDouble(int32_t size) { return size == 8; }
+
+// "inf", "+inf", "-inf" or "nan", in any case.
+std::optional<double> parseNonFinite(const std::string& text) {
+    std::string lower;
+    for (char c : text) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (lower == "inf" || lower == "+inf") return std::numeric_limits<double>::infinity();
+    if (lower == "-inf") return -std::numeric_limits<double>::infinity();
+    if (lower == "nan") return std::numeric_limits<double>::quiet_NaN();
+    return std::nullopt;
+}
 
 std::optional<double> parseFloat(const std::string& text, int32_t size) {
     // Plain decimal notation only: no blanks, "nan", "inf" or hexadecimal floats.
@@ -119,10 +143,12 @@ std::optional<int64_t> parseInteger(const std::string& text) {
     return static_cast<int64_t>(magnitude);
 }
 
-std::optional<CDDCommonVariant> parseEntry(enumDDVariableType type, int32_t size, const std::string& text) {
+std::optional<CDDCommonVariant> parseEntry(enumDDVariableType type, int32_t size, const std::string& text,
+                                           bool nonFinite) {
     switch (type) {
     case DD_TYPE_FLOAT: {
-        const std::optional<double> value = parseFloat(text, size);
+        std::optional<double> value = nonFinite ? parseNonFinite(text) : std::nullopt;
+        if (!value) value = parseFloat(text, size);
         if (!value) return std::nullopt;
         if (isDouble(size)) return CDDCommonVariant(*value);
         return CDDCommonVariant(static_cast<float>(*value));
@@ -153,6 +179,23 @@ std::optional<CDDCommonVariant> parseEntry(enumDDVariableType type, int32_t size
         if (bits < 64 && static_cast<uint64_t>(*value) > (uint64_t{1} << bits) - 1) return std::nullopt;
         if (*value <= std::numeric_limits<int32_t>::max()) return CDDCommonVariant(static_cast<int32_t>(*value));
         return CDDCommonVariant(static_cast<long long>(*value));
+    }
+    }
+}
+
+CDDCommonVariant valueOfType(enumDDVariableType type, int32_t size, const CDDCommonVariant& value) {
+    switch (type) {
+    case DD_TYPE_FLOAT:
+        if (isDouble(size)) return CDDCommonVariant(value.getDouble());
+        return CDDCommonVariant(static_cast<float>(value.getDouble()));
+    case DD_TYPE_ASCII:
+        return CDDCommonVariant(value.getString());
+    default: {
+        const int64_t number = value.getInt64();
+        if (number >= std::numeric_limits<int32_t>::min() && number <= std::numeric_limits<int32_t>::max()) {
+            return CDDCommonVariant(static_cast<int32_t>(number));
+        }
+        return CDDCommonVariant(static_cast<long long>(number));
     }
     }
 }
@@ -227,13 +270,18 @@ std::string HostCall::toString() const {
     return op + "(" + joinParts({name, detail}) + ")";
 }
 
-std::string HostCall::traceString() const { return written.empty() ? toString() : toString() + " -> " + written; }
+std::string HostCall::traceString() const {
+    if (!written.empty()) return toString() + " -> " + written;
+    if (!returned.empty()) return toString() + " -> " + returned;
+    return toString();
+}
 
 struct RecordingHost::Impl {
     struct Failure {
         std::string op;
         std::string name;
         int32_t count;
+        bool matched = false;
     };
 
     std::vector<std::unique_ptr<CDDObject>> objects;            // by ID below kDenseIds
@@ -248,6 +296,7 @@ struct RecordingHost::Impl {
     std::vector<std::unique_ptr<CDDCommonVariant>> values;                  // for every context, by ID
     std::map<int32_t, CDDCommonVariant> otherValues;                        // for every context, IDs beyond the table
     std::map<std::pair<int32_t, int32_t>, CDDCommonVariant> contextValues;  // (context, id)
+    std::set<int32_t> valueless;                                            // removeValue: answered null
     std::map<int32_t, CDDCommonVariant> device;
     struct Answer {
         std::string text;
@@ -255,6 +304,7 @@ struct RecordingHost::Impl {
     };
     std::deque<Answer> answers;
     std::vector<std::string> dialogue;
+    MethodEnding ending;
 
     std::map<std::string, int32_t, std::less<>> nulls;
     std::vector<Failure> failures;
@@ -336,15 +386,33 @@ struct RecordingHost::Impl {
         }
     }
 
-    // Logs the call, its text made only when the log is kept; a call not
+    // Logs the call, its text made only when the log is kept, and returns
+    // its place in the log (kNotLogged when it is not kept); a call not
     // logged still counts for a positioned fault.
+    static constexpr std::size_t kNotLogged = static_cast<std::size_t>(-1);
     template <typename MakeCall>
-    void log(RecordingHost& host, MakeCall makeCall) {
+    std::size_t log(RecordingHost& host, MakeCall makeCall) {
         if (logging) {
             host.record(makeCall());
-        } else {
-            countCall();
+            return calls.size() - 1;
         }
+        countCall();
+        return kNotLogged;
+    }
+
+    // What the logged call at `at` handed back, made only when it was logged.
+    template <typename MakeText>
+    void returned(std::size_t at, MakeText makeText) {
+        if (at != kNotLogged && at < calls.size()) calls[at].returned = makeText();
+    }
+
+    // An item handed back, by its name.
+    void returnedItem(std::size_t at, const CDDObject* item) {
+        returned(at, [&] { return item != nullptr ? nameOrEmpty(item->getcDefinition()) : std::string("no value"); });
+    }
+
+    void forgetValueless(int32_t id) {
+        if (!valueless.empty()) valueless.erase(id);
     }
 
     // A positioned fault belongs to the call at its position only.
@@ -365,24 +433,33 @@ RecordingHost::~RecordingHost() = default;
 // IHostContext
 
 IMethodContext* RecordingHost::createMethodContext(int32_t context) {
-    HostCall call{"createMethodContext", context, 0, "", ""};
-    record(call);
-    maybeThrow(call.op);
-    if (takeNull(call.op)) return nullptr;
+    const std::size_t at = impl_->log(*this, [&] { return HostCall{"createMethodContext", context, 0, "", ""}; });
+    maybeThrow("createMethodContext");
+    if (takeNull("createMethodContext")) {
+        impl_->returned(at, [] { return std::string("null"); });
+        return nullptr;
+    }
+    impl_->ending = MethodEnding();  // a new run
     return new MethodContext(*this, context);
 }
 
 IDefinitionProvider* RecordingHost::getDefinitionProvider() {
-    impl_->log(*this, [&] { return HostCall{"getDefinitionProvider", 0, 0, "", ""}; });
+    const std::size_t at = impl_->log(*this, [&] { return HostCall{"getDefinitionProvider", 0, 0, "", ""}; });
     maybeThrow("getDefinitionProvider");
-    if (takeNull("getDefinitionProvider")) return nullptr;
+    if (takeNull("getDefinitionProvider")) {
+        impl_->returned(at, [] { return std::string("null"); });
+        return nullptr;
+    }
     return this;
 }
 
 IErrorReport* RecordingHost::createErrorReport(const CStrPP& message) {
-    record(HostCall{"createErrorReport", 0, 0, message.str(), ""});
+    const std::size_t at = impl_->log(*this, [&] { return HostCall{"createErrorReport", 0, 0, message.str(), ""}; });
     maybeThrow("createErrorReport");
-    if (takeNull("createErrorReport")) return nullptr;
+    if (takeNull("createErrorReport")) {
+        impl_->returned(at, [] { return std::string("null"); });
+        return nullptr;
+    }
     impl_->reports.push_back(message.str());
     return this;
 }
@@ -393,13 +470,15 @@ IErrorReport* RecordingHost::createErrorReport(const CStrPP& message) {
 int32_t RecordingHost::addObject(CDDObject* object) {
     const CDDDefinition* definition = object != nullptr ? object->getcDefinition() : nullptr;
     const int32_t id = definition != nullptr ? definition->getID() : 0;
-    impl_->log(*this, [&] { return HostCall{"addObject", 0, id, nameOrEmpty(definition), ""}; });
+    const std::size_t at = impl_->log(*this, [&] { return HostCall{"addObject", 0, id, nameOrEmpty(definition), ""}; });
     maybeThrow("addObject");
-    if (definition == nullptr) return -1;
+    const int32_t result = definition != nullptr ? 0 : -1;
+    impl_->returned(at, [&] { return std::to_string(result); });
+    if (definition == nullptr) return result;
     impl_->slot(id).reset(object->clone());
     impl_->namesIndexed = false;  // the name index is made when first asked
     impl_->added.push_back(id);
-    return 0;
+    return result;
 }
 
 // setRequestSet and setReplySet: the set's IDs are kept, each call counted.
@@ -407,9 +486,11 @@ int32_t RecordingHost::storeTransactionSet(const char* op, CDDTransactionRef* tr
                                            bool request) {
     const CDDDefinition* command = transaction != nullptr ? &transaction->getCommand() : nullptr;
     const int32_t id = command != nullptr ? command->getID() : 0;
-    impl_->log(*this, [&] { return HostCall{op, 0, id, nameOrEmpty(command), memberNames(set)}; });
+    const std::size_t at = impl_->log(*this, [&] { return HostCall{op, 0, id, nameOrEmpty(command), memberNames(set)}; });
     maybeThrow(op);
-    if (transaction == nullptr || set == nullptr) return -1;
+    const bool stored = transaction != nullptr && set != nullptr;
+    impl_->returned(at, [&] { return std::string(stored ? "0" : "-1"); });
+    if (!stored) return -1;
     TransactionSets& sets = impl_->transactions[id];
     (request ? sets.request : sets.reply) = memberIds(set);
     ++(request ? sets.requestCalls : sets.replyCalls);
@@ -426,10 +507,13 @@ int32_t RecordingHost::setReplySet(CDDTransactionRef* transaction, CDDDefinition
 
 int32_t RecordingHost::setDependencySet(const CDDDefinition* variable, CDDDefinitionSet* set) {
     const int32_t id = variable != nullptr ? variable->getID() : 0;
-    impl_->log(*this, [&] { return HostCall{"setDependencySet", 0, id, nameOrEmpty(variable), memberNames(set)}; });
+    const std::size_t at =
+        impl_->log(*this, [&] { return HostCall{"setDependencySet", 0, id, nameOrEmpty(variable), memberNames(set)}; });
     maybeThrow("setDependencySet");
     ++impl_->dependencyCalls;
-    if (variable == nullptr || set == nullptr) return -1;
+    const bool stored = variable != nullptr && set != nullptr;
+    impl_->returned(at, [&] { return std::string(stored ? "0" : "-1"); });
+    if (!stored) return -1;
     impl_->dependencies[id] = memberIds(set);
     return 0;
 }
@@ -439,21 +523,23 @@ int32_t RecordingHost::setDependencySet(const CDDDefinition* variable, CDDDefini
 
 CDDBlock* RecordingHost::getBlock(int32_t context, const CDDDefinition* block) {
     const int32_t id = block != nullptr ? block->getID() : 0;
-    impl_->log(*this, [&] { return HostCall{"getBlock", context, id, nameOrEmpty(block), ""}; });
+    const std::size_t at = impl_->log(*this, [&] { return HostCall{"getBlock", context, id, nameOrEmpty(block), ""}; });
     maybeThrow("getBlock");
-    if (takeNull("getBlock")) return nullptr;
-    std::unique_ptr<CDDObject> copy = newObject(id);
-    if (dynamic_cast<CDDBlock*>(copy.get()) == nullptr) return nullptr;
+    std::unique_ptr<CDDObject> copy = takeNull("getBlock") ? nullptr : newObject(id);
+    if (dynamic_cast<CDDBlock*>(copy.get()) == nullptr) copy.reset();
+    impl_->returnedItem(at, copy.get());
     return static_cast<CDDBlock*>(copy.release());
 }
 
 CDDCollection* RecordingHost::getCollection(int32_t context, const CDDDefinition* collection) {
     const int32_t id = collection != nullptr ? collection->getID() : 0;
-    impl_->log(*this, [&] { return HostCall{"getCollection", context, id, nameOrEmpty(collection), ""}; });
+    const std::size_t at =
+        impl_->log(*this, [&] { return HostCall{"getCollection", context, id, nameOrEmpty(collection), ""}; });
     maybeThrow("getCollection");
-    if (takeNull("getCollection")) return nullptr;
-    std::unique_ptr<CDDObject> copy = newObject(id);
-    if (dynamic_cast<CDDCollection*>(copy.get()) == nullptr) return nullptr;
+    std::unique_ptr<CDDObject> copy = takeNull("getCollection") ? nullptr : newObject(id);
+    if (dynamic_cast<CDDCollection*>(copy.get()) == nullptr) copy.reset();
+    impl_->returnedItem(at, copy.get());
+    if (copy == nullptr) return nullptr;
     // The plug-in's attribute operations hand back the object they were given.
     if (impl_->plugin != nullptr) impl_->plugin->calculateAttributes5(context, copy.get());
     return static_cast<CDDCollection*>(copy.release());
@@ -461,33 +547,45 @@ CDDCollection* RecordingHost::getCollection(int32_t context, const CDDDefinition
 
 CDDObject* RecordingHost::getCollectionMemberItem(int32_t context, CDDCollection* collection, CStrPP memberName) {
     const CDDDefinition* definition = collection != nullptr ? collection->getcDefinition() : nullptr;
-    impl_->log(*this, [&] {
+    const std::size_t at = impl_->log(*this, [&] {
         return HostCall{"getCollectionMemberItem", context, definition != nullptr ? definition->getID() : 0,
                         nameOrEmpty(definition), memberName.str()};
     });
     maybeThrow("getCollectionMemberItem");
-    if (takeNull("getCollectionMemberItem")) return nullptr;
-    CDDMemberSet* members = collection != nullptr ? collection->getMemberSet() : nullptr;
-    CDDMember* member = members != nullptr ? members->getItem(memberName) : nullptr;
-    const CDDDefinition* target = member != nullptr ? member->getDefinition() : nullptr;
-    return target != nullptr ? newObject(target->getID()).release() : nullptr;
+    std::unique_ptr<CDDObject> item;
+    if (!takeNull("getCollectionMemberItem")) {
+        CDDMemberSet* members = collection != nullptr ? collection->getMemberSet() : nullptr;
+        CDDMember* member = members != nullptr ? members->getItem(memberName) : nullptr;
+        const CDDDefinition* target = member != nullptr ? member->getDefinition() : nullptr;
+        if (target != nullptr) item = newObject(target->getID());
+    }
+    impl_->returnedItem(at, item.get());
+    return item.release();
 }
 
 CDDCommonVariant* RecordingHost::getCurrentValue(int32_t context, const CDDDefinition* variable) {
     const int32_t id = variable != nullptr ? variable->getID() : 0;
-    impl_->log(*this, [&] { return HostCall{"getCurrentValue", context, id, nameOrEmpty(variable), ""}; });
+    const std::size_t at =
+        impl_->log(*this, [&] { return HostCall{"getCurrentValue", context, id, nameOrEmpty(variable), ""}; });
     maybeThrow("getCurrentValue");
-    if (takeNull("getCurrentValue")) return nullptr;
+    if (takeNull("getCurrentValue") || (!impl_->valueless.empty() && impl_->valueless.count(id) != 0)) {
+        impl_->returned(at, [] { return std::string("no value"); });
+        return nullptr;
+    }
     const CDDCommonVariant* held = impl_->valueSetFor(id, context);
-    return new CDDCommonVariant(held != nullptr ? *held : impl_->zeroOf(id));
+    auto* value = new CDDCommonVariant(held != nullptr ? *held : impl_->zeroOf(id));
+    impl_->returned(at, [&] { return traceValue(*value); });
+    return value;
 }
 
 // ---------------------------------------------------------------------------
 // IErrorReport
 
 int32_t RecordingHost::report() {
-    record(HostCall{"report", 0, 0, impl_->reports.empty() ? std::string() : impl_->reports.back(), ""});
+    const std::size_t at = impl_->log(
+        *this, [&] { return HostCall{"report", 0, 0, impl_->reports.empty() ? std::string() : impl_->reports.back(), ""}; });
     maybeThrow("report");
+    impl_->returned(at, [] { return std::string("0"); });
     return 0;
 }
 
@@ -538,13 +636,20 @@ std::unique_ptr<CDDObject> RecordingHost::newObject(int32_t id) const {
 // ---------------------------------------------------------------------------
 // Current values
 
-void RecordingHost::setValue(int32_t id, const CDDCommonVariant& value) { impl_->setAnyContextValue(id, value); }
+void RecordingHost::setValue(int32_t id, const CDDCommonVariant& value) {
+    impl_->forgetValueless(id);
+    impl_->setAnyContextValue(id, value);
+}
 
 void RecordingHost::setValue(int32_t context, int32_t id, const CDDCommonVariant& value) {
+    impl_->forgetValueless(id);
     impl_->contextValues[{context, id}] = value;
 }
 
+void RecordingHost::removeValue(int32_t id) { impl_->valueless.insert(id); }
+
 void RecordingHost::storeValue(int32_t context, int32_t id, const CDDCommonVariant& value) {
+    impl_->forgetValueless(id);
     auto inContext = impl_->contextValues.find({context, id});
     if (inContext != impl_->contextValues.end()) {
         inContext->second = value;
@@ -557,6 +662,7 @@ void RecordingHost::clearValues() {
     impl_->values.clear();
     impl_->otherValues.clear();
     impl_->contextValues.clear();
+    impl_->valueless.clear();
 }
 
 CDDCommonVariant RecordingHost::value(int32_t id, int32_t context) const {
@@ -579,6 +685,18 @@ void RecordingHost::addAnswer(const std::string& answer) { impl_->answers.push_b
 void RecordingHost::addCancel() { impl_->answers.push_back(Impl::Answer{std::string(), true}); }
 
 const std::vector<std::string>& RecordingHost::dialogue() const { return impl_->dialogue; }
+
+std::vector<std::optional<std::string>> RecordingHost::unusedAnswers() const {
+    std::vector<std::optional<std::string>> unused;
+    for (const Impl::Answer& answer : impl_->answers) {
+        unused.push_back(answer.cancel ? std::nullopt : std::optional<std::string>(answer.text));
+    }
+    return unused;
+}
+
+const MethodEnding& RecordingHost::methodEnding() const { return impl_->ending; }
+
+MethodEnding& RecordingHost::ending() { return impl_->ending; }
 
 std::string RecordingHost::nextAnswer(bool* had, bool* cancelled) {
     const bool available = !impl_->answers.empty();
@@ -606,6 +724,14 @@ void RecordingHost::answerNull(const std::string& op, int32_t count) { impl_->nu
 
 void RecordingHost::failCall(const std::string& op, const std::string& name, int32_t count) {
     impl_->failures.push_back(Impl::Failure{op, name, count});
+}
+
+std::vector<std::pair<std::string, std::string>> RecordingHost::unmatchedFailures() const {
+    std::vector<std::pair<std::string, std::string>> unmatched;
+    for (const Impl::Failure& failure : impl_->failures) {
+        if (!failure.matched) unmatched.emplace_back(failure.op, failure.name);
+    }
+    return unmatched;
 }
 
 void RecordingHost::throwOn(const std::string& op, int32_t count) { impl_->throws[op] = count; }
@@ -639,7 +765,10 @@ bool RecordingHost::takeNull(std::string_view op) {
 bool RecordingHost::takeFailure(const std::string& op, const std::string& name) {
     for (Impl::Failure& failure : impl_->failures) {
         if (failure.op != op || (!failure.name.empty() && failure.name != name)) continue;
-        if (consume(failure.count)) return true;
+        if (consume(failure.count)) {
+            failure.matched = true;
+            return true;
+        }
     }
     return false;
 }

@@ -120,7 +120,9 @@ TEST(CliArguments, SetValuesFollowTheBuildTimeType) {
         {"trans1_sensor_zero_point=-1.25e3", true},
         {"trans1_sensor_zero_point=7", true},
         {"trans1_sensor_zero_point=1,5", false},
-        {"trans1_sensor_zero_point=nan", false},
+        {"trans1_sensor_zero_point=nan", true},  // a 4-byte float holds NaN and the infinities
+        {"trans1_sensor_zero_point=-inf", true},
+        {"trans1_sensor_zero_point=infinity", false},
         {"trans1_sensor_zero_point=1e999", false},
         // text: anything the device's code page can carry
         {u8"phys_tag_desc=Größe 5 €", true},
@@ -321,18 +323,19 @@ TEST(CliShow, CommandWithTraceAndSeveralItems) {
     EXPECT_EQ(command.find("command")->find("operation")->asInt(), 2);
     const cli::Value& reply = command.find("command")->find("transactions")->elements().at(0).find("reply")->elements().at(0);
     EXPECT_EQ(reply.find("item")->asString(), "phys_tag_desc");
-    EXPECT_THAT(strings(*command.find("trace")), ::testing::Contains("getBlock(0, physical_block)"));
+    EXPECT_THAT(strings(*command.find("trace")), ::testing::Contains("getBlock(0, physical_block) -> physical_block"));
     EXPECT_EQ(shown.elements()[1].find("name")->asString(), "phys_tag_desc");
 }
 
 TEST(CliValid, AnswersAndSetChangesTheAnswer) {
-    const cli::Value before = json(tool({"--json", "--trace", "valid", "Tab_s_KV_Std_View_Online"}));
+    const cli::Value before = json(tool({"--json", "--trace", "--zeros", "valid", "Tab_s_KV_Std_View_Online"}));
     EXPECT_EQ(before.find("id")->asInt(), ID_Tab_s_KV_Std_View_Online);
     EXPECT_EQ(before.find("name")->asString(), "Tab_s_KV_Std_View_Online");
     EXPECT_FALSE(before.find("valid")->asBool());
-    EXPECT_THAT(strings(*before.find("trace")), ::testing::Contains("getCurrentValue(0, phys_ident_number)"));
+    EXPECT_THAT(strings(*before.find("trace")), ::testing::Contains("getCurrentValue(0, phys_ident_number) -> 0"));
 
-    const ToolRun after = tool({"--set", "phys_ident_number=1", "valid", "Tab_s_KV_Std_View_Online", "phys_tag_desc"});
+    const ToolRun after =
+        tool({"--zeros", "--set", "phys_ident_number=1", "valid", "Tab_s_KV_Std_View_Online", "phys_tag_desc"});
     ASSERT_EQ(after.status, cli::kExitOk) << after.err;
     EXPECT_EQ(after.out, "Tab_s_KV_Std_View_Online (23): valid\nphys_tag_desc (939): valid\n");
 }
@@ -361,9 +364,9 @@ TEST(CliMenu, PrintsTheTreeWithValidity) {
 }
 
 TEST(CliRun, PrintsTheDialogueAndTheResult) {
-    const ToolRun run = tool({"--answer", "1", "run", "meth_abort"});
+    const ToolRun run = tool({"run", "meth_abort"});
     ASSERT_EQ(run.status, cli::kExitOk) << run.err;
-    EXPECT_THAT(run.out, HasSubstr("\nresult: "));
+    EXPECT_THAT(run.out, HasSubstr("\noutcome: completed\nresult: 0\n"));
 
     const cli::Value answer = json(tool({"--json", "--trace", "run", "meth_abort"}));
     EXPECT_EQ(answer.find("name")->asString(), "meth_abort");
@@ -372,10 +375,12 @@ TEST(CliRun, PrintsTheDialogueAndTheResult) {
     EXPECT_THAT(strings(*answer.find("trace")), ::testing::Contains(StartsWith("createMethodContext(0")));
 }
 
-// The trace of a run, one line per host call.
+// The trace of a run, one line per host call, whether the method completed or aborted.
 std::vector<std::string> runTrace(std::vector<std::string> args) {
     args.insert(args.begin(), {"--json", "--trace"});
-    const cli::Value answer = json(tool(args));
+    const ToolRun run = tool(args);
+    EXPECT_TRUE(run.status == cli::kExitOk || run.status == cli::kExitAborted) << run.err;
+    const cli::Value answer = clitest::parseJson(run.out);
     const cli::Value* trace = answer.find("trace");
     return trace != nullptr ? strings(*trace) : std::vector<std::string>{};
 }
@@ -442,7 +447,7 @@ TEST(CliRun, CancelFailureAndNoAbortBranches) {
         {"run argument and named parameters reach the method",
          {"--argument", "7", "--param", "=5", "--param", "x=" + std::to_string(ID_phys_tag_desc), "run",
           "method_integer_sync"},
-         {"begin(0, method_integer_sync, 7)", "getCurrentValue(0, phys_tag_desc)", "end()"},
+         {"begin(0, method_integer_sync, 7)", "getCurrentValue(0, phys_tag_desc) -> \"\"", "end()"},
          {}},
     };
     for (const Case& c : cases) {
@@ -454,7 +459,7 @@ TEST(CliRun, CancelFailureAndNoAbortBranches) {
 
     // A refused entry is said in the dialogue, and nothing reaches the device.
     const ToolRun refused = tool({"--answer", "99999999999", "run", "method_phys_factory_reset_device_specific"});
-    ASSERT_EQ(refused.status, cli::kExitOk) << refused.err;
+    ASSERT_EQ(refused.status, cli::kExitAborted) << refused.err;
     EXPECT_THAT(refused.out, HasSubstr("'99999999999' refused for phys_factory_reset: expected a signed 2-byte integer\n"));
     EXPECT_THAT(runTrace({"--answer", "99999999999", "run", "method_phys_factory_reset_device_specific"}),
                 Not(Contains(::testing::StartsWith("sendWriteCommand"))));

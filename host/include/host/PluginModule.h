@@ -68,6 +68,18 @@ public:
     // Validity by kind (variable, method or menu), through the matching operation;
     // false without a call for an item of another kind or one never published.
     bool valid(int32_t id, int32_t context = 0);
+    // Starts the host's values, and its simulated device, where a new
+    // device's data set starts: each variable at the default its attributes
+    // publish. The variables are asked in ascending ID order, each default
+    // computed from the values seeded so far (zero for the rest); as a
+    // default may depend on variables of higher IDs, the round is repeated
+    // until no default changes any more (at most kSeedRounds rounds), so that
+    // every default agrees with the values it was computed from. A variable
+    // without a default keeps zero (or the empty text). The requests are kept
+    // out of the call log, so this belongs before any fault is armed.
+    // Returns the number of rounds made.
+    static constexpr int32_t kSeedRounds = 8;
+    int32_t seedDefaults();
     // Runs a method; the host's script answers its prompts. An ID never
     // published still reaches the plug-in, as a bare method object.
     int32_t run(int32_t methodId, int32_t argument = 0, bool noAbort = false, int32_t context = 0);

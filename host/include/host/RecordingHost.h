@@ -14,6 +14,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "dtm/AttributeCalculation.h"
@@ -41,6 +42,18 @@ namespace host {
 // a call made to throw
 // carries "throws"; the deletion of a method context is logged as
 // "deleteMethodContext()".
+//
+// traceString() adds, after " -> ", what the call handed back or took to the
+// device, for a trace a user reads:
+//   getCurrentValue         the value (texts quoted) or "no value"
+//   getBlock, getCollection, getCollectionMemberItem
+//                           the name of the item handed back, or "no value"
+//   addObject, setRequestSet, setReplySet, setDependencySet, report
+//                           the number returned
+//   getDefinitionProvider, createErrorReport, createMethodContext
+//                           "null" when no interface was handed back
+//   sendWriteCommand        the values written: "flow=2.5, mode=16"
+// A call that threw hands back nothing.
 struct HostCall {
     std::string op;         // operation name, e.g. "getCurrentValue", "addObject", "sendWriteCommand"
     int32_t context = 0;    // request context where the operation has one, else 0
@@ -48,10 +61,29 @@ struct HostCall {
     std::string name;       // item name, or the text/key/message the call carries
     std::string detail;     // anything else worth showing (value written, result given...)
     std::string written{};  // the values a write command took to the device: "flow=2.5, mode=16"
+    std::string returned{}; // what the call handed back, as a trace shows it: "32", "\"text\"", "no value"
     std::string toString() const;  // e.g. "getCurrentValue(7, phys_measid)"
-    // toString() with the values written, for a trace a user reads:
-    // "sendWriteCommand(write_flow) -> flow=2.5, mode=16"
+    // toString() with what the call handed back or wrote:
+    // "getCurrentValue(7, phys_measid) -> 32", "sendWriteCommand(write_flow) -> flow=2.5, mode=16"
     std::string traceString() const;
+};
+
+// How the latest method run ended, as its method context saw it.
+struct MethodEnding {
+    enum class Cause {
+        None,       // the run completed
+        Cancelled,  // the user cancelled a prompt or value request, and the method aborted on it
+        Failed,     // a host call failed, and the method aborted on it
+        Method,     // the method aborted of its own accord
+    };
+    bool aborted = false;  // abort, abortWithText, abortProcess or onAbort came
+    Cause cause = Cause::None;
+    // Cancelled and Failed: the call ("displayPrompt", "sendWriteCommand")
+    // and what it named (the prompt's text, the command); Method: the call
+    // the method aborted with ("abort", "abortWithText", "abortProcess",
+    // "onAbort") and what it carried (the code, the text; "" for abortProcess).
+    std::string call;
+    std::string name;
 };
 
 // What the plug-in handed over at build time for one command.
@@ -73,8 +105,14 @@ std::optional<int64_t> parseInteger(const std::string& text);
 // The text as a value the type and size can hold (floats: what a 4-byte
 // float can hold, denormals included, or an 8-byte one where the size says 8; integers: decimal or 0x hex within
 // the size; text: code-page text of at most `size` characters); null when it
-// cannot be held.
-std::optional<CDDCommonVariant> parseEntry(enumDDVariableType type, int32_t size, const std::string& text);
+// cannot be held. A float takes "inf", "-inf" and "nan" only with
+// `nonFinite`: a user's entry never does, as no range could hold them.
+std::optional<CDDCommonVariant> parseEntry(enumDDVariableType type, int32_t size, const std::string& text,
+                                           bool nonFinite = false);
+// A value as a variable of this type and size holds it: a float as a double
+// (rounded to a 4-byte float unless the size says 8), a text as text, every
+// other type as an integer.
+CDDCommonVariant valueOfType(enumDDVariableType type, int32_t size, const CDDCommonVariant& value);
 // What such a variable holds, for messages: "4-byte float", "signed 2-byte integer"...
 std::string typeDescription(enumDDVariableType type, int32_t size);
 // Whether a value lies within one of the type's ranges and, for enumerated
@@ -169,6 +207,9 @@ public:
     // where the context has none.
     void setValue(int32_t id, const CDDCommonVariant& value);
     void setValue(int32_t context, int32_t id, const CDDCommonVariant& value);
+    // The host holds no value for the variable: getCurrentValue answers null
+    // for it until a value is set or stored (other reads see 0).
+    void removeValue(int32_t id);
     void clearValues();
     // A value written during a method run: it replaces the context's own
     // value where the context has one, else the one for all contexts.
@@ -189,6 +230,11 @@ public:
     void addCancel();
     // Dialogue shown to the user during method runs (prompts, messages, aborts), in order.
     const std::vector<std::string>& dialogue() const;
+    // The script's entries no prompt or request has taken yet, in order
+    // (null: a cancel).
+    std::vector<std::optional<std::string>> unusedAnswers() const;
+    // How the latest method run ended (reset when a method context is created).
+    const MethodEnding& methodEnding() const;
 
     // --- Fault injection.
     // Make the next `count` calls of `op` answer null (getDefinitionProvider,
@@ -202,6 +248,8 @@ public:
     // command reaches the device. A command, variable or request naming an
     // item of the wrong kind or one never published fails the same way.
     void failCall(const std::string& op, const std::string& name = "", int32_t count = -1);
+    // The (op, name) of every failCall that no call has matched yet.
+    std::vector<std::pair<std::string, std::string>> unmatchedFailures() const;
     // Make the next `count` calls of `op` throw std::runtime_error.
     void throwOn(const std::string& op, int32_t count = -1);
     // Make the n-th call logged from now (1: the next) answer null or throw,
@@ -242,6 +290,7 @@ public:
     void say(const std::string& line);
     void contextCreated();
     void contextGone();
+    MethodEnding& ending();
     int32_t methodResult() const;
     int32_t ownVariable() const;
 
