@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -85,6 +86,59 @@ TEST(EntryParsing, AcceptsExactlyWhatTheTypeAndSizeCanHold) {
     EXPECT_FALSE(host::parseEntry(DD_TYPE_FLOAT, 4, "7.00649232162408535461864791644958065640130970938257885878534141944895541342930300743319094181060791015625e-46"));
     EXPECT_EQ(host::typeDescription(DD_TYPE_FLOAT, 4), "4-byte float");
     EXPECT_EQ(host::typeDescription(DD_TYPE_INTEGER, 2), "signed 2-byte integer");
+}
+
+// Infinities and NaN are taken only where the caller asks for them (a set
+// value); a user's entry never holds one, and an integer never does.
+TEST(EntryParsing, NonFiniteFloatsOnlyWhenAsked) {
+    struct Case {
+        enumDDVariableType type;
+        int32_t size;
+        const char* text;
+        bool asked;    // accepted with nonFinite
+        bool entered;  // accepted without
+    };
+    const Case cases[] = {
+        {DD_TYPE_FLOAT, 4, "inf", true, false},       {DD_TYPE_FLOAT, 4, "-INF", true, false},
+        {DD_TYPE_FLOAT, 4, "+inf", true, false},      {DD_TYPE_FLOAT, 8, "NaN", true, false},
+        {DD_TYPE_FLOAT, 4, "1.5", true, true},        {DD_TYPE_FLOAT, 4, "infinity", false, false},
+        {DD_TYPE_FLOAT, 4, "-nan", false, false},     {DD_TYPE_FLOAT, 4, "1e999", false, false},
+        {DD_TYPE_INTEGER, 4, "inf", false, false},    {DD_TYPE_UNSIGNED, 4, "nan", false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(host::parseEntry(c.type, c.size, c.text, true).has_value(), c.asked) << c.text;
+        EXPECT_EQ(host::parseEntry(c.type, c.size, c.text).has_value(), c.entered) << c.text;
+    }
+    EXPECT_TRUE(std::isnan(host::parseEntry(DD_TYPE_FLOAT, 4, "nan", true)->getDouble()));
+    EXPECT_EQ(host::parseEntry(DD_TYPE_FLOAT, 4, "-inf", true)->getDouble(), -std::numeric_limits<double>::infinity());
+}
+
+// A value as a variable of the type holds it.
+TEST(EntryParsing, ValuesTakeTheirVariablesType) {
+    struct Case {
+        enumDDVariableType type;
+        int32_t size;
+        CDDCommonVariant value;
+        CDDCommonVariant::Kind kind;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {DD_TYPE_FLOAT, 4, CDDCommonVariant(int32_t{50}), CDDCommonVariant::Double, "50"},
+        {DD_TYPE_FLOAT, 4, CDDCommonVariant(0.1), CDDCommonVariant::Double, "0.1"},
+        {DD_TYPE_FLOAT, 8, CDDCommonVariant(0.1), CDDCommonVariant::Double, "0.1"},
+        {DD_TYPE_ASCII, 8, CDDCommonVariant("V2"), CDDCommonVariant::String, "V2"},
+        {DD_TYPE_ENUMERATED, 1, CDDCommonVariant(32.0), CDDCommonVariant::Int, "32"},
+        {DD_TYPE_INTEGER, 1, CDDCommonVariant(int32_t{136}), CDDCommonVariant::Int, "136"},  // kept as given
+        {DD_TYPE_UNSIGNED, 4, CDDCommonVariant(4294967295LL), CDDCommonVariant::Int, "4294967295"},
+    };
+    for (const Case& c : cases) {
+        const CDDCommonVariant held = host::valueOfType(c.type, c.size, c.value);
+        EXPECT_EQ(held.getKind(), c.kind) << c.shown;
+        EXPECT_EQ(held.describe(), c.shown);
+    }
+    // A 4-byte float is rounded as one; an 8-byte one is not.
+    EXPECT_EQ(host::valueOfType(DD_TYPE_FLOAT, 4, CDDCommonVariant(0.1)).getDouble(), static_cast<double>(0.1f));
+    EXPECT_EQ(host::valueOfType(DD_TYPE_FLOAT, 8, CDDCommonVariant(0.1)).getDouble(), 0.1);
 }
 
 TEST(EntryLimits, AnEnumeratedValueWithinARangeMustStillBeAnEnumerator) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <iterator>
 #include <stdexcept>
 
@@ -225,4 +226,90 @@ TEST_F(ContextTest, ThrowOnReachesContextOperations) {
     EXPECT_THROW(context->getIntValue("count"), std::runtime_error);
     EXPECT_EQ(context->getIntValue("count"), 0);
     EXPECT_EQ(host.callStrings(), (std::vector<std::string>{"getIntValue(count, throws)", "getIntValue(count, 0)"}));
+}
+
+// The ending names what aborted a run: the failure the method gave up on
+// right after asking, else the method's own abort call.
+TEST_F(HostTest, TheEndingSaysWhatAbortedTheRun) {
+    using Cause = host::MethodEnding::Cause;
+    struct Case {
+        const char* what;
+        std::function<void(IMethodContext&)> calls;
+        bool aborted;
+        Cause cause;
+        const char* call;
+        const char* name;
+    };
+    const auto giveUp = [](IMethodContext& c) {
+        if (c.lastCallFailed()) c.abort(0);
+        c.onAbort(-2);
+    };
+    const Case cases[] = {
+        {"completed", [](IMethodContext& c) { c.end(); }, false, Cause::None, "", ""},
+        {"a cancelled prompt",
+         [&](IMethodContext& c) {
+             host.addCancel();
+             c.displayPrompt("Go?", nullptr);
+             giveUp(c);
+         },
+         true, Cause::Cancelled, "displayPrompt", "Go?"},
+        {"a cancelled value request",
+         [&](IMethodContext& c) {
+             host.addCancel();
+             c.requestVariableValue("Count?", nullptr, "count");
+             giveUp(c);
+         },
+         true, Cause::Cancelled, "requestVariableValue", "count"},
+        {"a failed write",
+         [&](IMethodContext& c) {
+             host.failCall("sendWriteCommand", "write_flow", 1);
+             c.sendWriteCommand("write_flow");
+             giveUp(c);
+         },
+         true, Cause::Failed, "sendWriteCommand", "write_flow"},
+        {"a command never published",
+         [&](IMethodContext& c) {
+             c.sendReadCommand("read_nothing");
+             giveUp(c);
+         },
+         true, Cause::Failed, "sendReadCommand", "read_nothing"},
+        {"an abort that does not follow the failure answer",
+         [&](IMethodContext& c) {
+             host.failCall("sendWriteCommand", "write_flow", 1);
+             c.sendWriteCommand("write_flow");
+             c.lastCallFailed();
+             c.putIntValue("count", 1);
+             c.abort(0);
+         },
+         true, Cause::Method, "abort", "0"},
+        {"abortWithText", [](IMethodContext& c) { c.abortWithText("Stop here"); }, true, Cause::Method, "abortWithText",
+         "Stop here"},
+        {"end and abortProcess",
+         [](IMethodContext& c) {
+             c.end();
+             c.abortProcess();
+             c.onAbort(-2);
+         },
+         true, Cause::Method, "abortProcess", ""},
+        {"onAbort alone", [](IMethodContext& c) { c.onAbort(-2); }, true, Cause::Method, "onAbort", "-2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host.clearFaults();
+        {
+            std::unique_ptr<IMethodContext> context(host.createMethodContext(0));
+            c.calls(*context);
+        }
+        const host::MethodEnding& ending = host.methodEnding();
+        EXPECT_EQ(ending.aborted, c.aborted);
+        EXPECT_EQ(ending.cause, c.cause);
+        EXPECT_EQ(ending.call, c.call);
+        EXPECT_EQ(ending.name, c.name);
+    }
+    // The next run starts afresh, and the log kept nothing of it.
+    host.recordCalls(false);
+    std::unique_ptr<IMethodContext> context(host.createMethodContext(0));
+    EXPECT_FALSE(host.methodEnding().aborted);
+    context->abortWithText("Stop");
+    EXPECT_TRUE(host.methodEnding().aborted);
 }

@@ -132,3 +132,47 @@ TEST(Session, CanStayUnbuilt) {
     EXPECT_TRUE(session.host().calls().empty());
     EXPECT_EQ(session.attributes(925), nullptr);
 }
+
+// The values start at the published defaults, each default agreeing with the
+// values it depends on, on the host and on the simulated device alike.
+TEST(Session, SeedsEveryVariableAtItsPublishedDefault) {
+    Session session(DTM_PLUGIN_PATH);
+    host::RecordingHost& h = session.host();
+    const std::size_t logged = h.calls().size();
+    EXPECT_GE(session.seedDefaults(), 2);  // one round changes values, the last finds none to change
+    EXPECT_EQ(h.calls().size(), logged);   // the seeding left the log alone
+    EXPECT_TRUE(h.recordsCalls());
+    struct Case {
+        const char* name;
+        const char* value;
+        CDDCommonVariant::Kind kind;
+    };
+    const Case cases[] = {
+        {"phys_measid", "32", CDDCommonVariant::Int},
+        {"phys_ident_number", "1", CDDCommonVariant::Int},
+        {"trans1_lock_private_code", "47", CDDCommonVariant::Int},
+        {"trans1_low_flow_cutoff_off_value", "50", CDDCommonVariant::Double},  // published as an integer
+        {"phys_sw_rev_io", "V2.03.00", CDDCommonVariant::String},
+        {"phys_tag_desc", "", CDDCommonVariant::String},  // no default
+        {"phys_sw_rev_io_integer", "0", CDDCommonVariant::Int},
+        {"_NQZGSD_SIFlag", "136", CDDCommonVariant::Int},
+        // Defaults computed from variables of higher IDs: the measuring mode
+        // (232) and the model (257) give the sensor type (231) its default.
+        {"trans1_sensor_measurement", "1", CDDCommonVariant::Int},
+        {"trans1_sensor_type", "2", CDDCommonVariant::Int},
+        {"func1_AI_alarm_hys", "0.36", CDDCommonVariant::Double},
+    };
+    for (const Case& c : cases) {
+        const int32_t id = h.idOf(c.name);
+        ASSERT_NE(id, 0) << c.name;
+        const CDDCommonVariant value = h.value(id);
+        EXPECT_EQ(value.getKind(), c.kind) << c.name;
+        EXPECT_EQ(value.getKind() == CDDCommonVariant::Double ? CDDCommonVariant(static_cast<float>(value.getDouble())).describe()
+                                                               : value.describe(),
+                  c.value)
+            << c.name;
+        EXPECT_EQ(h.deviceValue(id).describe(), value.describe()) << c.name;
+    }
+    // Seeding again changes nothing.
+    EXPECT_EQ(session.seedDefaults(), 1);
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <stdexcept>
 
@@ -287,3 +288,95 @@ TEST(RecordingHostIds, ItemsAndValuesOfAnyIdAreKeptApart) {
 }
 
 }  // namespace
+
+// The trace form adds what each call handed back; the log's own form stays.
+TEST_F(HostTest, TraceStringsShowWhatEachCallHandedBack) {
+    RecordingHost& h = host;
+    h.setValue(kFlow, CDDCommonVariant(0.1f));
+    h.setValue(kTag, CDDCommonVariant("FT 01"));
+    h.setValue(kCount, CDDCommonVariant(-7));
+    const CDDDefinition* flow = h.object(kFlow)->getcDefinition();
+    auto collection = std::unique_ptr<CDDCollection>(h.getCollection(0, h.object(kCollection)->getcDefinition()));
+    const auto hand = [](auto* object) { delete object; };
+    hand(h.getCurrentValue(0, flow));
+    hand(h.getCurrentValue(0, h.object(kTag)->getcDefinition()));
+    hand(h.getCurrentValue(0, h.object(kCount)->getcDefinition()));
+    hand(h.getCurrentValue(0, h.object(kMode)->getcDefinition()));  // never set: zero
+    h.removeValue(kMode);
+    hand(h.getCurrentValue(0, h.object(kMode)->getcDefinition()));
+    h.answerNull("getCurrentValue", 1);
+    hand(h.getCurrentValue(0, flow));
+    hand(h.getBlock(0, h.object(kBlock)->getcDefinition()));
+    hand(h.getBlock(0, flow));  // not a block
+    hand(h.getCollectionMemberItem(0, collection.get(), "FLOW"));
+    hand(h.getCollectionMemberItem(0, collection.get(), "NONE"));
+    h.answerNull("getDefinitionProvider", 1);
+    h.getDefinitionProvider();
+    h.getDefinitionProvider();
+    EXPECT_EQ(h.traceStrings(), (std::vector<std::string>{
+                                    "getCollection(0, views) -> views",
+                                    "getCurrentValue(0, flow) -> 0.1",
+                                    "getCurrentValue(0, tag) -> \"FT 01\"",
+                                    "getCurrentValue(0, count) -> -7",
+                                    "getCurrentValue(0, mode) -> 0",
+                                    "getCurrentValue(0, mode) -> no value",
+                                    "getCurrentValue(0, flow) -> no value",
+                                    "getBlock(0, block) -> block",
+                                    "getBlock(0, flow) -> no value",
+                                    "getCollectionMemberItem(0, views, FLOW) -> flow",
+                                    "getCollectionMemberItem(0, views, NONE) -> no value",
+                                    "getDefinitionProvider() -> null",
+                                    "getDefinitionProvider()",
+                                }));
+    for (const std::string& line : h.callStrings()) EXPECT_EQ(line.find(" -> "), std::string::npos) << line;
+
+    // Build-time calls show the number they returned; a call that threw, nothing.
+    h.clearCalls();
+    publishSets(h, kReadFlow, {}, {kFlow});
+    h.setRequestSet(nullptr, nullptr);
+    h.throwOn("getCurrentValue", 1);
+    EXPECT_THROW(h.getCurrentValue(0, flow), std::runtime_error);
+    EXPECT_EQ(h.traceStrings(), (std::vector<std::string>{
+                                    "setRequestSet(10, read_flow: ) -> 0",
+                                    "setReplySet(10, read_flow: flow) -> 0",
+                                    "setRequestSet(0, : ) -> -1",
+                                    "getCurrentValue(0, flow, throws)",
+                                }));
+}
+
+// A variable without a value answers null until a value is set or stored.
+TEST_F(HostTest, RemovedValuesAnswerNullUntilAValueComes) {
+    const auto current = [&](int32_t id) {
+        return std::unique_ptr<CDDCommonVariant>(host.getCurrentValue(0, host.object(id)->getcDefinition()));
+    };
+    host.setValue(kCount, CDDCommonVariant(4));
+    host.removeValue(kCount);
+    host.removeValue(kMode);
+    host.removeValue(kTag);
+    EXPECT_EQ(current(kCount), nullptr);
+    EXPECT_EQ(host.value(kCount).getInt(), 4);  // other reads still see what is held
+    host.setValue(kCount, CDDCommonVariant(5));
+    ASSERT_NE(current(kCount), nullptr);
+    EXPECT_EQ(current(kCount)->getInt(), 5);
+    host.storeValue(0, kMode, CDDCommonVariant(16));  // a method run writes it
+    ASSERT_NE(current(kMode), nullptr);
+    host.clearValues();
+    EXPECT_NE(current(kTag), nullptr);
+}
+
+// What the script and the armed failures left unused after a run.
+TEST_F(HostTest, UnusedAnswersAndUnmatchedFailuresAreKnown) {
+    host.addAnswer("1");
+    host.addCancel();
+    host.addAnswer("2");
+    host.failCall("sendWriteCommand", "write_flow", 1);
+    host.failCall("sendReadCommand");
+    host.failCall("displayPrompt", "Never shown");
+    std::unique_ptr<IMethodContext> context(host.createMethodContext(0));
+    context->displayPrompt("Go?", nullptr);
+    context->sendWriteCommand("write_flow");
+    context->sendWriteCommand("write_flow");  // the failure was used up: this one goes through
+    EXPECT_EQ(host.unusedAnswers(), (std::vector<std::optional<std::string>>{std::nullopt, "2"}));
+    EXPECT_EQ(host.unmatchedFailures(), (std::vector<std::pair<std::string, std::string>>{
+                                            {"sendReadCommand", ""}, {"displayPrompt", "Never shown"}}));
+}
