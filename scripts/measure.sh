@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 what="${1:-all}"
 cores="${DTM_MEASURE_CORES:-0,1}"
-bash scripts/setup.sh
+bash scripts/setup.sh test
 
 seconds() { local start=$1; echo $(( $(date +%s) - start )); }
 

@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, where they are missing.
+# Usage: scripts/setup.sh [test]
+#   (none)  what the plug-in and dtmhost need: the compiler, CMake and Ninja
+#   test    also GoogleTest, GoogleMock and Google Benchmark, for the tests
 set -euo pipefail
-packages=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev)
+packages=(g++ cmake ninja-build)
+if [ "${1:-}" = test ]; then packages+=(libgtest-dev libgmock-dev libbenchmark-dev); fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

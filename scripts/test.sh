@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-default}"
-bash scripts/setup.sh
+bash scripts/setup.sh test
 cmake --preset "$preset"
 cmake --build --preset "$preset"
 ctest --preset "$preset"

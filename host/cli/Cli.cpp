@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "BuildInfo.h"
 #include "Describe.h"
 #include "Text.h"
 #include "Value.h"
@@ -36,7 +37,59 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The subcommands, one bit each, for the options each of them takes.
+enum : unsigned {
+    kInfo = 1u << 0,
+    kCatalogue = 1u << 1,
+    kShow = 1u << 2,
+    kValid = 1u << 3,
+    kMenu = 1u << 4,
+    kRun = 1u << 5,
+    kSets = 1u << 6,
+    kRegister = 1u << 7,
+    kUnregister = 1u << 8,
+    kRequests = kShow | kValid | kMenu | kRun | kSets,  // they ask the plug-in about items
+    kEvery = (1u << 9) - 1,
+};
+
+struct OptionSpec {
+    const char* name;      // "--set"
+    const char* argument;  // what follows it ("NAME=VALUE"); "" for a flag
+    unsigned uses;         // the subcommands that take it
+    const char* help;      // for --help; "\n" starts a continued line
+};
+
+const OptionSpec kOptions[] = {
+    {"--plugin", "PATH", kEvery, "the plug-in file to open (default: DTM_PLUGIN, else the plug-in beside\n"
+                                  "dtmhost or, installed, in the library folder beside its own)"},
+    {"--registry", "DIR", kRegister | kUnregister, "folder of the registry store (default: DTM_REGISTRY_ROOT, else\n"
+                                                    "$XDG_DATA_HOME/dtm-registry or ~/.local/share/dtm-registry)"},
+    {"--set", "NAME=VALUE", kRequests, "start value of a variable, instead of its default (repeatable)"},
+    {"--zeros", "", kRequests, "start every variable at zero (or the empty text), not at its default"},
+    {"--no-value", "NAME", kRequests, "the host answers no value at all for the variable (repeatable)"},
+    {"--answer", "VALUE", kRun, "answer to the next prompt or value request (repeatable)"},
+    {"--cancel", "", kRun, "the next prompt or value request is cancelled (declined) instead"},
+    {"--fail", "CALL[=NAME]", kRun, "make the method's CALL (naming NAME) fail: displayPrompt,\n"
+                                    "displayTimedPrompt, displayDictionaryPrompt, displayDictionaryMessage,\n"
+                                    "requestVariableValue, getVariableId, sendReadCommand, sendWriteCommand"},
+    {"--no-abort", "", kRun, "run the method with noAbort set (failures do not abort it)"},
+    {"--argument", "N", kRun, "the run argument handed to the method (default 0)"},
+    {"--param", "[NAME]=N", kRun, "a named parameter of the method (repeatable, in order)"},
+    {"--for", "VARIABLE", kRun, "run the method as VARIABLE's action (its own-value calls act on it)"},
+    {"--trace", "", kRequests, "also list the host calls each request made, with what each handed back"},
+    {"--json", "", kEvery, "answer in JSON (show, valid and sets: an array of answers)"},
+};
+
+const OptionSpec* findOption(const std::string& name) {
+    for (const OptionSpec& option : kOptions) {
+        if (name == option.name) return &option;
+    }
+    return nullptr;
+}
+
 struct Options {
+    std::vector<const OptionSpec*> given;  // in the order given, repeats kept
+    bool version = false;
     std::optional<std::string> plugin;
     std::optional<std::string> registry;
     std::vector<std::pair<std::string, std::string>> sets;  // NAME, VALUE
@@ -58,7 +111,8 @@ struct Options {
 // ---------------------------------------------------------------------------
 // Arguments
 
-std::string quoted(const std::string& text) { return "'" + text + "'"; }
+// An argument inside a message: quoted, cut short, shown safely.
+std::string quotedArgument(const std::string& text) { return "'" + printable(text, kQuotedCharacters) + "'"; }
 
 // The method-context calls a host can refuse (the method then sees lastCallFailed).
 const char* const kFailingCalls[] = {"displayPrompt",           "displayTimedPrompt", "displayDictionaryPrompt",
@@ -68,7 +122,7 @@ const char* const kFailingCalls[] = {"displayPrompt",           "displayTimedPro
 int32_t integerOption(const std::string& name, const std::string& text) {
     const std::optional<int64_t> value = host::parseInteger(text);
     if (!value || *value < std::numeric_limits<int32_t>::min() || *value > std::numeric_limits<int32_t>::max()) {
-        throw UsageError(name + " expects a 32-bit integer, got " + quoted(text));
+        throw UsageError(name + " expects a 32-bit integer, got " + quotedArgument(text));
     }
     return static_cast<int32_t>(*value);
 }
@@ -91,11 +145,18 @@ Options parseArguments(const std::vector<std::string>& args) {
             options.help = true;
             continue;
         }
+        if (arg == "--version") {
+            options.version = true;
+            continue;
+        }
         // "--name VALUE" or "--name=VALUE"
         const std::size_t equals = arg.find('=');
         const std::string name = arg.substr(0, equals);
         std::optional<std::string> inlineValue;
         if (equals != std::string::npos) inlineValue = arg.substr(equals + 1);
+        const OptionSpec* spec = findOption(name);
+        if (spec == nullptr) throw UsageError("unknown option " + quotedArgument(arg));
+        options.given.push_back(spec);
         auto flag = [&](bool& target) {
             if (inlineValue) throw UsageError("option " + name + " takes no value");
             target = true;
@@ -106,7 +167,9 @@ Options parseArguments(const std::vector<std::string>& args) {
             return args[++i];
         };
         if (name == "--plugin") {
+            // A plug-in is a file named by its path; an empty one names none.
             options.plugin = value();
+            if (options.plugin->empty()) throw UsageError("--plugin needs a path, got an empty value");
         } else if (name == "--registry") {
             // An empty folder would silently mean the user's own store.
             options.registry = value();
@@ -114,7 +177,7 @@ Options parseArguments(const std::vector<std::string>& args) {
         } else if (name == "--set") {
             const std::string assignment = value();
             const std::size_t at = assignment.find('=');
-            if (at == std::string::npos || at == 0) throw UsageError("--set expects NAME=VALUE, got " + quoted(assignment));
+            if (at == std::string::npos || at == 0) throw UsageError("--set expects NAME=VALUE, got " + quotedArgument(assignment));
             options.sets.emplace_back(assignment.substr(0, at), assignment.substr(at + 1));
         } else if (name == "--zeros") {
             flag(options.zeros);
@@ -133,7 +196,7 @@ Options parseArguments(const std::vector<std::string>& args) {
             const std::size_t at = failure.find('=');
             const std::string operation = failure.substr(0, at);
             if (std::find(std::begin(kFailingCalls), std::end(kFailingCalls), operation) == std::end(kFailingCalls)) {
-                throw UsageError("--fail takes one of the calls that can fail (see --help), got " + quoted(failure));
+                throw UsageError("--fail takes one of the calls that can fail (see --help), got " + quotedArgument(failure));
             }
             options.failures.emplace_back(operation, at == std::string::npos ? std::string() : failure.substr(at + 1));
         } else if (name == "--no-abort") {
@@ -143,24 +206,17 @@ Options parseArguments(const std::vector<std::string>& args) {
         } else if (name == "--param") {
             const std::string parameter = value();
             const std::size_t at = parameter.find('=');
-            if (at == std::string::npos) throw UsageError("--param expects [NAME]=VALUE, got " + quoted(parameter));
+            if (at == std::string::npos) throw UsageError("--param expects [NAME]=VALUE, got " + quotedArgument(parameter));
             options.parameters.emplace_back(parameter.substr(0, at), integerOption(name, parameter.substr(at + 1)));
         } else if (name == "--trace") {
             flag(options.trace);
         } else if (name == "--json") {
             flag(options.json);
-        } else {
-            throw UsageError("unknown option " + quoted(arg));
         }
     }
     if (!positional.empty()) {
         options.subcommand = positional.front();
         options.args.assign(positional.begin() + 1, positional.end());
-    }
-    const bool runOptions = !options.answers.empty() || !options.failures.empty() || !options.parameters.empty() ||
-                            options.argument != 0 || options.noAbort || options.forVariable;
-    if (runOptions && !options.help && !options.subcommand.empty() && options.subcommand != "run") {
-        throw UsageError("--answer, --cancel, --fail, --no-abort, --argument, --param and --for apply to run only");
     }
     return options;
 }
@@ -215,7 +271,7 @@ int32_t resolveItem(const host::RecordingHost& host, const std::string& item) {
     } else if ((id = host.idOf(item)) != 0) {
         return id;
     }
-    throw UsageError("unknown item " + quoted(item));
+    throw UsageError("unknown item " + quotedArgument(item));
 }
 
 enumDDObjectKind kindOf(const host::RecordingHost& host, int32_t id) { return host.object(id)->objectKind(); }
@@ -226,7 +282,7 @@ int32_t resolveItemOfKind(const host::RecordingHost& host, const std::string& it
     const int32_t id = resolveItem(host, item);
     const enumDDObjectKind kind = kindOf(host, id);
     if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) {
-        throw UsageError(quoted(item) + " is a " + objectKindName(kind) + "; " + wanted);
+        throw UsageError(quotedArgument(item) + " is a " + objectKindName(kind) + "; " + wanted);
     }
     return id;
 }
@@ -251,7 +307,7 @@ void applySets(const Context& context) {
         if (type->getType() == DD_TYPE_ASCII) {
             const std::optional<std::string> converted = utf8ToCp1252(text);
             if (!converted) {
-                throw UsageError("bad value " + quoted(text) + " for " + name + " (" + description +
+                throw UsageError("bad value " + quotedArgument(text) + " for " + name + " (" + description +
                                  "): not text in characters of Windows-1252");
             }
             entry = *converted;
@@ -259,7 +315,7 @@ void applySets(const Context& context) {
         // Unlike a user's entry, a set value may be any float, infinities and NaN included.
         const std::optional<CDDCommonVariant> value = host::parseEntry(type->getType(), type->getSize(), entry, true);
         if (!value) {
-            throw UsageError("bad value " + quoted(text) + " for " + name + " (" + description +
+            throw UsageError("bad value " + quotedArgument(text) + " for " + name + " (" + description +
                              "): not a value it can hold");
         }
         // The simulated device holds the same value, for methods that read it.
@@ -274,7 +330,7 @@ void applyNoValues(const Context& context) {
     for (const std::string& name : context.options.noValues) {
         const int32_t id = resolveItemOfKind(host, name, {DD_KIND_VARIABLE}, "--no-value takes variables");
         for (const auto& set : context.options.sets) {
-            if (resolveItem(host, set.first) == id) throw UsageError("--set and --no-value both name " + quoted(name));
+            if (resolveItem(host, set.first) == id) throw UsageError("--set and --no-value both name " + quotedArgument(name));
         }
         host.removeValue(id);
     }
@@ -396,8 +452,10 @@ int catalogue(Context& context) {
         entry.set("name", text(object.getcDefinition()->name()));
         const auto* variable = dynamic_cast<const CDDVariable*>(&object);
         if (variable != nullptr && variable->typeInfo() != nullptr) {
-            entry.set("type", static_cast<int32_t>(variable->typeInfo()->getType()));
-            entry.set("classMask", variable->classFlags().getMask());
+            // Named as show names them: the class as its flags' bit positions,
+            // the build-time type code apart from show's "type" object.
+            entry.set("typeCode", static_cast<int32_t>(variable->typeInfo()->getType()));
+            entry.set("class", classBits(variable->classFlags().getMask()));
         }
     }
     if (context.options.json) {
@@ -407,8 +465,10 @@ int catalogue(Context& context) {
     for (const Value& entry : items.elements()) {
         context.out << scalarText(*entry.find("id")) << '\t' << scalarText(*entry.find("kind")) << '\t'
                     << scalarText(*entry.find("name"));
-        if (const Value* type = entry.find("type")) {
-            context.out << std::hex << "\t0x" << type->asInt() << "\t0x" << entry.find("classMask")->asInt() << std::dec;
+        if (const Value* type = entry.find("typeCode")) {
+            uint32_t mask = 0;
+            for (const Value& bit : entry.find("class")->elements()) mask |= 1u << bit.asInt();
+            context.out << std::hex << "\t0x" << type->asInt() << "\t0x" << mask << std::dec;
         }
         context.out << '\n';
     }
@@ -501,9 +561,23 @@ Value menuNode(Context& context, int32_t id, std::vector<int32_t>& path) {
     }
     node.set("attributesAvailable", menu->getAttributesAvailable());
     node.set("label", text(menu->getLabel()));
+    if (menu->hasAccess()) node.set("access", static_cast<int32_t>(menu->getAccess()));
+    // Only the actions it has: what tells the two transfer lists apart.
+    Value actions = Value::object();
+    const std::pair<const char*, const CDDDefinitionList*> lists[] = {
+        {"preRead", menu->getPreReadActions()},
+        {"postRead", menu->getPostReadActions()},
+        {"preWrite", menu->getPreWriteActions()},
+        {"postWrite", menu->getPostWriteActions()},
+    };
+    for (const auto& [key, list] : lists) {
+        if (list != nullptr && list->size() > 0) actions.set(key, actionNames(host, list));
+    }
+    if (!actions.members().empty()) node.set("actions", std::move(actions));
     addTrace(context, node);
-    Value& items = node.set("items", Value::array());
     const CDDMenuItemList* list = menu->menuItems();
+    // No list at all (null) is not an empty list ([]).
+    Value& items = node.set("items", list != nullptr ? Value::array() : Value());
     path.push_back(id);
     for (int32_t i = 0; list != nullptr && i < list->size(); ++i) {
         const CDDMenuItem& item = list->at(i);
@@ -533,6 +607,7 @@ void writeMenuText(std::ostream& out, const Value& node, int depth) {
         out << " qualifier";
         for (const Value& bit : qualifier->elements()) out << " " << bit.asInt();
     }
+    if (const Value* access = node.find("access")) out << " access " << access->asInt();
     if (const Value* label = node.find("label"); label != nullptr && !label->asString().empty()) {
         out << " \"" << label->asString() << "\"";
     }
@@ -541,7 +616,17 @@ void writeMenuText(std::ostream& out, const Value& node, int depth) {
         out << " (no attributes)";
     }
     if (node.find("cycle") != nullptr) out << " (contains itself; not followed)";
+    if (const Value* items = node.find("items"); items != nullptr && items->type() == Value::Type::Null) {
+        out << " (no item list)";
+    }
     out << "\n";
+    if (const Value* actions = node.find("actions")) {
+        for (const auto& [key, names] : actions->members()) {
+            out << std::string(static_cast<std::size_t>(depth) * 2 + 2, ' ') << key << ":";
+            for (const Value& name : names.elements()) out << " " << name.asString();
+            out << "\n";
+        }
+    }
     writeTextList(out, "trace", node.find("trace"), depth * 2 + 2);
     if (const Value* items = node.find("items")) {
         for (const Value& item : items->elements()) writeMenuText(out, item, depth + 1);
@@ -610,7 +695,7 @@ Value runWarnings(const Context& context) {
     const std::vector<std::optional<std::string>>& answers = context.options.answers;
     const std::size_t unused = host.unusedAnswers().size();
     for (std::size_t i = answers.size() - unused; i < answers.size(); ++i) {
-        warnings.push(answers[i] ? "--answer " + quoted(*answers[i]) + " was not used: no prompt or request took it"
+        warnings.push(answers[i] ? "--answer " + quotedArgument(*answers[i]) + " was not used: no prompt or request took it"
                                  : std::string("--cancel was not used: no prompt or request took it"));
     }
     for (const auto& [operation, name] : host.unmatchedFailures()) {
@@ -632,7 +717,7 @@ int run(Context& context) {
             continue;
         }
         const std::optional<std::string> converted = utf8ToCp1252(*answer);
-        if (!converted) throw UsageError("bad answer " + quoted(*answer) + ": expected text in characters of Windows-1252");
+        if (!converted) throw UsageError("bad answer " + quotedArgument(*answer) + ": expected text in characters of Windows-1252");
         host.addAnswer(*converted);
     }
     for (const auto& [operation, name] : context.options.failures) {
@@ -777,15 +862,45 @@ std::vector<std::string> registryFailures(Call call) {
     return failures;
 }
 
+// A return code as a Windows programmer reads it: in hexadecimal, and beside the decimal.
+std::string hexText(int32_t status) {
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "0x%08X", static_cast<uint32_t>(status));
+    return hex;
+}
+
+std::string statusText(int32_t status) { return std::to_string(status) + " (" + hexText(status) + ")"; }
+
+// The store ends each failure with "(error N)", N a Windows error code; the
+// code's name says what it means.
+std::string failureText(const std::string& failure) {
+    static const std::pair<LONG, const char*> kNames[] = {
+        {ERROR_FILE_NOT_FOUND, "ERROR_FILE_NOT_FOUND"},     {ERROR_PATH_NOT_FOUND, "ERROR_PATH_NOT_FOUND"},
+        {ERROR_ACCESS_DENIED, "ERROR_ACCESS_DENIED"},       {ERROR_INVALID_HANDLE, "ERROR_INVALID_HANDLE"},
+        {ERROR_NOT_ENOUGH_MEMORY, "ERROR_NOT_ENOUGH_MEMORY"}, {ERROR_WRITE_FAULT, "ERROR_WRITE_FAULT"},
+        {ERROR_INVALID_PARAMETER, "ERROR_INVALID_PARAMETER"}, {ERROR_DISK_FULL, "ERROR_DISK_FULL"},
+        {ERROR_ALREADY_EXISTS, "ERROR_ALREADY_EXISTS"},     {ERROR_CANTWRITE, "ERROR_CANTWRITE"},
+        {ERROR_KEY_DELETED, "ERROR_KEY_DELETED"},
+    };
+    const std::string text = cp1252ToUtf8(failure);
+    const std::size_t open = text.rfind(" (error ");
+    if (open == std::string::npos || text.back() != ')') return text;
+    const std::string number = text.substr(open + 8, text.size() - open - 9);
+    for (const auto& [code, name] : kNames) {
+        if (number == std::to_string(code)) return text.substr(0, text.size() - 1) + ": " + name + ")";
+    }
+    return text;
+}
+
 // The exit status of a registration: a refusal is a failure, with what the
 // store said about it.
 int registrationResult(bool add, int32_t status, const std::vector<std::string>& failures) {
     if (status == 0) return kExitOk;
     std::string message = std::string(add ? "registration failed: DllRegisterServer returned "
                                           : "unregistration failed: DllUnregisterServer returned ") +
-                          std::to_string(status);
+                          statusText(status);
     if (failures.empty()) message += " (the store reported no cause)";
-    for (const std::string& failure : failures) message += "\n  " + cp1252ToUtf8(failure);
+    for (const std::string& failure : failures) message += "\n  " + failureText(failure);
     throw Failure(message);
 }
 
@@ -799,16 +914,17 @@ int registration(Context& context, bool add) {
     Value answer = Value::object();
     answer.set("operation", add ? "register" : "unregister");
     answer.set("status", status);
+    answer.set("statusHex", hexText(status));
     answer.set("store", platform::registryStoreRoot());
     answer.set("devices", registeredDevices());
     Value& errors = answer.set("errors", Value::array());
-    for (const std::string& failure : failures) errors.push(Value(cp1252ToUtf8(failure)));
+    for (const std::string& failure : failures) errors.push(Value(failureText(failure)));
     if (context.options.json) {
         writeJson(context.out, answer);
         return registrationResult(add, status, failures);
     }
     std::ostream& out = context.out;
-    out << (add ? "DllRegisterServer" : "DllUnregisterServer") << " returned " << status << "\n"
+    out << (add ? "DllRegisterServer" : "DllUnregisterServer") << " returned " << statusText(status) << "\n"
         << "registry store: " << answer.find("store")->asString() << "\n"
         << "HKEY_LOCAL_MACHINE\\" << kPluginsKey << ":";
     const Value& devices = *answer.find("devices");
@@ -827,6 +943,7 @@ int unregisterServer(Context& context) { return registration(context, false); }
 
 struct Subcommand {
     const char* name;
+    unsigned bit;  // its bit among the subcommands, for the options it takes
     const char* arguments;
     std::size_t minArgs;
     std::size_t maxArgs;
@@ -834,71 +951,121 @@ struct Subcommand {
     bool asksValues;        // its requests read current values: the simulated device is started
     int (*run)(Context&);
     const char* summary;
+    const char* example;
 };
 
 constexpr std::size_t kMany = static_cast<std::size_t>(-1);
 
 const Subcommand kSubcommands[] = {
-    {"info", "", 0, 0, false, false, info, "device-information answers and data-category counts"},
-    {"catalogue", "", 0, 0, true, false, catalogue, "every item: ID, kind, name (variables: type code, class mask)"},
-    {"show", "ITEM...", 1, kMany, true, true, show, "an item's attributes after an attribute request"},
-    {"valid", "ITEM...", 1, kMany, true, true, valid, "validity of variables, methods and menus"},
-    {"menu", "ITEM", 1, 1, true, true, menu, "a menu as a tree, each entry with its validity"},
-    {"run", "METHOD", 1, 1, true, true, run, "run a method against the simulated device, print its dialogue"},
-    {"sets", "ITEM...", 1, kMany, true, true, sets, "request and reply sets of commands, dependency sets of variables"},
-    {"register", "", 0, 0, false, false, registerServer, "self-registration into the registry store"},
-    {"unregister", "", 0, 0, false, false, unregisterServer, "remove the self-registration"},
+    {"info", kInfo, "", 0, 0, false, false, info, "device-information answers and data-category counts",
+     "dtmhost info --json"},
+    {"catalogue", kCatalogue, "", 0, 0, true, false, catalogue,
+     "every item: ID, kind, name (variables: type code, class mask)", "dtmhost catalogue --json"},
+    {"show", kShow, "ITEM...", 1, kMany, true, true, show, "an item's attributes after an attribute request",
+     "dtmhost show phys_measid 265 --trace"},
+    {"valid", kValid, "ITEM...", 1, kMany, true, true, valid, "validity of variables, methods and menus",
+     "dtmhost valid phys_hmi_format --set phys_hmi_assign_line_1=1 --trace"},
+    {"menu", kMenu, "ITEM", 1, 1, true, true, menu, "a menu as a tree, each entry with its validity",
+     "dtmhost menu DTM_online_root_menu --zeros"},
+    {"run", kRun, "METHOD", 1, 1, true, true, run, "run a method against the simulated device, print its dialogue",
+     "dtmhost run func11_preset_totalizer --answer 1 --trace"},
+    {"sets", kSets, "ITEM...", 1, kMany, true, true, sets,
+     "request and reply sets of commands, dependency sets of variables", "dtmhost sets read_phys_measid phys_measid"},
+    {"register", kRegister, "", 0, 0, false, false, registerServer, "self-registration into the registry store",
+     "dtmhost register --registry /tmp/dtm-store"},
+    {"unregister", kUnregister, "", 0, 0, false, false, unregisterServer, "remove the self-registration",
+     "dtmhost unregister --registry /tmp/dtm-store"},
 };
 
-void writeUsage(std::ostream& out) {
-    out << "usage: dtmhost [OPTION]... SUBCOMMAND [ARG]...\n\nsubcommands (ITEM is a name or an ID):\n";
+const Subcommand* findSubcommand(const std::string& name) {
     for (const Subcommand& command : kSubcommands) {
-        const std::string head = std::string(command.name) + (*command.arguments ? " " : "") + command.arguments;
-        out << "  " << std::left << std::setw(18) << head << command.summary << "\n";
+        if (name == command.name) return &command;
     }
-    out << "\noptions:\n"
-           "  --plugin PATH      the plug-in to open (default: the one beside dtmhost)\n"
-           "  --registry DIR     folder of the registry store (register, unregister)\n"
-           "  --set NAME=VALUE   current value of a variable before the requests (repeatable)\n"
-           "  --zeros            start every variable at zero (or the empty text), not at its default\n"
-           "  --no-value NAME    the host answers no value at all for the variable (repeatable)\n"
-           "  --for VARIABLE     run the method as VARIABLE's action (its own-value calls act on it)\n"
-           "  --answer VALUE     answer to the next prompt of run (repeatable)\n"
-           "  --cancel           the next prompt of run is cancelled (declined) instead\n"
-           "  --fail CALL[=NAME] make the method's CALL (naming NAME) fail: displayPrompt,\n"
-           "                     displayTimedPrompt, displayDictionaryPrompt, displayDictionaryMessage,\n"
-           "                     requestVariableValue, getVariableId, sendReadCommand, sendWriteCommand\n"
-           "  --no-abort         run the method with noAbort set (failures do not abort it)\n"
-           "  --argument N       the run argument handed to the method (default 0)\n"
-           "  --param [NAME]=N   a named parameter of the method (repeatable, in order)\n"
-           "  --trace            also list the host calls each request made\n"
-           "  --json             answer in JSON (one object per item; an array for several)\n"
-           "  -h, --help         this text\n"
-           "\nThe simulated device starts with every variable at the default the plug-in\n"
-           "publishes (asked in ascending ID order), then takes the --set values.\n"
-           "\nexit status:\n"
+    return nullptr;
+}
+
+std::string commandHead(const Subcommand& command) {
+    return std::string(command.name) + (*command.arguments ? " " : "") + command.arguments;
+}
+
+// The options that `uses` takes, one per line with its help.
+void writeOptions(std::ostream& out, unsigned uses) {
+    out << "\nOPTIONS\n";
+    for (const OptionSpec& option : kOptions) {
+        if ((option.uses & uses) == 0) continue;
+        const std::string head = std::string(option.name) + (*option.argument ? " " : "") + option.argument;
+        out << "  " << std::left << std::setw(18) << head << " ";
+        for (const char* c = option.help; *c != '\0'; ++c) {
+            out << *c;
+            if (*c == '\n') out << std::string(21, ' ');
+        }
+        out << "\n";
+    }
+    out << "  " << std::left << std::setw(18) << "-h, --help" << " this text\n";
+}
+
+void writeExitStatus(std::ostream& out, bool run) {
+    out << "\nEXIT STATUS\n"
+           "  0  success" << (run ? ": the method completed" : "") << "\n"
+           "  1  the plug-in could not be opened, or an operation or the output failed\n"
+           "  2  bad arguments or settings\n";
+    if (run) out << "  3  the method aborted (the outcome says by what)\n";
+}
+
+void writeUsage(std::ostream& out) {
+    out << "usage: dtmhost [OPTION]... SUBCOMMAND [ARG]...\n"
+           "       dtmhost help [SUBCOMMAND]\n"
+           "       dtmhost --version\n"
+           "\nSUBCOMMANDS (ITEM is a name or an ID)\n";
+    for (const Subcommand& command : kSubcommands) {
+        out << "  " << std::left << std::setw(18) << commandHead(command) << command.summary << "\n";
+    }
+    out << "  " << std::left << std::setw(18) << "help [SUBCOMMAND]"
+        << "this text, or a subcommand's own usage with its options and an example\n";
+    writeOptions(out, kEvery);
+    out << "  --version          the version of dtmhost and the commit it was built from\n"
+           "\nThe simulated device that show, valid, menu, run and sets ask starts with\n"
+           "every variable at the default the plug-in publishes (asked in ascending ID\n"
+           "order until no default changes), then takes the --set values.\n"
+           "\nENVIRONMENT\n"
+           "  DTM_PLUGIN               the plug-in opened when --plugin is not given\n"
+           "  DTM_REGISTRY_ROOT        folder of the registry store when --registry is not given\n"
+           "  DTM_SERVICE_ACCESS_CODE  the service access code the access-code methods compare\n"
+           "                           with: four decimal digits; unset, no code gives service access\n";
+    out << "\nEXIT STATUS\n"
            "  0  success (run: the method completed)\n"
-           "  1  the plug-in could not be opened, or an operation or output failed\n"
+           "  1  the plug-in could not be opened, or an operation or the output failed\n"
            "  2  bad arguments or settings\n"
-           "  3  run: the method aborted\n";
+           "  3  run: the method aborted (the outcome says by what)\n";
+}
+
+void writeSubcommandUsage(std::ostream& out, const Subcommand& command) {
+    out << "usage: dtmhost [OPTION]... " << commandHead(command) << "\n\n" << command.summary;
+    if (command.minArgs > 0 && std::string(command.arguments).rfind("ITEM", 0) == 0) out << " (ITEM is a name or an ID)";
+    out << "\n";
+    writeOptions(out, command.bit);
+    out << "\nEXAMPLE\n  " << command.example << "\n";
+    writeExitStatus(out, command.bit == kRun);
+}
+
+// Each option given must be one the subcommand takes.
+void checkOptions(const Options& options, const Subcommand& command) {
+    for (const OptionSpec* option : options.given) {
+        if ((option->uses & command.bit) != 0) continue;
+        if (option->uses == kRun) throw UsageError(std::string(option->name) + " applies to run only");
+        throw UsageError(std::string(option->name) + " does not apply to " + command.name);
+    }
 }
 
 int dispatch(const Options& options, std::ostream& out, std::ostream& err) {
-    const auto found = std::find_if(std::begin(kSubcommands), std::end(kSubcommands),
-                                    [&](const Subcommand& command) { return options.subcommand == command.name; });
-    if (found == std::end(kSubcommands)) throw UsageError("unknown subcommand " + quoted(options.subcommand));
+    const Subcommand* found = findSubcommand(options.subcommand);
+    if (found == nullptr) throw UsageError("unknown subcommand " + quotedArgument(options.subcommand));
     const Subcommand& command = *found;
+    checkOptions(options, command);
     if (options.args.size() < command.minArgs) throw UsageError(std::string(command.name) + " needs " + command.arguments);
     if (options.args.size() > command.maxArgs) {
         throw UsageError(std::string(command.name) + " takes " +
                          (command.maxArgs == 0 ? std::string("no arguments") : std::string("one ") + command.arguments));
-    }
-    if (!command.asksValues) {
-        const char* option = !options.sets.empty()       ? "--set"
-                             : options.zeros             ? "--zeros"
-                             : !options.noValues.empty() ? "--no-value"
-                                                         : nullptr;
-        if (option != nullptr) throw UsageError(std::string(option) + " does not apply to " + command.name);
     }
 
     // The platform's registry store reads its folder from the environment.
@@ -919,14 +1086,33 @@ int dispatch(const Options& options, std::ostream& out, std::ostream& err) {
     return command.run(context);
 }
 
+// --help, help and --version: what the tool says of itself.
+void writeHelp(const Options& options, std::ostream& out) {
+    if (options.version) {
+        out << "dtmhost " << kVersion;
+        if (*kCommit != '\0') out << " (commit " << kCommit << ")";
+        out << "\n";
+        return;
+    }
+    std::string topic = options.subcommand;
+    if (topic == "help") {
+        if (options.args.size() > 1) throw UsageError("help takes one SUBCOMMAND");
+        topic = options.args.empty() ? std::string() : options.args.front();
+    }
+    if (topic.empty()) return writeUsage(out);
+    const Subcommand* command = findSubcommand(topic);
+    if (command == nullptr) throw UsageError("unknown subcommand " + quotedArgument(topic));
+    writeSubcommandUsage(out, *command);
+}
+
 }  // namespace
 
 int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     try {
         const Options options = parseArguments(args);
         int status = kExitOk;
-        if (options.help) {
-            writeUsage(out);
+        if (options.help || options.version || options.subcommand == "help") {
+            writeHelp(options, out);
         } else if (options.subcommand.empty()) {
             throw UsageError("no subcommand given");
         } else {
@@ -937,14 +1123,16 @@ int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         out.flush();
         if (!out) throw Failure("cannot write the output");
         return status;
+    } catch (const OutputClosed&) {
+        return kExitOutputClosed;  // the reader went away: nothing to say to anyone
     } catch (const UsageError& error) {
-        err << "dtmhost: " << error.what() << "\n(dtmhost --help lists subcommands and options)\n";
+        err << "dtmhost: " << printable(error.what()) << "\n(dtmhost --help lists subcommands and options)\n";
         return kExitUsage;
     } catch (const host::LoadError& error) {
-        err << "dtmhost: cannot open the plug-in: " << error.what() << "\n";
+        err << "dtmhost: cannot open the plug-in: " << printable(error.what()) << "\n";
         return kExitFailure;
     } catch (const std::exception& error) {
-        err << "dtmhost: " << error.what() << "\n";
+        err << "dtmhost: " << printable(error.what()) << "\n";
         return kExitFailure;
     }
 }

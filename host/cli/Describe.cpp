@@ -31,6 +31,28 @@ std::string itemName(const host::RecordingHost& host, int32_t id) {
     return name.empty() ? "#" + std::to_string(id) : cp1252ToUtf8(name);
 }
 
+Value classBits(uint32_t mask) {
+    Value indices = Value::array();
+    for (int32_t bit = 0; bit < 32; ++bit) {
+        if ((mask >> bit) & 1u) indices.push(bit);
+    }
+    return indices;
+}
+
+namespace {
+
+// A referenced definition by its name; null when there is none.
+Value definitionName(const host::RecordingHost& host, const CDDDefinition* definition);
+
+}  // namespace
+
+Value actionNames(const host::RecordingHost& host, const CDDDefinitionList* list) {
+    if (list == nullptr) return Value();
+    Value names = Value::array();
+    for (int32_t i = 0; i < list->size(); ++i) names.push(definitionName(host, &list->at(i).definition));
+    return names;
+}
+
 namespace {
 
 // A referenced definition by its name; null when there is none.
@@ -40,18 +62,35 @@ Value definitionName(const host::RecordingHost& host, const CDDDefinition* defin
     return itemName(host, definition->getID());
 }
 
-Value setIndices(uint32_t mask) {
-    Value indices = Value::array();
-    for (int32_t bit = 0; bit < 32; ++bit) {
-        if ((mask >> bit) & 1u) indices.push(bit);
-    }
-    return indices;
+
+bool isUnsigned(enumDDVariableType type) {
+    return type == DD_TYPE_UNSIGNED || type == DD_TYPE_ENUMERATED || type == DD_TYPE_BIT_ENUMERATED;
 }
 
-Value actionNames(const host::RecordingHost& host, const CDDDefinitionList* list) {
-    Value names = Value::array();
-    for (int32_t i = 0; list != nullptr && i < list->size(); ++i) names.push(definitionName(host, &list->at(i).definition));
-    return names;
+// An integer of an unsigned type as the unsigned number it is (the runtime
+// library hands some over in a signed 32-bit field), so that what is shown
+// can be given back with --set.
+int64_t asUnsigned(int64_t value, int32_t size) {
+    if (value >= 0) return value;
+    const int32_t bytes = size >= 1 && size <= 4 ? size : 4;
+    return value + (int64_t{1} << (8 * bytes));
+}
+
+Value typedNumber(const CDDType& type, int64_t value) {
+    return isUnsigned(type.getType()) ? Value(asUnsigned(value, type.getSize())) : Value(value);
+}
+
+// A value of the type, alone and as {"kind": ..., "value": ...}.
+Value typedValue(const CDDType& type, const CDDCommonVariant& variant) {
+    if (variant.getKind() == CDDCommonVariant::Int) return typedNumber(type, variant.getInt64());
+    return variantValue(variant);
+}
+
+Value typedVariant(const CDDType& type, const CDDCommonVariant& variant) {
+    Value described = Value::object();
+    described.set("kind", *describeVariant(variant).find("kind"));
+    described.set("value", typedValue(type, variant));
+    return described;
 }
 
 // The two texts of an enumerator, a bit enumerator, a dedicated value or a member.
@@ -68,28 +107,31 @@ Value describeType(const CDDType& type) {
     described.set("scalingFactor", type.getScalingFactor());
     described.set("displayFormat", text(type.getDisplayFormat()));
     described.set("editFormat", text(type.getEditFormat()));
-    described.set("default", describeVariant(type.getDefaultValue()));
+    described.set("default", typedVariant(type, type.getDefaultValue()));
     described.set("maxRangeNo", type.getMaxRangeNo());
     Value& ranges = described.set("ranges", Value::array());
     for (const CDDType::Range& range : type.getRanges()) {
         Value& entry = ranges.push(Value::object());
-        entry.set("min", variantValue(range.min));
-        entry.set("max", variantValue(range.max));
+        entry.set("min", typedVariant(type, range.min));
+        entry.set("max", typedVariant(type, range.max));
     }
     described.set("maxEnumIndex", type.getMaxEnumIndex());
     Value& enumerators = described.set("enumerators", Value::array());
     for (int32_t i = 0; i < type.enumerators().size(); ++i) {
         const CDDEnumerator& enumerator = type.enumerators().at(i);
         Value& entry = enumerators.push(Value::object());
-        entry.set("value", enumerator.getValue());
+        entry.set("value", typedNumber(type, enumerator.getValue()));
         putTexts(entry, enumerator);
     }
-    described.set("maxBitEnumIndex", type.getMaxBitEnumIndex());
+    // Bit masks are unsigned 32-bit numbers.
+    described.set("maxBitEnumIndex", type.getType() == DD_TYPE_BIT_ENUMERATED
+                                         ? Value(static_cast<uint32_t>(type.getMaxBitEnumIndex()))
+                                         : Value(type.getMaxBitEnumIndex()));
     Value& bitEnumerators = described.set("bitEnumerators", Value::array());
     for (int32_t i = 0; i < type.bitEnumerators().size(); ++i) {
         const CDDBitEnumerator& bit = type.bitEnumerators().at(i);
         Value& entry = bitEnumerators.push(Value::object());
-        entry.set("mask", bit.getMask());
+        entry.set("mask", static_cast<uint32_t>(bit.getMask()));
         putTexts(entry, bit);
         if (bit.getMethod().getID() != 0) entry.set("method", text(bit.getMethod().name()));
     }
@@ -97,14 +139,14 @@ Value describeType(const CDDType& type) {
     for (int32_t i = 0; i < type.dedicatedValues().size(); ++i) {
         const CDDDedicatedValue& value = type.dedicatedValues().at(i);
         Value& entry = dedicated.push(Value::object());
-        entry.set("value", variantValue(value.getValue()));
+        entry.set("value", typedValue(type, value.getValue()));
         putTexts(entry, value);
     }
     return described;
 }
 
 void describeVariable(Value& into, const CDDVariable& variable, const host::RecordingHost& host) {
-    into.set("class", setIndices(variable.classFlags().getMask()));
+    into.set("class", classBits(variable.classFlags().getMask()));
     into.set("type", variable.typeInfo() != nullptr ? describeType(*variable.typeInfo()) : Value());
     Value& handling = into.set("handling", Value::object());
     handling.set("read", variable.getHandling(DD_HANDLING_READ));
@@ -127,7 +169,7 @@ Value dataItems(const host::RecordingHost& host, const CDDDataItemList* list) {
         Value& entry = items.push(Value::object());
         entry.set("kind", static_cast<int32_t>(item.getKind()));
         entry.set("item", definitionName(host, item.reference().getDefinition()));
-        entry.set("mask", item.hasMask() ? Value(item.getMask()) : Value());
+        entry.set("mask", item.hasMask() ? Value(static_cast<uint32_t>(item.getMask())) : Value());
         entry.set("constant", item.hasConstantValue() ? variantValue(item.getConstantValue()) : Value());
     }
     return items;
@@ -140,8 +182,8 @@ void describeCommand(Value& into, const CDDCommand& command, const host::Recordi
     described.set("slot", command.getSlot() != nullptr ? Value(command.getSlot()->getValue()) : Value());
     described.set("index", command.getIndex() != nullptr ? Value(command.getIndex()->getValue()) : Value());
     described.set("operation", static_cast<int32_t>(command.getOperation()));
-    Value& transactions = described.set("transactions", Value::array());
     const CDDTransactionSet* set = command.transactionSet();
+    Value& transactions = described.set("transactions", set != nullptr ? Value::array() : Value());
     for (int32_t i = 0; set != nullptr && i < set->size(); ++i) {
         const CDDTransaction& transaction = set->at(i);
         Value& entry = transactions.push(Value::object());
@@ -154,13 +196,13 @@ void describeCommand(Value& into, const CDDCommand& command, const host::Recordi
 void describeMenu(Value& into, const CDDMenu& menu, const host::RecordingHost& host) {
     Value& described = into.set("menu", Value::object());
     if (menu.hasAccess()) described.set("access", static_cast<int32_t>(menu.getAccess()));
-    Value& items = described.set("items", Value::array());
     const CDDMenuItemList* list = menu.menuItems();
+    Value& items = described.set("items", list != nullptr ? Value::array() : Value());
     for (int32_t i = 0; list != nullptr && i < list->size(); ++i) {
         const CDDMenuItem& item = list->at(i);
         Value& entry = items.push(Value::object());
         entry.set("item", definitionName(host, item.getDefinition()));
-        entry.set("qualifier", setIndices(item.getQualificationMask()));
+        entry.set("qualifier", classBits(item.getQualificationMask()));
         if (item.hasDescription()) entry.set("description", text(item.getDescription()));
         if (item.hasHelp()) entry.set("help", text(item.getHelp()));
     }
@@ -172,15 +214,15 @@ void describeMenu(Value& into, const CDDMenu& menu, const host::RecordingHost& h
 }
 
 void describeMethod(Value& into, const CDDMethod& method) {
-    into.set("class", setIndices(method.classFlags().getMask()));
+    into.set("class", classBits(method.classFlags().getMask()));
     Value& described = into.set("method", Value::object());
     if (method.hasAccess()) described.set("access", static_cast<int32_t>(method.getAccess()));
     if (method.hasValidity()) described.set("validity", method.getValidity());
 }
 
 void describeCollection(Value& into, const CDDCollection& collection, const host::RecordingHost& host) {
-    Value& members = into.set("members", Value::array());
     const CDDMemberSet* set = collection.memberSet();
+    Value& members = into.set("members", set != nullptr ? Value::array() : Value());
     for (int32_t i = 0; set != nullptr && i < set->size(); ++i) {
         const CDDMember& member = set->at(i);
         Value& entry = members.push(Value::object());
@@ -193,8 +235,8 @@ void describeCollection(Value& into, const CDDCollection& collection, const host
 void describeUnit(Value& into, const CDDUnit& unit, const host::RecordingHost& host) {
     Value& described = into.set("unit", Value::object());
     described.set("variable", definitionName(host, unit.getUnit()));
-    Value& reread = described.set("reread", Value::array());
     const CDDVariableDefinitionSet* set = unit.reread();
+    Value& reread = described.set("reread", set != nullptr ? Value::array() : Value());
     for (int32_t i = 0; set != nullptr && i < set->size(); ++i) reread.push(definitionName(host, &set->at(i)));
 }
 

@@ -19,6 +19,12 @@ Value text(const CStrPP& deviceText);
 Value variantValue(const CDDCommonVariant& variant);
 Value describeVariant(const CDDCommonVariant& variant);
 
+// The positions of the bits set in a class mask, lowest first.
+Value classBits(uint32_t mask);
+
+// Action lists by name: null when the object holds no list, [] for an empty one.
+Value actionNames(const host::RecordingHost& host, const CDDDefinitionList* list);
+
 // The name of an item as the host knows it ("#<id>" for an unpublished ID).
 std::string itemName(const host::RecordingHost& host, int32_t id);
 

@@ -1,5 +1,6 @@
 #include "Text.h"
 
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -120,13 +121,37 @@ std::string jsonQuote(const std::string& utf8) {
     return out;
 }
 
-std::string formatDouble(double value) {
-    char buffer[32];
-    for (int precision = 1; precision <= 17; ++precision) {
-        std::snprintf(buffer, sizeof buffer, "%.*g", precision, value);
-        if (std::strtod(buffer, nullptr) == value) break;
+std::string printable(const std::string& text, std::size_t limit) {
+    std::string out;
+    std::size_t characters = 0;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        if (characters == limit) {
+            return out + "... (" + std::to_string(text.size()) + " bytes in all)";
+        }
+        const std::size_t start = pos;
+        const std::optional<char32_t> c = decodeUtf8(text, pos);
+        if (c && (*c >= 0x20 || *c == '\n') && *c != 0x7F) {
+            out.append(text, start, pos - start);
+        } else {
+            // The bytes of a malformed character, one at a time, so that what follows is read again.
+            pos = start + 1;
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned char>(text[start]));
+            out += escaped;
+        }
+        ++characters;
     }
-    return buffer;
+    return out;
+}
+
+std::string formatDouble(double value) {
+    char buffer[64];
+    const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    std::string text(buffer, written.ptr);
+    // A whole number keeps its decimal point, so that it reads as the double it is.
+    if (text.find_first_not_of("-0123456789") == std::string::npos) text += ".0";
+    return text;
 }
 
 }  // namespace cli

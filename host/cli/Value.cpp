@@ -87,10 +87,6 @@ JsonAnswerStream::JsonAnswerStream(std::ostream& out, std::size_t count) : out_(
 }
 
 void JsonAnswerStream::add(const Value& answer) {
-    if (count_ == 1) {
-        writeJson(out_, answer);
-        return;
-    }
     out_ << (written_ == 0 ? "[\n  " : ",\n  ");
     writeJsonAt(out_, answer, 2);
     if (++written_ == count_) out_ << "\n]\n";

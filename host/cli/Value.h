@@ -55,9 +55,9 @@ private:
 // that is not finite has no JSON form and is written as null.
 void writeJson(std::ostream& out, const Value& value);
 
-// Answers written one by one as they come, exactly as writeJson writes one
-// answer alone or several (objects) as an array, so that a long run holds
-// none of them until the end.
+// Answers written one by one as they come, exactly as writeJson writes
+// them (objects) as an array, whatever their number, so that a long run
+// holds none of them until the end.
 class JsonAnswerStream {
 public:
     JsonAnswerStream(std::ostream& out, std::size_t count);

@@ -15,8 +15,9 @@
 namespace {
 
 // Standard output written to its descriptor, so that a write that fails
-// (a full disk, a reader that went away) raises an error saying why; the
-// stream passes it on to the tool, which reports it and fails.
+// (a full disk) raises an error saying why; the stream passes it on to the
+// tool, which reports it and fails. A reader that went away raises
+// OutputClosed instead, and the tool ends as quietly as any other would.
 class OutputBuffer : public std::streambuf {
 public:
     explicit OutputBuffer(int descriptor) : descriptor_(descriptor) { setp(buffer_, buffer_ + sizeof buffer_); }
@@ -46,6 +47,7 @@ private:
             if (written <= 0) {
                 const int error = written < 0 ? errno : EIO;
                 setp(buffer_, buffer_ + sizeof buffer_);  // what could not be written is dropped
+                if (error == EPIPE) throw cli::OutputClosed();
                 throw std::runtime_error(std::string("cannot write the output: ") + std::strerror(error));
             }
             next += written;
@@ -60,18 +62,24 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    // A reader that closed the pipe is a write error like any other, reported
-    // with a failing exit status, not a silent end of the program.
+    // A reader that closed the pipe is seen as a write error (EPIPE), so that
+    // the tool stops writing at once; it then ends by SIGPIPE after all.
     std::signal(SIGPIPE, SIG_IGN);
     host::keepFreedMemoryForLaterRequests();
     const std::vector<std::string> args(argv + 1, argv + argc);
     OutputBuffer buffer(STDOUT_FILENO);
     std::ostream out(&buffer);
     out.exceptions(std::ios::badbit);  // the buffer's error, with its reason, reaches the tool
-    const int status = cli::runTool(args, out, std::cerr);
+    int status = cli::runTool(args, out, std::cerr);
     try {
-        out.flush();  // left over when the tool stopped on an error; it already failed
+        if (status != cli::kExitOutputClosed) out.flush();  // left over when the tool stopped on an error
+    } catch (const cli::OutputClosed&) {
+        status = cli::kExitOutputClosed;
     } catch (const std::exception&) {
+    }
+    if (status == cli::kExitOutputClosed) {
+        std::signal(SIGPIPE, SIG_DFL);
+        std::raise(SIGPIPE);
     }
     return status;
 }

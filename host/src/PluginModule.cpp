@@ -64,20 +64,74 @@ private:
     int descriptor_;
 };
 
+// What a file that is not a regular one is, for the message that refuses it.
+const char* fileKind(mode_t mode) {
+    if (S_ISDIR(mode)) return "a directory";
+    if (S_ISFIFO(mode)) return "a named pipe";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    return "not a regular file";
+}
+
+// The machine this program runs on, as an ELF header names it (0: unknown, not checked).
+constexpr uint16_t kNativeMachine =
+#if defined(__x86_64__)
+    EM_X86_64;
+#elif defined(__aarch64__)
+    EM_AARCH64;
+#elif defined(__i386__)
+    EM_386;
+#elif defined(__arm__)
+    EM_ARM;
+#elif defined(__riscv)
+    EM_RISCV;
+#elif defined(__powerpc64__)
+    EM_PPC64;
+#elif defined(__s390x__)
+    EM_S390;
+#else
+    0;
+#endif
+
+std::string machineName(uint16_t machine) {
+    switch (machine) {
+    case EM_X86_64: return "x86-64";
+    case EM_386: return "32-bit x86";
+    case EM_AARCH64: return "64-bit ARM (AArch64)";
+    case EM_ARM: return "32-bit ARM";
+    case EM_RISCV: return "RISC-V";
+    case EM_PPC64: return "64-bit PowerPC";
+    case EM_PPC: return "32-bit PowerPC";
+    case EM_S390: return "IBM Z (s390)";
+    case EM_MIPS: return "MIPS";
+    case EM_SPARCV9: return "64-bit SPARC";
+    default: return "machine number " + std::to_string(machine);
+    }
+}
+
+// Whether [start, start + length) lies within [from, from + size), without overflow.
+bool within(uint64_t start, uint64_t length, uint64_t from, uint64_t size) {
+    return start >= from && start - from <= size && length <= size - (start - from);
+}
+
 // The loader maps the file's segments and reads them as memory: a segment
 // that lies past the end of a damaged or half-copied file ends the program
-// with a bus error inside dlopen. The file is checked against its size first,
-// so that such a file is refused as one that cannot be opened. (A file that
-// is replaced between the check and the loading is not guarded against.)
+// with a bus error inside dlopen, a dynamic section outside the mapped
+// segments with a segmentation fault. The file is checked first, so that
+// such a file is refused as one that cannot be opened; so are a file that is
+// no regular file (a named pipe would block the loader for ever) and a
+// library for another machine. (A file that is replaced between the check
+// and the loading is not guarded against.)
 void checkLoadable(const std::string& path) {
-    // A bare name is looked up by dlopen along the library path, not here.
-    if (path.find('/') == std::string::npos) return;
-    const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    struct stat status {};
-    // What cannot be opened or is no plain file, dlopen refuses with its own reason.
-    if (file.get() < 0 || fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return;
-    const auto size = static_cast<uint64_t>(status.st_size);
     auto refuse = [&](const std::string& reason) { throw LoadError(path + ": " + reason); };
+    struct stat status {};
+    // What cannot be found dlopen refuses with its own reason.
+    if (stat(path.c_str(), &status) != 0) return;
+    if (!S_ISREG(status.st_mode)) refuse(std::string("not a plug-in file: ") + fileKind(status.st_mode));
+    const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (file.get() < 0 || fstat(file.get(), &status) != 0) return;
+    if (!S_ISREG(status.st_mode)) refuse(std::string("not a plug-in file: ") + fileKind(status.st_mode));
+    const auto size = static_cast<uint64_t>(status.st_size);
 
     if (size == 0) refuse("the file is empty");
     ElfW(Ehdr) header{};
@@ -95,6 +149,10 @@ void checkLoadable(const std::string& path) {
         refuse("not a shared library for this machine (ELF class or byte order)");
     }
     if (header.e_type != ET_DYN) refuse("not a shared library (ELF type " + std::to_string(header.e_type) + ")");
+    if (kNativeMachine != 0 && header.e_machine != kNativeMachine) {
+        refuse("a shared library for another machine: " + machineName(header.e_machine) + ", not " +
+               machineName(kNativeMachine));
+    }
     if (header.e_phentsize != sizeof(ElfW(Phdr)) || header.e_phnum == 0) {
         refuse("damaged file: bad program header table");
     }
@@ -106,7 +164,9 @@ void checkLoadable(const std::string& path) {
     if (!readAt(file.get(), segments.data(), segments.size() * sizeof(ElfW(Phdr)), static_cast<off_t>(header.e_phoff))) {
         refuse("damaged file: its program headers cannot be read");
     }
+    const ElfW(Phdr)* dynamic = nullptr;
     for (const ElfW(Phdr)& segment : segments) {
+        if (segment.p_type == PT_DYNAMIC) dynamic = &segment;
         if (segment.p_type != PT_LOAD) continue;
         const uint64_t offset = segment.p_offset;
         const uint64_t length = segment.p_filesz;
@@ -118,13 +178,25 @@ void checkLoadable(const std::string& path) {
                    std::to_string(size));
         }
     }
+    // The loader reads the dynamic section where a loadable segment maps it.
+    if (dynamic != nullptr) {
+        const bool inFile = within(dynamic->p_offset, dynamic->p_filesz, 0, size);
+        const bool mapped = std::any_of(segments.begin(), segments.end(), [&](const ElfW(Phdr)& segment) {
+            return segment.p_type == PT_LOAD &&
+                   within(dynamic->p_vaddr, std::max(dynamic->p_memsz, dynamic->p_filesz), segment.p_vaddr, segment.p_filesz);
+        });
+        if (!inFile || !mapped) refuse("damaged file: its dynamic section lies outside its loadable segments");
+    }
 }
 
 }  // namespace
 
 PluginModule::PluginModule(const std::string& path) : path_(path) {
-    checkLoadable(path);
-    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // A plug-in is named by its path: a bare name is a file in the current
+    // folder, never one the loader would look for along the library path.
+    const std::string file = path.find('/') == std::string::npos ? "./" + path : path;
+    checkLoadable(file);
+    void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) throw LoadError(lastDlError());
     registerServer = exported<DllRegisterServerFn>(handle, "DllRegisterServer", path);
     unregisterServer = exported<DllUnregisterServerFn>(handle, "DllUnregisterServer", path);
@@ -149,7 +221,10 @@ std::string PluginModule::defaultPath() {
         const std::size_t slash = full.rfind('/');
         if (slash != std::string::npos) folder = full.substr(0, slash);
     }
-    return folder + "/" + DTM_DEFAULT_PLUGIN_NAME;
+    // Built, the plug-in lies beside the program; installed, in the library folder.
+    const std::string beside = folder + "/" + DTM_DEFAULT_PLUGIN_NAME;
+    const std::string installed = folder + "/" + DTM_INSTALLED_PLUGIN_FOLDER + "/" + DTM_DEFAULT_PLUGIN_NAME;
+    return access(beside.c_str(), F_OK) != 0 && access(installed.c_str(), F_OK) == 0 ? installed : beside;
 }
 
 // ---------------------------------------------------------------------------

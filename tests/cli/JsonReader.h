@@ -157,4 +157,12 @@ private:
 
 inline cli::Value parseJson(const std::string& text) { return JsonReader(text).document(); }
 
+// The one answer of an answer array (show, valid and sets answer with an array).
+inline cli::Value onlyAnswer(const cli::Value& answers) {
+    if (answers.type() != cli::Value::Type::Array || answers.elements().size() != 1) {
+        throw std::runtime_error("JSON: not an array of one answer");
+    }
+    return answers.elements().front();
+}
+
 }  // namespace clitest

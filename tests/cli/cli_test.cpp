@@ -202,8 +202,9 @@ TEST(CliArguments, RunOptionsAreChecked) {
         {{"--param", "x=1.5", "run", "meth_abort"}, "--param expects a 32-bit integer, got '1.5'"},
         {{"--argument", "2147483648", "run", "meth_abort"}, "--argument expects a 32-bit integer"},
         {{"--cancel=1", "run", "meth_abort"}, "option --cancel takes no value"},
-        {{"--no-abort", "show", "2"}, "apply to run only"},
-        {{"--cancel", "valid", "2"}, "apply to run only"},
+        {{"--no-abort", "show", "2"}, "--no-abort applies to run only"},
+        {{"--cancel", "valid", "2"}, "--cancel applies to run only"},
+        {{"show", "1", "--argument", "0"}, "--argument applies to run only"},  // also at its default
     };
     for (const Case& c : cases) {
         const ToolRun run = tool(c.args);
@@ -269,16 +270,19 @@ TEST(CliCatalogue, ListsEveryItemInIdOrder) {
     EXPECT_EQ(rows[ID_trans1_sensor_zero_point - 1], "214\tvariable\ttrans1_sensor_zero_point\t0x0\t0x4000");
     EXPECT_THAT(rows.back(), StartsWith("3083\tmenu\t_NQZGSD_channel_module_setup"));
 
+    // JSON names them as show does: the class by its bits, the type code apart from show's type object.
     const cli::Value items = json(tool({"--json", "catalogue"}));
     ASSERT_EQ(items.elements().size(), 3083u);
     const cli::Value& first = items.elements().front();
-    EXPECT_EQ(first.find("type")->asInt(), 2);
-    EXPECT_EQ(first.find("classMask")->asInt(), 0x4000);
-    EXPECT_EQ(items.elements()[1].find("type"), nullptr);  // commands have no type
+    EXPECT_EQ(first.find("typeCode")->asInt(), 2);
+    ASSERT_EQ(first.find("class")->elements().size(), 1u);
+    EXPECT_EQ(first.find("class")->elements()[0].asInt(), 14);
+    EXPECT_EQ(first.find("type"), nullptr);
+    EXPECT_EQ(items.elements()[1].find("typeCode"), nullptr);  // commands have no type
 }
 
 TEST(CliShow, VariableTextsArriveAsUtf8) {
-    const cli::Value shown = json(tool({"--json", "show", "phys_tag_desc"}));
+    const cli::Value shown = clitest::onlyAnswer(json(tool({"--json", "show", "phys_tag_desc"})));
     EXPECT_EQ(shown.find("id")->asInt(), ID_phys_tag_desc);
     EXPECT_EQ(shown.find("kind")->asString(), "variable");
     EXPECT_TRUE(shown.find("attributesAvailable")->asBool());
@@ -328,7 +332,7 @@ TEST(CliShow, CommandWithTraceAndSeveralItems) {
 }
 
 TEST(CliValid, AnswersAndSetChangesTheAnswer) {
-    const cli::Value before = json(tool({"--json", "--trace", "--zeros", "valid", "Tab_s_KV_Std_View_Online"}));
+    const cli::Value before = clitest::onlyAnswer(json(tool({"--json", "--trace", "--zeros", "valid", "Tab_s_KV_Std_View_Online"})));
     EXPECT_EQ(before.find("id")->asInt(), ID_Tab_s_KV_Std_View_Online);
     EXPECT_EQ(before.find("name")->asString(), "Tab_s_KV_Std_View_Online");
     EXPECT_FALSE(before.find("valid")->asBool());
@@ -496,7 +500,7 @@ TEST(CliRegistration, RegistersIntoTheGivenStoreAndRemovesAgain) {
 
     const ToolRun removed = tool({"--registry", store.path(), "unregister"});
     ASSERT_EQ(removed.status, cli::kExitOk) << removed.err;
-    EXPECT_THAT(removed.out, HasSubstr("DllUnregisterServer returned 0\n"));
+    EXPECT_THAT(removed.out, HasSubstr("DllUnregisterServer returned 0 (0x00000000)\n"));
     EXPECT_THAT(removed.out, HasSubstr("(no device keys)"));
 
     // The store folder was the tool's setting for its run only.

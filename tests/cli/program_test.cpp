@@ -1,17 +1,25 @@
 // The built dtmhost program where its surroundings fail it: output that cannot
-// be written and plug-in files that are damaged. Each case must end in a
-// message and a failing exit status, never a silent success or a signal.
+// be written, plug-in files that are damaged or no plug-in at all, arguments
+// that cannot be echoed as they are. Each case must end in a message and a
+// failing exit status, never a silent success, a hang or a crash; only a
+// reader that went away ends it quietly, by SIGPIPE, as it ends other tools.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <elf.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -28,14 +36,17 @@ struct Outcome {
     std::string err;
 };
 
-// Runs the program with its standard output on `outDescriptor` (-1: /dev/null)
-// and returns its exit and standard error.
-Outcome runProgram(std::vector<std::string> args, int outDescriptor = -1) {
+// Runs the program with its standard output on `outDescriptor` (-1: /dev/null),
+// in the folder `folder` when given, and returns its exit and standard error.
+// A program that hangs is ended by SIGALRM after a minute.
+Outcome runProgram(std::vector<std::string> args, int outDescriptor = -1, const std::string& folder = "") {
     args.insert(args.begin(), DTM_HOST_TOOL_PATH);
     int errPipe[2];
     if (pipe(errPipe) != 0) return {};
     const pid_t child = fork();
     if (child == 0) {
+        alarm(60);
+        if (!folder.empty() && chdir(folder.c_str()) != 0) _exit(126);
         const int out = outDescriptor >= 0 ? outDescriptor : open("/dev/null", O_WRONLY);
         dup2(out, STDOUT_FILENO);
         dup2(errPipe[1], STDERR_FILENO);
@@ -75,6 +86,7 @@ public:
     }
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
+    const std::string& path() const { return path_; }
     std::string file(const std::string& name, const std::string& content) const {
         const std::string path = path_ + "/" + name;
         std::ofstream(path, std::ios::binary) << content;
@@ -84,6 +96,27 @@ public:
 private:
     std::string path_;
 };
+
+// The built plug-in whole, with `patch` applied to its bytes.
+template <typename Patch>
+std::string patchedPlugin(Patch patch) {
+    std::ifstream in(DTM_PLUGIN_PATH, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    patch(bytes);
+    return bytes;
+}
+
+template <typename Number>
+void put(std::string& bytes, std::size_t at, Number value) {
+    std::memcpy(&bytes[at], &value, sizeof value);
+}
+
+template <typename Number>
+Number get(const std::string& bytes, std::size_t at) {
+    Number value{};
+    std::memcpy(&value, &bytes[at], sizeof value);
+    return value;
+}
 
 // The first bytes of the built plug-in, as a copy that stopped there leaves them.
 std::string pluginHead(std::size_t size) {
@@ -113,16 +146,17 @@ TEST(ProgramOutput, AFullDeviceFailsTheRunWithItsReason) {
     close(full);
 }
 
-TEST(ProgramOutput, AClosedPipeFailsTheRunInsteadOfEndingItSilently) {
+// A reader that closes the pipe early (dtmhost catalogue | head -1) ends the
+// tool as it ends any command-line tool: by SIGPIPE, without a word.
+TEST(ProgramOutput, AClosedPipeEndsTheRunQuietly) {
     for (const char* subcommand : {"catalogue", "info"}) {
         int ends[2];
         ASSERT_EQ(pipe(ends), 0);
         close(ends[0]);  // the reader is gone before the first write
         const Outcome outcome = runProgram({"--plugin", DTM_PLUGIN_PATH, subcommand}, ends[1]);
         close(ends[1]);
-        EXPECT_EQ(outcome.signal, 0) << subcommand;
-        EXPECT_EQ(outcome.exitStatus, cli::kExitFailure) << subcommand << ": " << describe(outcome);
-        EXPECT_EQ(outcome.err, "dtmhost: cannot write the output: Broken pipe\n") << subcommand;
+        EXPECT_EQ(outcome.signal, SIGPIPE) << subcommand << ": " << describe(outcome);
+        EXPECT_EQ(outcome.err, "") << subcommand;
     }
 }
 
@@ -162,6 +196,62 @@ TEST(ProgramPlugin, DamagedFilesCannotBeOpenedAndDoNotCrash) {
         EXPECT_THAT(outcome.err, HasSubstr("dtmhost: cannot open the plug-in: " + path + ": ")) << c.name;
         EXPECT_THAT(outcome.err, HasSubstr(c.reason)) << c.name;
     }
+}
+
+// Plug-in files and arguments the tool must refuse with a message and its
+// exit status, never by hanging, crashing or echoing them raw.
+TEST(ProgramPlugin, BadFilesAndArgumentsAreRefusedWithAMessage) {
+    ASSERT_EQ(sizeof(void*), 8u) << "the patched copies assume a 64-bit ELF file";
+    const TempFolder folder;
+    const std::string pipePath = folder.path() + "/pipe.so";
+    ASSERT_EQ(mkfifo(pipePath.c_str(), 0600), 0);
+    const std::string otherMachine =
+        folder.file("s390.so", patchedPlugin([](std::string& elf) { put<uint16_t>(elf, 18, EM_S390); }));
+    const std::string dynamicOutside = folder.file("dynamic.so", patchedPlugin([](std::string& elf) {
+        const auto table = get<uint64_t>(elf, 32);
+        for (uint16_t i = 0; i < get<uint16_t>(elf, 56); ++i) {
+            const std::size_t header = table + i * get<uint16_t>(elf, 54);
+            if (get<uint32_t>(elf, header) == PT_DYNAMIC) put<uint64_t>(elf, header + 16, 0x7FFF00000000);
+        }
+    }));
+    const std::string longArgument(100000, 'x');  // as long as one argument of a program may be, nearly
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        int status;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"a named pipe", {"--plugin", pipePath, "info"}, cli::kExitFailure,
+         "cannot open the plug-in: " + pipePath + ": not a plug-in file: a named pipe"},
+        {"a folder", {"--plugin", folder.path(), "info"}, cli::kExitFailure,
+         "cannot open the plug-in: " + folder.path() + ": not a plug-in file: a directory"},
+        {"a library for another machine", {"--plugin", otherMachine, "info"}, cli::kExitFailure,
+         "a shared library for another machine: IBM Z (s390), not "},
+        {"a dynamic section outside the loaded segments", {"--plugin", dynamicOutside, "info"}, cli::kExitFailure,
+         "damaged file: its dynamic section lies outside its loadable segments"},
+        {"a bare name is a file in the current folder", {"--plugin", "libddrt.so", "info"}, cli::kExitFailure,
+         "./libddrt.so: cannot open shared object file"},
+        {"an empty plug-in path", {"--plugin", "", "info"}, cli::kExitUsage, "--plugin needs a path, got an empty value"},
+        {"a long argument is quoted in part", {"show", longArgument}, cli::kExitUsage,
+         "unknown item '" + std::string(80, 'x') + "... (100000 bytes in all)'"},
+        {"bytes that are not UTF-8 are escaped", {"show", "ab\xFF\xFE" "cd"}, cli::kExitUsage,
+         "unknown item 'ab\\xFF\\xFEcd'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> args = c.args;
+        if (args.front() != "--plugin") args.insert(args.begin(), {"--plugin", DTM_PLUGIN_PATH});
+        const Outcome outcome = runProgram(args, -1, folder.path());
+        EXPECT_EQ(outcome.exitStatus, c.status) << describe(outcome).substr(0, 400);
+        EXPECT_THAT(outcome.err, HasSubstr(c.message)) << outcome.err.substr(0, 400);
+        EXPECT_LT(outcome.err.size(), 1000u);
+    }
+
+    // A bare name found in the current folder opens.
+    folder.file("copy.so", patchedPlugin([](std::string&) {}));
+    const Outcome bare = runProgram({"--plugin", "copy.so", "valid", "phys_tag_desc"}, -1, folder.path());
+    EXPECT_EQ(bare.exitStatus, cli::kExitOk) << describe(bare);
 }
 
 }  // namespace

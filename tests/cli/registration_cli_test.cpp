@@ -63,15 +63,17 @@ TEST(CliRegistry, AStoreThatIsAFileIsNamedInTheFailure) {
     std::ofstream(file) << "not a folder";
     const ToolRun run = tool({"--registry", file.string(), "register"});
     EXPECT_EQ(run.status, cli::kExitFailure);
-    EXPECT_THAT(run.out, HasSubstr("DllRegisterServer returned -2147220991\n"));
-    EXPECT_EQ(run.err, std::string("dtmhost: registration failed: DllRegisterServer returned -2147220991\n"
+    // The return code in hexadecimal beside the decimal, the store's error by its name.
+    EXPECT_THAT(run.out, HasSubstr("DllRegisterServer returned -2147220991 (0x80040201)\n"));
+    EXPECT_EQ(run.err, std::string("dtmhost: registration failed: DllRegisterServer returned -2147220991 (0x80040201)\n"
                                    "  RegCreateKeyExA on ") +
-                           kDeviceKey + ": " + file.string() + ": Not a directory (error 2)\n");
+                           kDeviceKey + ": " + file.string() + ": Not a directory (error 2: ERROR_FILE_NOT_FOUND)\n");
 
     const ToolRun json = tool({"--json", "--registry", file.string(), "register"});
     EXPECT_EQ(json.status, cli::kExitFailure);
     const cli::Value answer = clitest::parseJson(json.out);
     EXPECT_EQ(answer.find("status")->asInt(), -2147220991);
+    EXPECT_EQ(answer.find("statusHex")->asString(), "0x80040201");
     ASSERT_EQ(answer.find("errors")->elements().size(), 1u);
     EXPECT_THAT(answer.find("errors")->elements()[0].asString(), HasSubstr("RegCreateKeyExA on "));
     EXPECT_EQ(folder.everything(), std::vector<std::string>{file.string()});
@@ -85,7 +87,7 @@ TEST(CliRegistry, AReadOnlyStoreIsNamedInTheFailure) {
     const ToolRun run = tool({"--registry", store.string(), "register"});
     EXPECT_EQ(run.status, cli::kExitFailure);
     EXPECT_THAT(run.err, HasSubstr(std::string("RegCreateKeyExA on ") + kDeviceKey + ": " + store.string() +
-                                   ": Permission denied (error 5)"));
+                                   ": Permission denied (error 5: ERROR_ACCESS_DENIED)"));
     EXPECT_TRUE(folder.everything().empty());
 }
 

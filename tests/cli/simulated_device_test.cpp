@@ -35,7 +35,7 @@ std::vector<std::string> strings(const cli::Value* array) {
 std::size_t menuItemCount(const std::vector<std::string>& options) {
     std::vector<std::string> args = options;
     args.insert(args.end(), {"--json", "show", "Tab_s_trans2"});
-    return json(tool(args)).find("menu")->find("items")->elements().size();
+    return clitest::onlyAnswer(json(tool(args))).find("menu")->find("items")->elements().size();
 }
 
 // ---------------------------------------------------------------------------
@@ -55,7 +55,7 @@ TEST(CliDevice, StartsAtThePublishedDefaultsAndZerosKeepsTheOldStart) {
     // The sensor list follows the default measuring mode and access level.
     const auto sensorTypes = [](std::vector<std::string> args) {
         args.insert(args.end(), {"--json", "show", "trans1_sensor_type"});
-        const cli::Value shown = json(tool(args));
+        const cli::Value shown = clitest::onlyAnswer(json(tool(args)));
         std::vector<int64_t> values;
         for (const cli::Value& e : shown.find("type")->find("enumerators")->elements()) {
             values.push_back(e.find("value")->asInt());
@@ -80,15 +80,15 @@ TEST(CliDevice, DefaultsAreWhatTheDeviceAnswersAndTheSeedingIsNotTraced) {
     EXPECT_THAT(privateCodeRead({}), Contains("getIntValue(trans1_lock_private_code, 47)"));
     EXPECT_THAT(privateCodeRead({"--zeros"}), Contains("getIntValue(trans1_lock_private_code, 0)"));
 
-    const cli::Value valid = json(tool({"--json", "--trace", "valid", "Tab_s_KV_Std_View_Online"}));
+    const cli::Value valid = clitest::onlyAnswer(json(tool({"--json", "--trace", "valid", "Tab_s_KV_Std_View_Online"})));
     EXPECT_EQ(strings(valid.find("trace")),
               (std::vector<std::string>{"getDefinitionProvider()", "getCurrentValue(0, phys_ident_number) -> 1"}));
 }
 
 // --no-value: the host answers no value at all, and every request copes.
 TEST(CliDevice, NoValueGivesTheNullAnswer) {
-    const cli::Value valid =
-        json(tool({"--json", "--trace", "--no-value", "phys_ident_number", "valid", "Tab_s_KV_Std_View_Online"}));
+    const cli::Value valid = clitest::onlyAnswer(
+        json(tool({"--json", "--trace", "--no-value", "phys_ident_number", "valid", "Tab_s_KV_Std_View_Online"})));
     EXPECT_FALSE(valid.find("valid")->asBool());
     EXPECT_THAT(strings(valid.find("trace")), Contains("getCurrentValue(0, phys_ident_number) -> no value"));
 
@@ -122,7 +122,7 @@ TEST(CliDevice, StartOptionsAreChecked) {
         {{"--zeros", "catalogue"}, "--zeros does not apply to catalogue"},
         {{"--no-value", "phys_measid", "info"}, "--no-value does not apply to info"},
         {{"--set", "phys_measid=16", "catalogue"}, "--set does not apply to catalogue"},
-        {{"--for", "phys_tag_desc", "show", "1"}, "apply to run only"},
+        {{"--for", "phys_tag_desc", "show", "1"}, "--for applies to run only"},
         {{"--for", "meth_abort", "run", "meth_abort"}, "'meth_abort' is a method; --for takes a variable"},
     };
     for (const Case& c : cases) {
@@ -317,13 +317,13 @@ TEST(CliTrace, EveryCallThatAnswersShowsItsAnswer) {
     EXPECT_GT(lines, 1000u);
 
     const std::vector<std::string> shown =
-        strings(json(tool({"--json", "--trace", "show", "Tab_s_trans2"})).find("trace"));
+        strings(clitest::onlyAnswer(json(tool({"--json", "--trace", "show", "Tab_s_trans2"}))).find("trace"));
     EXPECT_THAT(shown, Contains("getCollection(0, stdView) -> stdView"));
     EXPECT_THAT(shown, Contains("getCurrentValue(0, phys_measid) -> 32"));
     EXPECT_THAT(shown, Contains("getCollectionMemberItem(0, stdView, trans2_flow_direction) -> trans2_flow_direction"));
     // A 4-byte float in its shortest form.
-    EXPECT_THAT(strings(json(tool({"--json", "--trace", "--set", "func1_AI_out_upper_range_value=0.1", "show",
-                                   "func1_AI_alarm_hys"}))
+    EXPECT_THAT(strings(clitest::onlyAnswer(json(tool({"--json", "--trace", "--set",
+                                                        "func1_AI_out_upper_range_value=0.1", "show", "func1_AI_alarm_hys"})))
                             .find("trace")),
                 Contains("getCurrentValue(0, func1_AI_out_upper_range_value) -> 0.1"));
 
@@ -339,7 +339,8 @@ TEST(CliTrace, EveryCallThatAnswersShowsItsAnswer) {
 // validity and, for a menu, of its attributes.
 TEST(CliTrace, EachMenuEntryCarriesItsOwnCalls) {
     const auto traceOf = [](const char* subcommand, const std::string& item) {
-        return strings(json(tool({"--json", "--trace", subcommand, item})).find("trace"));
+        const cli::Value answer = json(tool({"--json", "--trace", subcommand, item}));
+        return strings((answer.type() == cli::Value::Type::Array ? clitest::onlyAnswer(answer) : answer).find("trace"));
     };
     const cli::Value tree = json(tool({"--json", "--trace", "menu", "Tab_s_trans2"}));
     std::vector<std::string> rootCalls = traceOf("valid", "Tab_s_trans2");

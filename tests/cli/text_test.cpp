@@ -75,10 +75,17 @@ TEST(Json, QuotesEscapes) {
     EXPECT_EQ(cli::jsonQuote(u8"Größe"), std::string("\"") + u8"Größe" + "\"");
 }
 
+// Shortest and exact, and a whole number reads as the double it is.
 TEST(Json, DoublesAreShortestAndExact) {
-    EXPECT_EQ(cli::formatDouble(0.1), "0.1");
-    EXPECT_EQ(cli::formatDouble(1.0), "1");
-    EXPECT_EQ(cli::formatDouble(-2.5), "-2.5");
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.1, "0.1"},       {1.0, "1.0"},     {300.0, "300.0"}, {-2.5, "-2.5"},    {-0.0, "-0.0"},
+        {0.0, "0.0"},       {1e20, "1e+20"},  {1e-40, "1e-40"}, {123456.0, "123456.0"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(cli::formatDouble(c.value), c.text);
     for (double value : {double(FLT_MAX), 1.0 / 3.0, 1e-300, -123456.789, double(3.4f)}) {
         EXPECT_EQ(std::strtod(cli::formatDouble(value).c_str(), nullptr), value);
     }
@@ -109,7 +116,7 @@ TEST(Json, WriterOutputReadsBack) {
     EXPECT_TRUE(back.find("list")->elements()[0].find("x")->asBool());
 }
 
-// Answers streamed one by one read exactly as the whole answer written at once.
+// Answers streamed one by one read exactly as the whole array written at once, one answer too.
 TEST(Json, StreamedAnswersMatchTheWholeDocument) {
     for (std::size_t count : {0u, 1u, 2u, 3u}) {
         std::vector<cli::Value> answers;
@@ -123,18 +130,34 @@ TEST(Json, StreamedAnswersMatchTheWholeDocument) {
             answers.push_back(answer);
         }
         std::ostringstream whole;
-        if (count == 1) {
-            cli::writeJson(whole, answers.front());
-        } else {
-            cli::Value all = cli::Value::array();
-            for (const cli::Value& answer : answers) all.push(answer);
-            cli::writeJson(whole, all);
-        }
+        cli::Value all = cli::Value::array();
+        for (const cli::Value& answer : answers) all.push(answer);
+        cli::writeJson(whole, all);
         std::ostringstream streamed;
         cli::JsonAnswerStream stream(streamed, count);
         for (const cli::Value& answer : answers) stream.add(answer);
         EXPECT_EQ(streamed.str(), whole.str()) << count << " answers";
     }
+}
+
+// A message shows an argument safely: bytes that are not UTF-8 and control
+// characters escaped, and a long one cut short.
+TEST(Messages, ArgumentsArePrintableAndBounded) {
+    struct Case {
+        std::string text;
+        std::size_t limit;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {u8"Größe €", std::string::npos, u8"Größe €"},
+        {"a\xFF" "b\xC3", std::string::npos, "a\\xFF" "b\\xC3"},        // a stray byte, a cut character
+        {"\xC0\xAF", std::string::npos, "\\xC0\\xAF"},            // an overlong form
+        {"one\ntwo\x1B[2J\x7F", std::string::npos, "one\ntwo\\x1B[2J\\x7F"},  // no terminal control
+        {std::string(200, 'x'), 5, "xxxxx... (200 bytes in all)"},
+        {u8"ääääää", 3, u8"äää... (12 bytes in all)"},
+        {"abc", 3, "abc"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(cli::printable(c.text, c.limit), c.shown) << c.text;
 }
 
 TEST(TextWriter, NestsAndJoins) {

@@ -1,26 +1,16 @@
 // Every item of the catalogue, swept: after one attribute request with the
-// host's default values it carries at least what its kind must have, or it is
-// on the list of items not built yet; and a host that answers null or throws
-// at any one of the request's calls gets the item back all the same.
+// host's default values it carries at least what its kind must have; and a
+// host that answers null or throws at any one of the request's calls gets the
+// item back all the same.
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "support/ItemFixture.h"
 
 namespace {
-
-const std::set<int32_t>& notBuilt() {
-    static const std::set<int32_t> ids = {
-#define NOT_BUILT(name) ID_##name,
-#include "coverage/not_built.inc"
-#undef NOT_BUILT
-    };
-    return ids;
-}
 
 // A new object of the published item's kind that carries nothing but its
 // definition, so that whatever it holds afterwards the callback put there.
@@ -91,26 +81,19 @@ protected:
     std::string nameOf(int32_t id) const { return host.nameOf(id); }
 };
 
-TEST_F(CoverageTest, EveryItemCarriesWhatItsKindMustHaveOrIsListedAsNotBuilt) {
+TEST_F(CoverageTest, EveryItemCarriesWhatItsKindMustHave) {
     std::vector<std::string> incomplete;
-    std::vector<std::string> builtButListed;
     for (int32_t id = 1; id <= kItemCount; ++id) {
         const CDDObject* published = host.object(id);
         ASSERT_NE(published, nullptr) << id;
         std::unique_ptr<CDDObject> object = bareObject(*published);
         ASSERT_NE(object, nullptr) << nameOf(id);
         EXPECT_EQ(calc.calculateAttributes5(0, object.get()), object.get()) << nameOf(id);
-        if (notBuilt().count(id) != 0) {
-            if (calc.callbackAt(id) != nullptr || object->getAttributesAvailable()) builtButListed.push_back(nameOf(id));
-            continue;
-        }
         const std::string lacks = missing(*object);
         if (!lacks.empty()) incomplete.push_back(nameOf(id) + " (" + lacks + ")");
     }
     EXPECT_TRUE(incomplete.empty()) << incomplete.size() << " items lack what their kind must have, first "
                                     << incomplete.front();
-    EXPECT_TRUE(builtButListed.empty()) << "built, take off tests/coverage/not_built.inc: " << builtButListed.front()
-                                        << " and " << builtButListed.size() - 1 << " more";
 }
 
 // Requests `id` once with no fault and counts its host calls, then once per
@@ -137,11 +120,10 @@ void sweepFaults(host::RecordingHost& host, int32_t id, Ask ask, std::vector<std
     host.clearFaults();
 }
 
-TEST_F(CoverageTest, EveryBuiltItemComesBackWhenAnyOneHostCallAnswersNullOrThrows) {
+TEST_F(CoverageTest, EveryItemComesBackWhenAnyOneHostCallAnswersNullOrThrows) {
     std::vector<std::string> failures;
     int32_t swept = 0;
     for (int32_t id = 1; id <= kItemCount; ++id) {
-        if (notBuilt().count(id) != 0) continue;
         ++swept;
         sweepFaults(host, id, [&] {
             std::unique_ptr<CDDObject> object = host.newObject(id);

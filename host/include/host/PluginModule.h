@@ -20,14 +20,19 @@ public:
 
 class PluginModule {
 public:
-    // Throws LoadError when the file cannot be loaded, is damaged (a segment
-    // beyond its end: checked before loading) or an export is missing.
+    // `path` is a path: a bare name is a file in the current folder. Throws
+    // LoadError when the file cannot be loaded, is no regular file, is for
+    // another machine, is damaged (a segment beyond its end, a dynamic
+    // section outside its segments: checked before loading) or an export is
+    // missing.
     explicit PluginModule(const std::string& path);
     ~PluginModule();
     PluginModule(const PluginModule&) = delete;
     PluginModule& operator=(const PluginModule&) = delete;
 
-    // The plug-in built beside the running program (or DTM_PLUGIN, when set).
+    // DTM_PLUGIN when set; else the plug-in beside the running program, as
+    // the build leaves it, or where an install puts it (the library folder
+    // beside the program's folder).
     static std::string defaultPath();
 
     const std::string& path() const { return path_; }

@@ -1,0 +1,40 @@
+# Installs the build into a fresh prefix and runs the installed dtmhost from
+# there: it must open the installed plug-in with the installed runtime
+# library, not those of the build tree, and the headers must be in place.
+# Run with -DBUILD=<build dir> -DPREFIX=<folder to install into> and the
+# install folders -DBINDIR=, -DLIBDIR=, -DINCLUDEDIR= (relative to the prefix).
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
+  RESULT_VARIABLE failed OUTPUT_VARIABLE log ERROR_VARIABLE log)
+if(failed)
+  message(FATAL_ERROR "cmake --install failed:\n${log}")
+endif()
+set(plugin ${PREFIX}/${LIBDIR}/NQZKVPB15300201.so)
+foreach(file ${PREFIX}/${BINDIR}/dtmhost ${plugin} ${PREFIX}/${LIBDIR}/libddrt.so
+             ${PREFIX}/${INCLUDEDIR}/dtm/Exports.h ${PREFIX}/${INCLUDEDIR}/ddrt/Objects.h)
+  if(NOT EXISTS ${file})
+    message(FATAL_ERROR "not installed: ${file}")
+  endif()
+endforeach()
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DTM_PLUGIN --unset=LD_LIBRARY_PATH
+                        ${PREFIX}/${BINDIR}/dtmhost info
+  RESULT_VARIABLE failed OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(failed)
+  message(FATAL_ERROR "the installed dtmhost failed (${failed}):\n${out}${err}")
+endif()
+string(FIND "${out}" "module path:            ${plugin}\n" at)
+if(at LESS 0)
+  message(FATAL_ERROR "the installed dtmhost did not open the installed plug-in ${plugin}:\n${out}")
+endif()
+# Both programs take the runtime library from the prefix.
+foreach(binary ${PREFIX}/${BINDIR}/dtmhost ${plugin})
+  execute_process(COMMAND ldd ${binary} OUTPUT_VARIABLE libraries RESULT_VARIABLE failed)
+  string(REGEX MATCH "libddrt\\.so => ([^ ]*)" found "${libraries}")
+  get_filename_component(taken "${CMAKE_MATCH_1}" REALPATH)
+  get_filename_component(installed "${PREFIX}/${LIBDIR}/libddrt.so" REALPATH)
+  if(NOT taken STREQUAL installed)
+    message(FATAL_ERROR "${binary} does not take the installed runtime library: ${found}")
+  endif()
+endforeach()
+file(REMOVE_RECURSE ${PREFIX})
+message(STATUS "installed into ${PREFIX}; the installed dtmhost opens the installed plug-in")

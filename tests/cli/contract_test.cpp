@@ -1,0 +1,175 @@
+// The tool's contract with the people and scripts that use it: help and
+// version, the options each subcommand takes, and the shape of its JSON.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cli/JsonReader.h"
+#include "cli/ToolRun.h"
+#include "host/cli/Cli.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+using ::testing::StartsWith;
+
+cli::Value json(const ToolRun& run) {
+    EXPECT_EQ(run.status, cli::kExitOk) << run.err;
+    return clitest::parseJson(run.out);
+}
+
+// ---------------------------------------------------------------------------
+// Help and version
+
+TEST(CliHelp, VersionNamesTheProjectVersionAndTheCommit) {
+    const ToolRun run = tool({"--version"});
+    EXPECT_EQ(run.status, cli::kExitOk);
+    EXPECT_THAT(run.out, StartsWith("dtmhost 1.5.153.348"));
+    EXPECT_THAT(run.out, ::testing::MatchesRegex("dtmhost [0-9.]+( \\(commit [0-9a-f]+(-modified)?\\))?\n"));
+}
+
+// Each subcommand's own usage: its options only, and an example.
+TEST(CliHelp, EachSubcommandHasItsOwnUsage) {
+    struct Case {
+        const char* subcommand;
+        std::vector<const char*> present;
+        std::vector<const char*> absent;
+    };
+    const Case cases[] = {
+        {"show", {"usage: dtmhost [OPTION]... show ITEM...\n", "\n  --set NAME=VALUE ", "\n  --trace ", "\nEXAMPLE\n  dtmhost show "},
+         {"--answer", "--registry", "--for", "  3  "}},
+        {"run", {"\n  --answer VALUE ", "\n  --for VARIABLE ", "\n  --zeros ", "\n  3  the method aborted"}, {"--registry"}},
+        {"register", {"\n  --registry DIR ", "\n  --plugin PATH ", "\n  --json "}, {"--set", "--trace", "--zeros"}},
+        {"catalogue", {"\n  --json "}, {"--set", "--trace"}},
+    };
+    for (const Case& c : cases) {
+        const ToolRun help = tool({"help", c.subcommand});
+        EXPECT_EQ(help.status, cli::kExitOk) << c.subcommand;
+        EXPECT_EQ(tool({c.subcommand, "--help"}).out, help.out) << c.subcommand;
+        for (const char* text : c.present) EXPECT_THAT(help.out, HasSubstr(text)) << c.subcommand;
+        for (const char* text : c.absent) EXPECT_THAT(help.out, Not(HasSubstr(text))) << c.subcommand;
+    }
+    EXPECT_EQ(tool({"help"}).out, tool({"--help"}).out);
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"help", "bogus"},
+                                                 std::vector<std::string>{"help", "show", "valid"}}) {
+        const ToolRun run = tool(args);
+        EXPECT_EQ(run.status, cli::kExitUsage) << args.back();
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+TEST(CliHelp, HelpEndsWithTheEnvironmentAndEveryExitStatus) {
+    const std::string help = tool({"--help"}).out;
+    const std::size_t environment = help.find("\nENVIRONMENT\n");
+    const std::size_t exitStatus = help.find("\nEXIT STATUS\n");
+    ASSERT_NE(environment, std::string::npos);
+    ASSERT_NE(exitStatus, std::string::npos);
+    EXPECT_LT(environment, exitStatus);
+    for (const char* name : {"DTM_PLUGIN ", "DTM_REGISTRY_ROOT ", "DTM_SERVICE_ACCESS_CODE "}) {
+        EXPECT_THAT(help.substr(environment, exitStatus - environment), HasSubstr("\n  " + std::string(name)));
+    }
+    EXPECT_THAT(help.substr(exitStatus), ::testing::EndsWith("  3  run: the method aborted (the outcome says by what)\n"));
+    EXPECT_THAT(help, HasSubstr("\n  help [SUBCOMMAND] "));
+    EXPECT_THAT(help, HasSubstr("\n  --version "));
+}
+
+// An option the subcommand does not use is refused, whatever its value.
+TEST(CliHelp, OptionsASubcommandDoesNotTakeAreRefused) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"catalogue", "--set", "phys_measid=16"}, "--set does not apply to catalogue"},
+        {{"catalogue", "--trace"}, "--trace does not apply to catalogue"},
+        {{"info", "--zeros"}, "--zeros does not apply to info"},
+        {{"register", "--trace"}, "--trace does not apply to register"},
+        {{"show", "1", "--registry", "/tmp/x"}, "--registry does not apply to show"},
+        {{"valid", "1", "--argument", "0"}, "--argument applies to run only"},
+        {{"menu", "DTM_online_root_menu", "--for", "phys_tag_desc"}, "--for applies to run only"},
+        {{"sets", "1", "--no-abort"}, "--no-abort applies to run only"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = tool(c.args);
+        EXPECT_EQ(run.status, cli::kExitUsage) << c.message;
+        EXPECT_EQ(run.out, "") << c.message;
+        EXPECT_THAT(run.err, HasSubstr(c.message));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The JSON's shape
+
+TEST(CliJson, ItemAnswersAreAnArrayWhateverTheirNumber) {
+    for (const char* subcommand : {"show", "valid", "sets"}) {
+        const cli::Value one = json(tool({"--json", subcommand, "phys_tag_desc"}));
+        ASSERT_EQ(one.type(), cli::Value::Type::Array) << subcommand;
+        EXPECT_EQ(one.elements().size(), 1u) << subcommand;
+        EXPECT_EQ(json(tool({"--json", subcommand, "phys_tag_desc", "phys_measid"})).elements().size(), 2u);
+    }
+}
+
+// Range bounds carry their kind; whole doubles keep their point; unsigned
+// numbers stay unsigned, and --set takes them back.
+TEST(CliJson, NumbersSayWhatTheyAre) {
+    const cli::Value shown = json(tool({"--json", "show", "phys_dev_bus_addr", "trans1_disp_sound_velo_pipe",
+                                        "phys_diagnosis_mask"}));
+    const auto range = [&](std::size_t item) { return shown.elements()[item].find("type")->find("ranges")->elements().at(0); };
+    EXPECT_EQ(range(0).find("max")->find("kind")->asString(), "int");
+    EXPECT_EQ(range(0).find("max")->find("value")->asInt(), 126);
+    EXPECT_EQ(range(1).find("max")->find("kind")->asString(), "double");
+    EXPECT_EQ(range(1).find("max")->find("value")->type(), cli::Value::Type::Double);
+
+    const std::string text = tool({"--json", "show", "trans1_disp_sound_velo_pipe"}).out;
+    EXPECT_THAT(text, HasSubstr("\"scalingFactor\": 1.0,"));
+    EXPECT_THAT(text, HasSubstr("\"value\": 9999.0\n"));
+
+    const cli::Value& mask = *shown.elements()[2].find("type");
+    EXPECT_EQ(mask.find("maxBitEnumIndex")->asInt(), 2147483648);
+    int64_t highest = 0;
+    for (const cli::Value& bit : mask.find("bitEnumerators")->elements()) highest = std::max(highest, bit.find("mask")->asInt());
+    EXPECT_EQ(highest, 2147483648);
+    EXPECT_EQ(tool({"--set", "phys_diagnosis_mask=2147483648", "valid", "phys_diagnosis_mask"}).status, cli::kExitOk);
+}
+
+// A list the object does not hold is null, an empty one [].
+TEST(CliJson, AMissingListIsNullAndAnEmptyOneEmpty) {
+    const cli::Value shown = json(tool({"--json", "show", "Tab_m_certificates", "trans1_lock_private_code", "phys_tag_desc"}));
+    const cli::Value* items = shown.elements()[0].find("menu")->find("items");
+    ASSERT_EQ(items->type(), cli::Value::Type::Array);
+    EXPECT_TRUE(items->elements().empty());
+    EXPECT_EQ(shown.elements()[1].find("actions")->find("postEdit")->elements().at(0).asString(), "enter_private_code");
+    EXPECT_EQ(shown.elements()[2].find("actions")->find("postEdit")->type(), cli::Value::Type::Null);
+}
+
+// Menu nodes carry their access and the actions they have: what tells the
+// two transfer lists apart.
+TEST(CliJson, MenuNodesCarryAccessAndActions) {
+    const cli::Value upload = json(tool({"--json", "menu", "upload_variables"}));
+    const cli::Value download = json(tool({"--json", "menu", "download_variables"}));
+    EXPECT_EQ(upload.find("access")->asInt(), 0);
+    const auto names = [](const cli::Value* list) {
+        std::vector<std::string> out;
+        for (const cli::Value& name : list->elements()) out.push_back(name.asString());
+        return out;
+    };
+    const cli::Value& written = *upload.find("actions");
+    EXPECT_EQ(names(written.find("preWrite")),
+              (std::vector<std::string>{"meth_pre_write_lock", "method_WriteToDevice_PRE_WRITE"}));
+    EXPECT_EQ(names(written.find("postWrite")), std::vector<std::string>{"meth_post_write_lock"});
+    EXPECT_EQ(written.find("preRead"), nullptr);
+    const cli::Value& read = *download.find("actions");
+    EXPECT_EQ(names(read.find("preRead")), std::vector<std::string>{"pre_read_download_variables"});
+    EXPECT_EQ(names(read.find("postRead")), std::vector<std::string>{"post_read_download_variables"});
+    EXPECT_EQ(read.find("preWrite"), nullptr);
+    // A menu without actions carries none; the text shows them below the menu.
+    EXPECT_EQ(json(tool({"--json", "menu", "Tab_m_certificates"})).find("actions"), nullptr);
+    EXPECT_THAT(tool({"menu", "download_variables"}).out,
+                HasSubstr(u8" access 0 \"&Upload Menu  |de|&Uploadmenü  |fr|Menu &Upload  |it|Menu Cari&ca  |es|&Menú Cargar\"\n"
+                          "  preRead: pre_read_download_variables\n  postRead: post_read_download_variables\n"));
+}
+
+}  // namespace
