@@ -592,12 +592,20 @@ Value abortedBy(const host::MethodEnding& ending) {
     return described;
 }
 
+// A text on one line: its line breaks shown as \n.
+std::string oneLine(const std::string& text) {
+    std::string line;
+    for (char c : text) line += c == '\n' ? std::string("\\n") : std::string(1, c);
+    return line;
+}
+
 std::string outcomeText(const Value& answer) {
     const Value& by = *answer.find("abortedBy");
     if (by.type() == Value::Type::Null) return "completed";
     const std::string cause = by.find("cause")->asString();
     const Value& name = *by.find("name");
-    const std::string call = by.find("call")->asString() + "(" + (name.type() == Value::Type::Null ? "" : name.asString()) + ")";
+    const std::string call =
+        by.find("call")->asString() + "(" + (name.type() == Value::Type::Null ? "" : oneLine(name.asString())) + ")";
     if (cause == "method") return "aborted by the method: " + call;
     return "aborted by a " + cause + ": " + call;
 }
@@ -660,7 +668,11 @@ int run(Context& context) {
     const std::vector<std::string>& dialogue = host.dialogue();
     answer.set("dialogue", utf8Lines(std::vector<std::string>(dialogue.begin() + static_cast<std::ptrdiff_t>(dialogueBefore),
                                                               dialogue.end())));
-    const Value& warnings = answer.set("warnings", runWarnings(context));
+    Value failedCalls = Value::array();
+    for (const std::string& call : ending.failedCalls) failedCalls.push(cp1252ToUtf8(call));
+    answer.set("failedCalls", std::move(failedCalls));
+    const Value warnings = runWarnings(context);
+    answer.set("warnings", warnings);
     addReports(context, answer, reportsBefore);
     addTrace(context, answer);
     for (const Value& warning : warnings.elements()) context.err << "dtmhost: warning: " << warning.asString() << "\n";
@@ -671,6 +683,12 @@ int run(Context& context) {
     }
     for (const Value& line : answer.find("dialogue")->elements()) context.out << line.asString() << "\n";
     context.out << "outcome: " << outcomeText(answer) << "\n";
+    const Value& failed = *answer.find("failedCalls");
+    if (!failed.elements().empty()) {
+        context.out << "failed calls:";
+        for (const Value& call : failed.elements()) context.out << " " << oneLine(call.asString());
+        context.out << "\n";
+    }
     context.out << "result: " << result << "\n";
     writeTextList(context.out, "reports", answer.find("reports"));
     writeTextList(context.out, "trace", answer.find("trace"));
@@ -874,8 +892,9 @@ void writeUsage(std::ostream& out) {
            "  --trace            also list the host calls each request made\n"
            "  --json             answer in JSON (one object per item; an array for several)\n"
            "  -h, --help         this text\n"
-           "\nThe simulated device starts with every variable at the default the plug-in\n"
-           "publishes (asked in ascending ID order), then takes the --set values.\n"
+           "\nThe simulated device that show, valid, menu, run and sets ask starts with\n"
+           "every variable at the default the plug-in publishes (asked in ascending ID\n"
+           "order until no default changes), then takes the --set values.\n"
            "\nexit status:\n"
            "  0  success (run: the method completed)\n"
            "  1  the plug-in could not be opened, or an operation or output failed\n"
