@@ -677,12 +677,20 @@ Value abortedBy(const host::MethodEnding& ending) {
     return described;
 }
 
+// A text on one line: its line breaks shown as \n.
+std::string oneLine(const std::string& text) {
+    std::string line;
+    for (char c : text) line += c == '\n' ? std::string("\\n") : std::string(1, c);
+    return line;
+}
+
 std::string outcomeText(const Value& answer) {
     const Value& by = *answer.find("abortedBy");
     if (by.type() == Value::Type::Null) return "completed";
     const std::string cause = by.find("cause")->asString();
     const Value& name = *by.find("name");
-    const std::string call = by.find("call")->asString() + "(" + (name.type() == Value::Type::Null ? "" : name.asString()) + ")";
+    const std::string call =
+        by.find("call")->asString() + "(" + (name.type() == Value::Type::Null ? "" : oneLine(name.asString())) + ")";
     if (cause == "method") return "aborted by the method: " + call;
     return "aborted by a " + cause + ": " + call;
 }
@@ -745,7 +753,11 @@ int run(Context& context) {
     const std::vector<std::string>& dialogue = host.dialogue();
     answer.set("dialogue", utf8Lines(std::vector<std::string>(dialogue.begin() + static_cast<std::ptrdiff_t>(dialogueBefore),
                                                               dialogue.end())));
-    const Value& warnings = answer.set("warnings", runWarnings(context));
+    Value failedCalls = Value::array();
+    for (const std::string& call : ending.failedCalls) failedCalls.push(cp1252ToUtf8(call));
+    answer.set("failedCalls", std::move(failedCalls));
+    const Value warnings = runWarnings(context);
+    answer.set("warnings", warnings);
     addReports(context, answer, reportsBefore);
     addTrace(context, answer);
     for (const Value& warning : warnings.elements()) context.err << "dtmhost: warning: " << warning.asString() << "\n";
@@ -756,6 +768,12 @@ int run(Context& context) {
     }
     for (const Value& line : answer.find("dialogue")->elements()) context.out << line.asString() << "\n";
     context.out << "outcome: " << outcomeText(answer) << "\n";
+    const Value& failed = *answer.find("failedCalls");
+    if (!failed.elements().empty()) {
+        context.out << "failed calls:";
+        for (const Value& call : failed.elements()) context.out << " " << oneLine(call.asString());
+        context.out << "\n";
+    }
     context.out << "result: " << result << "\n";
     writeTextList(context.out, "reports", answer.find("reports"));
     writeTextList(context.out, "trace", answer.find("trace"));

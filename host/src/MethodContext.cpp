@@ -59,6 +59,7 @@ struct MethodContext::Impl {
         lastFailure = call;
         lastFailureCancelled = std::strcmp(how, "cancelled") == 0;
         call.detail += call.detail.empty() ? how : std::string(", ") + how;
+        host.ending().failedCalls.push_back(call.toString());
         host.record(std::move(call));
     }
 

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -256,6 +257,38 @@ std::unique_ptr<CDDObject> Session::attributes(int32_t id, int32_t context) {
     return object;
 }
 
+namespace {
+
+// Whether the host already holds this value: the same kind and the same
+// value (NaN holds NaN).
+bool holds(const CDDCommonVariant& held, const CDDCommonVariant& value) {
+    if (held.getKind() != value.getKind()) return false;
+    if (held.getKind() == CDDCommonVariant::Double && std::isnan(held.getDouble())) return std::isnan(value.getDouble());
+    return held == value;
+}
+
+// Zero of a type: what a variable without a default holds.
+CDDCommonVariant zeroOf(const CDDType& type) {
+    if (type.getType() == DD_TYPE_ASCII) return CDDCommonVariant("");
+    return valueOfType(type.getType(), type.getSize(), CDDCommonVariant(int32_t{0}));
+}
+
+// Switches the host's call log off for a scope and back as it was, also when
+// the scope is left by an exception.
+class LogPause {
+public:
+    explicit LogPause(RecordingHost& host) : host_(host), was_(host.recordsCalls()) { host_.recordCalls(false); }
+    ~LogPause() { host_.recordCalls(was_); }
+    LogPause(const LogPause&) = delete;
+    LogPause& operator=(const LogPause&) = delete;
+
+private:
+    RecordingHost& host_;
+    bool was_;
+};
+
+}  // namespace
+
 int32_t Session::seedDefaults() {
     std::vector<int32_t> variables;
     for (int32_t id : host_->addedIds()) {
@@ -263,8 +296,7 @@ int32_t Session::seedDefaults() {
     }
     std::sort(variables.begin(), variables.end());
     variables.erase(std::unique(variables.begin(), variables.end()), variables.end());
-    const bool logging = host_->recordsCalls();
-    host_->recordCalls(false);
+    const LogPause quiet(*host_);
     int32_t rounds = 0;
     for (bool changed = true; changed && rounds < kSeedRounds; ++rounds) {
         changed = false;
@@ -272,16 +304,17 @@ int32_t Session::seedDefaults() {
             const std::unique_ptr<CDDObject> filled = attributes(id);
             const auto* variable = dynamic_cast<const CDDVariable*>(filled.get());
             const CDDType* type = variable != nullptr ? variable->typeInfo() : nullptr;
-            if (type == nullptr || !type->hasDefaultValue() || type->getDefaultValue().isEmpty()) continue;
-            const CDDCommonVariant value = valueOfType(type->getType(), type->getSize(), type->getDefaultValue());
-            const CDDCommonVariant held = host_->value(id);
-            if (held.getKind() == value.getKind() && held == value) continue;
+            if (type == nullptr) continue;
+            // A default that a later round no longer gives leaves zero behind.
+            const bool hasDefault = type->hasDefaultValue() && !type->getDefaultValue().isEmpty();
+            const CDDCommonVariant value =
+                hasDefault ? valueOfType(type->getType(), type->getSize(), type->getDefaultValue()) : zeroOf(*type);
+            if (holds(host_->value(id), value)) continue;
             host_->setValue(id, value);
             host_->setDeviceValue(id, value);
             changed = true;
         }
     }
-    host_->recordCalls(logging);
     return rounds;
 }
 

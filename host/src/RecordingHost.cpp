@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 #include <stdexcept>
 #include <utility>
@@ -646,7 +647,17 @@ void RecordingHost::setValue(int32_t context, int32_t id, const CDDCommonVariant
     impl_->contextValues[{context, id}] = value;
 }
 
-void RecordingHost::removeValue(int32_t id) { impl_->valueless.insert(id); }
+void RecordingHost::removeValue(int32_t id) {
+    if (id >= 0 && id < kDenseIds) {
+        if (static_cast<std::size_t>(id) < impl_->values.size()) impl_->values[static_cast<std::size_t>(id)].reset();
+    } else {
+        impl_->otherValues.erase(id);
+    }
+    for (auto held = impl_->contextValues.begin(); held != impl_->contextValues.end();) {
+        held = held->first.second == id ? impl_->contextValues.erase(held) : std::next(held);
+    }
+    impl_->valueless.insert(id);
+}
 
 void RecordingHost::storeValue(int32_t context, int32_t id, const CDDCommonVariant& value) {
     impl_->forgetValueless(id);

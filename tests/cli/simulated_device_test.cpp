@@ -80,6 +80,10 @@ TEST(CliDevice, DefaultsAreWhatTheDeviceAnswersAndTheSeedingIsNotTraced) {
     EXPECT_THAT(privateCodeRead({}), Contains("getIntValue(trans1_lock_private_code, 47)"));
     EXPECT_THAT(privateCodeRead({"--zeros"}), Contains("getIntValue(trans1_lock_private_code, 0)"));
 
+    // The start does not depend on which items are asked, or in which order.
+    const std::string alone = tool({"valid", "trans1_sensor_type"}).out;
+    EXPECT_THAT(tool({"valid", "Tab_s_trans2", "DTM_online_root_menu", "trans1_sensor_type"}).out, ::testing::EndsWith(alone));
+
     const cli::Value valid = clitest::onlyAnswer(json(tool({"--json", "--trace", "valid", "Tab_s_KV_Std_View_Online"})));
     EXPECT_EQ(strings(valid.find("trace")),
               (std::vector<std::string>{"getDefinitionProvider()", "getCurrentValue(0, phys_ident_number) -> 1"}));
@@ -193,13 +197,29 @@ TEST(CliRun, TheOutcomeNamesWhatAbortedTheRun) {
         }
     }
 
+    // A run that goes on past a failure says which calls failed.
+    const cli::Value noAbort =
+        json(tool({"--json", "--fail", "sendWriteCommand", "--no-abort", "--answer", "1", "run", "func11_preset_totalizer"}));
+    EXPECT_EQ(strings(noAbort.find("failedCalls")),
+              (std::vector<std::string>{"sendWriteCommand(write_func11_TOT_set_tot, failed)",
+                                        "sendWriteCommand(write_func11_TOT_set_tot, failed)"}));
+    EXPECT_TRUE(json(tool({"--json", "--answer", "1", "run", "func11_preset_totalizer"})).find("failedCalls")->elements().empty());
+
     // The text names it too, beside the result; the exit status reaches the shell.
     const ToolRun cancelled = tool({"--cancel", "run", "func11_preset_totalizer"});
     EXPECT_EQ(cancelled.status, cli::kExitAborted);
-    EXPECT_EQ(cancelled.out, "preset\noutcome: aborted by a cancelled prompt: displayPrompt(preset)\nresult: 0\n");
+    EXPECT_EQ(cancelled.out,
+              "preset\noutcome: aborted by a cancelled prompt: displayPrompt(preset)\n"
+              "failed calls: displayPrompt(preset, cancelled)\nresult: 0\n");
     EXPECT_THAT(tool({"--fail", "sendWriteCommand", "--answer", "1", "run", "func11_reset_totalizer"}).out,
                 HasSubstr("\noutcome: aborted by a failed call: sendWriteCommand(write_func11_TOT_set_tot)\n"));
     EXPECT_THAT(tool({"--answer", "1", "run", "func11_reset_totalizer"}).out, HasSubstr("\noutcome: completed\nresult: 0\n"));
+    EXPECT_THAT(tool({"--fail", "sendWriteCommand", "--no-abort", "--answer", "1", "run", "func11_reset_totalizer"}).out,
+                HasSubstr("\noutcome: completed\nfailed calls: sendWriteCommand(write_func11_TOT_set_tot, failed) "
+                          "sendWriteCommand(write_func11_TOT_set_tot, failed)\nresult: 0\n"));
+    // A text with line breaks stays on the outcome's line.
+    EXPECT_THAT(tool({"--cancel", "run", "meth_abort"}).out,
+                HasSubstr("\noutcome: aborted by a cancelled prompt: displayPrompt(Process was aborted,\\nsettings are "));
 }
 
 // A scripted answer no prompt took and a failure no call matched are faults

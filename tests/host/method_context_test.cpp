@@ -306,6 +306,22 @@ TEST_F(HostTest, TheEndingSaysWhatAbortedTheRun) {
         EXPECT_EQ(ending.call, c.call);
         EXPECT_EQ(ending.name, c.name);
     }
+    // Every failed or cancelled call of a run is kept, also where the run goes on.
+    {
+        host.clearFaults();
+        host.failCall("sendWriteCommand");
+        host.addCancel();
+        std::unique_ptr<IMethodContext> context(host.createMethodContext(0));
+        context->sendWriteCommand("write_flow");
+        context->displayPrompt("Go?", nullptr);
+        context->sendReadCommand("read_flow");
+        context->end();
+    }
+    EXPECT_FALSE(host.methodEnding().aborted);
+    EXPECT_EQ(host.methodEnding().failedCalls,
+              (std::vector<std::string>{"sendWriteCommand(write_flow, failed)", "displayPrompt(Go?, cancelled)"}));
+    host.clearFaults();
+
     // The next run starts afresh, and the log kept nothing of it.
     host.recordCalls(false);
     std::unique_ptr<IMethodContext> context(host.createMethodContext(0));

@@ -353,8 +353,12 @@ TEST_F(HostTest, RemovedValuesAnswerNullUntilAValueComes) {
     host.removeValue(kCount);
     host.removeValue(kMode);
     host.removeValue(kTag);
+    host.setValue(7, kCount, CDDCommonVariant(6));
+    host.removeValue(kCount);
     EXPECT_EQ(current(kCount), nullptr);
-    EXPECT_EQ(host.value(kCount).getInt(), 4);  // other reads still see what is held
+    EXPECT_EQ(host.value(kCount).getInt(), 0);  // what was held is gone, for every context
+    EXPECT_EQ(host.value(kCount, 7).getInt(), 0);
+    EXPECT_EQ(host.value(kTag).getString().str(), "");
     host.setValue(kCount, CDDCommonVariant(5));
     ASSERT_NE(current(kCount), nullptr);
     EXPECT_EQ(current(kCount)->getInt(), 5);

@@ -84,6 +84,10 @@ struct MethodEnding {
     // "onAbort") and what it carried (the code, the text; "" for abortProcess).
     std::string call;
     std::string name;
+    // Every guarded call of the run that failed or was cancelled, in order,
+    // as the log writes it ("sendWriteCommand(write_flow, failed)"); with
+    // noAbort set a run can complete with some.
+    std::vector<std::string> failedCalls;
 };
 
 // What the plug-in handed over at build time for one command.
@@ -207,8 +211,9 @@ public:
     // where the context has none.
     void setValue(int32_t id, const CDDCommonVariant& value);
     void setValue(int32_t context, int32_t id, const CDDCommonVariant& value);
-    // The host holds no value for the variable: getCurrentValue answers null
-    // for it until a value is set or stored (other reads see 0).
+    // The host holds no value for the variable: what it held is dropped,
+    // getCurrentValue answers null for it and other reads see 0 (or the
+    // empty text), until a value is set or stored. The device keeps its own.
     void removeValue(int32_t id);
     void clearValues();
     // A value written during a method run: it replaces the context's own
