@@ -77,7 +77,7 @@ const OptionSpec kOptions[] = {
     {"--param", "[NAME]=N", kRun, "a named parameter of the method (repeatable, in order)"},
     {"--for", "VARIABLE", kRun, "run the method as VARIABLE's action (its own-value calls act on it)"},
     {"--trace", "", kRequests, "also list the host calls each request made, with what each handed back"},
-    {"--json", "", kEvery, "answer in JSON (show, valid and sets: an array of answers)"},
+    {"--json", "", kEvery, "answer in JSON (its keys: docs/dtmhost-json.md)"},
 };
 
 const OptionSpec* findOption(const std::string& name) {
@@ -110,6 +110,21 @@ struct Options {
 
 // ---------------------------------------------------------------------------
 // Arguments
+
+// A message for standard error: each line shown safely and cut short, so
+// that a path or a name from outside, however long, is quoted in part only.
+std::string messageText(const std::string& message) {
+    constexpr std::size_t kLineCharacters = 1000;
+    std::string text;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = message.find('\n', start);
+        text += printable(message.substr(start, end - start), kLineCharacters);
+        if (end == std::string::npos) return text;
+        text += '\n';
+        start = end + 1;
+    }
+}
 
 // An argument inside a message: quoted, cut short, shown safely.
 std::string quotedArgument(const std::string& text) { return "'" + printable(text, kQuotedCharacters) + "'"; }
@@ -707,7 +722,8 @@ Value runWarnings(const Context& context) {
                                  : std::string("--cancel was not used: no prompt or request took it"));
     }
     for (const auto& [operation, name] : host.unmatchedFailures()) {
-        warnings.push("--fail " + operation + (name.empty() ? "" : "=" + cp1252ToUtf8(name)) + " matched no call");
+        const std::string failure = operation + (name.empty() ? "" : "=" + cp1252ToUtf8(name));
+        warnings.push("--fail " + quotedArgument(failure) + " matched no call");
     }
     return warnings;
 }
@@ -892,14 +908,18 @@ std::string statusText(int32_t status) { return std::to_string(status) + " (" + 
 // The store ends each failure with "(error N)", N a Windows error code; the
 // code's name says what it means.
 std::string failureText(const std::string& failure) {
+#define DTM_ERROR_NAME(code) {code, #code}
     static const std::pair<LONG, const char*> kNames[] = {
-        {ERROR_FILE_NOT_FOUND, "ERROR_FILE_NOT_FOUND"},     {ERROR_PATH_NOT_FOUND, "ERROR_PATH_NOT_FOUND"},
-        {ERROR_ACCESS_DENIED, "ERROR_ACCESS_DENIED"},       {ERROR_INVALID_HANDLE, "ERROR_INVALID_HANDLE"},
-        {ERROR_NOT_ENOUGH_MEMORY, "ERROR_NOT_ENOUGH_MEMORY"}, {ERROR_WRITE_FAULT, "ERROR_WRITE_FAULT"},
-        {ERROR_INVALID_PARAMETER, "ERROR_INVALID_PARAMETER"}, {ERROR_DISK_FULL, "ERROR_DISK_FULL"},
-        {ERROR_ALREADY_EXISTS, "ERROR_ALREADY_EXISTS"},     {ERROR_CANTWRITE, "ERROR_CANTWRITE"},
-        {ERROR_KEY_DELETED, "ERROR_KEY_DELETED"},
+        DTM_ERROR_NAME(ERROR_FILE_NOT_FOUND),    DTM_ERROR_NAME(ERROR_PATH_NOT_FOUND),
+        DTM_ERROR_NAME(ERROR_ACCESS_DENIED),     DTM_ERROR_NAME(ERROR_INVALID_HANDLE),
+        DTM_ERROR_NAME(ERROR_NOT_ENOUGH_MEMORY), DTM_ERROR_NAME(ERROR_WRITE_FAULT),
+        DTM_ERROR_NAME(ERROR_BAD_NETPATH),       DTM_ERROR_NAME(ERROR_INVALID_PARAMETER),
+        DTM_ERROR_NAME(ERROR_DISK_FULL),         DTM_ERROR_NAME(ERROR_INSUFFICIENT_BUFFER),
+        DTM_ERROR_NAME(ERROR_MOD_NOT_FOUND),     DTM_ERROR_NAME(ERROR_ALREADY_EXISTS),
+        DTM_ERROR_NAME(ERROR_FILENAME_EXCED_RANGE), DTM_ERROR_NAME(ERROR_CANTWRITE),
+        DTM_ERROR_NAME(ERROR_KEY_DELETED),
     };
+#undef DTM_ERROR_NAME
     const std::string text = cp1252ToUtf8(failure);
     const std::size_t open = text.rfind(" (error ");
     if (open == std::string::npos || text.back() != ')') return text;
@@ -1054,7 +1074,8 @@ void writeUsage(std::ostream& out) {
            "  0  success (run: the method completed)\n"
            "  1  the plug-in could not be opened, or an operation or the output failed\n"
            "  2  bad arguments or settings\n"
-           "  3  run: the method aborted (the outcome says by what)\n";
+           "  3  run: the method aborted (the outcome says by what)\n"
+           "A reader that closes the output early ends dtmhost by SIGPIPE, as it ends other tools.\n";
 }
 
 void writeSubcommandUsage(std::ostream& out, const Subcommand& command) {
@@ -1144,13 +1165,13 @@ int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     } catch (const OutputClosed&) {
         return kExitOutputClosed;  // the reader went away: nothing to say to anyone
     } catch (const UsageError& error) {
-        err << "dtmhost: " << printable(error.what()) << "\n(dtmhost --help lists subcommands and options)\n";
+        err << "dtmhost: " << messageText(error.what()) << "\n(dtmhost --help lists subcommands and options)\n";
         return kExitUsage;
     } catch (const host::LoadError& error) {
-        err << "dtmhost: cannot open the plug-in: " << printable(error.what()) << "\n";
+        err << "dtmhost: cannot open the plug-in: " << messageText(error.what()) << "\n";
         return kExitFailure;
     } catch (const std::exception& error) {
-        err << "dtmhost: " << printable(error.what()) << "\n";
+        err << "dtmhost: " << messageText(error.what()) << "\n";
         return kExitFailure;
     }
 }

@@ -1,9 +1,10 @@
 #include "Text.h"
 
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+
+#include "host/RecordingHost.h"
 
 namespace cli {
 
@@ -145,13 +146,6 @@ std::string printable(const std::string& text, std::size_t limit) {
     return out;
 }
 
-std::string formatDouble(double value) {
-    char buffer[64];
-    const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer, value);
-    std::string text(buffer, written.ptr);
-    // A whole number keeps its decimal point, so that it reads as the double it is.
-    if (text.find_first_not_of("-0123456789") == std::string::npos) text += ".0";
-    return text;
-}
+std::string formatDouble(double value) { return host::numberText(value); }
 
 }  // namespace cli

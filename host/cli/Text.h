@@ -25,7 +25,7 @@ constexpr std::size_t kQuotedCharacters = 80;  // of an argument quoted in a mes
 std::string jsonQuote(const std::string& utf8);
 
 // The shortest decimal text that reads back as the same double; a whole
-// number in plain digits ends in ".0" ("300.0", not "3e+02" or "300").
+// number below 2^53 in plain digits with ".0" ("300.0", not "3e+02" or "300").
 std::string formatDouble(double value);
 
 }  // namespace cli

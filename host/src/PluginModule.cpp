@@ -115,6 +115,34 @@ bool within(uint64_t start, uint64_t length, uint64_t from, uint64_t size) {
     return start >= from && start - from <= size && length <= size - (start - from);
 }
 
+// The tables the loader reads at load time through the dynamic section must
+// lie in memory the segments map; an address elsewhere would fault inside it.
+template <typename Refuse>
+void checkDynamicEntries(int descriptor, const ElfW(Phdr)& dynamic, const std::vector<ElfW(Phdr)>& segments,
+                         Refuse refuse) {
+    static const std::pair<ElfW(Sxword), const char*> kAddresses[] = {
+        {DT_STRTAB, "DT_STRTAB"},     {DT_SYMTAB, "DT_SYMTAB"},         {DT_HASH, "DT_HASH"},
+        {DT_GNU_HASH, "DT_GNU_HASH"}, {DT_RELA, "DT_RELA"},             {DT_REL, "DT_REL"},
+        {DT_JMPREL, "DT_JMPREL"},     {DT_INIT_ARRAY, "DT_INIT_ARRAY"}, {DT_FINI_ARRAY, "DT_FINI_ARRAY"},
+        {DT_VERSYM, "DT_VERSYM"},     {DT_VERDEF, "DT_VERDEF"},         {DT_VERNEED, "DT_VERNEED"},
+    };
+    constexpr std::size_t kMostEntries = 4096;  // a real dynamic section has a few dozen
+    std::vector<ElfW(Dyn)> entries(std::min<std::size_t>(dynamic.p_filesz / sizeof(ElfW(Dyn)), kMostEntries));
+    if (!readAt(descriptor, entries.data(), entries.size() * sizeof(ElfW(Dyn)), static_cast<off_t>(dynamic.p_offset))) {
+        refuse("damaged file: its dynamic section cannot be read");
+    }
+    for (const ElfW(Dyn)& entry : entries) {
+        if (entry.d_tag == DT_NULL) break;
+        for (const auto& [tag, name] : kAddresses) {
+            if (entry.d_tag != tag) continue;
+            const bool mapped = std::any_of(segments.begin(), segments.end(), [&](const ElfW(Phdr)& segment) {
+                return segment.p_type == PT_LOAD && within(entry.d_un.d_ptr, 1, segment.p_vaddr, segment.p_memsz);
+            });
+            if (!mapped) refuse(std::string("damaged file: its dynamic section places ") + name + " outside its segments");
+        }
+    }
+}
+
 // The loader maps the file's segments and reads them as memory: a segment
 // that lies past the end of a damaged or half-copied file ends the program
 // with a bus error inside dlopen, a dynamic section outside the mapped
@@ -140,6 +168,18 @@ void checkLoadable(const std::string& path) {
     if (!whole || size < SELFMAG || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0) {
         refuse("not a shared library: no ELF header");
     }
+    // The machine is named whatever the file's class and byte order: another
+    // machine is the likely reason they differ from this program's.
+    constexpr std::size_t kMachineAt = 18;  // e_machine, the same place in every ELF header
+    if (kNativeMachine != 0 && size >= kMachineAt + 2) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&header) + kMachineAt;
+        const bool bigEndian = header.e_ident[EI_DATA] == ELFDATA2MSB;
+        const auto machine = static_cast<uint16_t>(bigEndian ? bytes[0] << 8 | bytes[1] : bytes[1] << 8 | bytes[0]);
+        if (machine != kNativeMachine) {
+            refuse("a shared library for another machine: " + machineName(machine) + ", not " +
+                   machineName(kNativeMachine));
+        }
+    }
     if (size < sizeof header) refuse("damaged or truncated file: too short for an ELF header");
     const unsigned char nativeClass = sizeof(void*) == 8 ? ELFCLASS64 : ELFCLASS32;
     const uint16_t probe = 1;
@@ -150,10 +190,6 @@ void checkLoadable(const std::string& path) {
         refuse("not a shared library for this machine (ELF class or byte order)");
     }
     if (header.e_type != ET_DYN) refuse("not a shared library (ELF type " + std::to_string(header.e_type) + ")");
-    if (kNativeMachine != 0 && header.e_machine != kNativeMachine) {
-        refuse("a shared library for another machine: " + machineName(header.e_machine) + ", not " +
-               machineName(kNativeMachine));
-    }
     if (header.e_phentsize != sizeof(ElfW(Phdr)) || header.e_phnum == 0) {
         refuse("damaged file: bad program header table");
     }
@@ -187,6 +223,7 @@ void checkLoadable(const std::string& path) {
                    within(dynamic->p_vaddr, std::max(dynamic->p_memsz, dynamic->p_filesz), segment.p_vaddr, segment.p_filesz);
         });
         if (!inFile || !mapped) refuse("damaged file: its dynamic section lies outside its loadable segments");
+        checkDynamicEntries(file.get(), *dynamic, segments, refuse);
     }
 }
 

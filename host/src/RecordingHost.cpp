@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <iterator>
 #include <limits>
@@ -61,12 +62,7 @@ std::string traceValue(const CDDCommonVariant& value) {
     if (value.getKind() == CDDCommonVariant::String) return "\"" + value.getString().str() + "\"";
     if (value.getKind() != CDDCommonVariant::Double) return value.describe();
     const double number = value.getDouble();
-    char buffer[64];
-    const float single = static_cast<float>(number);
-    const bool isSingle = std::isnan(number) || static_cast<double>(single) == number;
-    const std::to_chars_result written = isSingle ? std::to_chars(buffer, buffer + sizeof buffer, single)
-                                                  : std::to_chars(buffer, buffer + sizeof buffer, number);
-    return std::string(buffer, written.ptr);
+    return numberText(number, std::isnan(number) || static_cast<double>(static_cast<float>(number)) == number);
 }
 
 // Published objects live in a table indexed by ID; IDs beyond it (a test's
@@ -124,6 +120,20 @@ int compareNumbers(const CDDCommonVariant& left, const CDDCommonVariant& right) 
 }
 
 }  // namespace
+
+std::string numberText(double value, bool single) {
+    if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 9007199254740992.0) {
+        char whole[32];
+        std::snprintf(whole, sizeof whole, "%.1f", value);
+        return whole;
+    }
+    char buffer[64];
+    const std::to_chars_result written = single ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(value))
+                                                : std::to_chars(buffer, buffer + sizeof buffer, value);
+    std::string text(buffer, written.ptr);
+    if (text.find_first_not_of("-0123456789") == std::string::npos) text += ".0";  // a whole number all the same
+    return text;
+}
 
 std::optional<int64_t> parseInteger(const std::string& text) {
     const bool negative = !text.empty() && text[0] == '-';

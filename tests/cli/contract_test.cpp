@@ -24,11 +24,14 @@ cli::Value json(const ToolRun& run) {
 // ---------------------------------------------------------------------------
 // Help and version
 
+// The project's version is the plug-in's own.
 TEST(CliHelp, VersionNamesTheProjectVersionAndTheCommit) {
     const ToolRun run = tool({"--version"});
     EXPECT_EQ(run.status, cli::kExitOk);
-    EXPECT_THAT(run.out, StartsWith("dtmhost 1.5.153.348"));
-    EXPECT_THAT(run.out, ::testing::MatchesRegex("dtmhost [0-9.]+( \\(commit [0-9a-f]+(-modified)?\\))?\n"));
+    const std::string pluginVersion = json(tool({"--json", "info"})).find("versionText")->asString();
+    std::string version;
+    for (char c : pluginVersion) version += c == '.' ? std::string("\\.") : std::string(1, c);
+    EXPECT_THAT(run.out, ::testing::MatchesRegex("dtmhost " + version + "( \\(commit [0-9a-f]+(-modified)?\\))?\n"));
 }
 
 // Each subcommand's own usage: its options only, and an example.
@@ -71,7 +74,8 @@ TEST(CliHelp, HelpEndsWithTheEnvironmentAndEveryExitStatus) {
     for (const char* name : {"DTM_PLUGIN ", "DTM_REGISTRY_ROOT ", "DTM_SERVICE_ACCESS_CODE "}) {
         EXPECT_THAT(help.substr(environment, exitStatus - environment), HasSubstr("\n  " + std::string(name)));
     }
-    EXPECT_THAT(help.substr(exitStatus), ::testing::EndsWith("  3  run: the method aborted (the outcome says by what)\n"));
+    EXPECT_THAT(help.substr(exitStatus), HasSubstr("\n  3  run: the method aborted (the outcome says by what)\n"));
+    EXPECT_THAT(help, ::testing::EndsWith("ends dtmhost by SIGPIPE, as it ends other tools.\n"));
     EXPECT_THAT(help, HasSubstr("\n  help [SUBCOMMAND] "));
     EXPECT_THAT(help, HasSubstr("\n  --version "));
 }

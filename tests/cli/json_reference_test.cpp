@@ -1,6 +1,6 @@
 // The JSON reference (docs/dtmhost-json.md) names every key the tool writes:
 // each subcommand's JSON, over every item, is read back and each key looked
-// up in it.
+// up in that subcommand's section of it (or in the conventions above them).
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -20,15 +20,49 @@
 
 namespace {
 
-// Every key in the document, with the subcommand that wrote it; the names
-// below a registry key's "values" are the store's data, not keys.
-void collectKeys(const cli::Value& value, const std::string& subcommand, std::set<std::string>& keys) {
+// Every key in the document; the names below a registry key's "values" are
+// the store's data, not keys.
+void collectKeys(const cli::Value& value, std::set<std::string>& keys) {
     for (const auto& [key, child] : value.members()) {
-        keys.insert(key + " (" + subcommand + ")");
-        if (key != "values") collectKeys(child, subcommand, keys);
+        keys.insert(key);
+        if (key != "values") collectKeys(child, keys);
     }
-    for (const cli::Value& element : value.elements()) collectKeys(element, subcommand, keys);
+    for (const cli::Value& element : value.elements()) collectKeys(element, keys);
 }
+
+// The reference's text for one subcommand: the conventions, then the section
+// whose heading names it ("## register and unregister" serves both).
+std::string sectionFor(const std::string& reference, const std::string& subcommand) {
+    const std::size_t firstSection = reference.find("\n## ");
+    std::string text = reference.substr(0, firstSection);
+    for (std::size_t at = firstSection; at != std::string::npos;) {
+        const std::size_t next = reference.find("\n## ", at + 1);
+        const std::string section = reference.substr(at, next == std::string::npos ? std::string::npos : next - at);
+        const std::string heading = section.substr(4, section.find('\n', 1) - 4);
+        std::istringstream words(heading);
+        for (std::string word; words >> word;) {
+            if (word == subcommand) text += section;
+        }
+        at = next;
+    }
+    return text;
+}
+
+// A store folder of the test's own, removed however the test ends.
+class TempStore {
+public:
+    TempStore() : path_((std::filesystem::temp_directory_path() / ("dtmhost-json-" + std::to_string(::getpid()))).string()) {}
+    ~TempStore() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TempStore(const TempStore&) = delete;
+    TempStore& operator=(const TempStore&) = delete;
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
 
 std::vector<std::string> allOf(const char* kind, bool withValidity = false) {
     std::istringstream rows(tool({"catalogue"}).out);
@@ -49,8 +83,8 @@ TEST(JsonReference, NamesEveryKeyTheToolWrites) {
     std::stringstream reference;
     reference << file.rdbuf();
 
-    const std::string store =
-        (std::filesystem::temp_directory_path() / ("dtmhost-json-" + std::to_string(::getpid()))).string();
+    const TempStore temp;
+    const std::string& store = temp.path();
     std::vector<std::vector<std::string>> runs = {
         {"info"},
         {"catalogue"},
@@ -73,26 +107,26 @@ TEST(JsonReference, NamesEveryKeyTheToolWrites) {
         runs.push_back({"--trace", "menu", menu});
     }
 
-    std::set<std::string> keys;
+    std::vector<std::string> missing;
+    std::size_t keysSeen = 0;
     for (std::vector<std::string> args : runs) {
         args.insert(args.begin(), "--json");
         const ToolRun run = tool(args);
-        ASSERT_TRUE(run.status == cli::kExitOk || run.status == cli::kExitAborted) << args[1] << " " << args[2] << ": " << run.err;
         const std::string subcommand = *std::find_if(args.begin(), args.end(), [](const std::string& arg) {
             return arg == "info" || arg == "catalogue" || arg == "show" || arg == "valid" || arg == "menu" ||
                    arg == "run" || arg == "sets" || arg == "register" || arg == "unregister";
         });
-        collectKeys(clitest::parseJson(run.out), subcommand, keys);
-    }
-    std::filesystem::remove_all(store);
-
-    std::vector<std::string> missing;
-    for (const std::string& entry : keys) {
-        const std::string key = entry.substr(0, entry.find(' '));
-        if (reference.str().find("`" + key + "`") == std::string::npos) missing.push_back(entry);
+        ASSERT_TRUE(run.status == cli::kExitOk || run.status == cli::kExitAborted) << subcommand << ": " << run.err;
+        std::set<std::string> keys;
+        collectKeys(clitest::parseJson(run.out), keys);
+        keysSeen += keys.size();
+        const std::string section = sectionFor(reference.str(), subcommand);
+        for (const std::string& key : keys) {
+            if (section.find("`" + key + "`") == std::string::npos) missing.push_back(key + " (" + subcommand + ")");
+        }
     }
     EXPECT_THAT(missing, ::testing::IsEmpty()) << "keys the tool writes that docs/dtmhost-json.md does not name";
-    EXPECT_GT(keys.size(), 60u);
+    EXPECT_GT(keysSeen, 100u);
 }
 
 }  // namespace

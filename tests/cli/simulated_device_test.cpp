@@ -12,6 +12,7 @@
 #include "cli/JsonReader.h"
 #include "cli/ToolRun.h"
 #include "host/cli/Cli.h"
+#include "support/ScopedSetting.h"
 
 namespace {
 
@@ -231,8 +232,8 @@ TEST(CliRun, UnusedAnswersAndUnmatchedFailuresAreWarned) {
     const std::vector<std::string> expected = {
         "--answer '2' was not used: no prompt or request took it",
         "--cancel was not used: no prompt or request took it",
-        "--fail sendWriteCommand=write_phys_tag_desc matched no call",
-        "--fail sendReadCommand matched no call",
+        "--fail 'sendWriteCommand=write_phys_tag_desc' matched no call",
+        "--fail 'sendReadCommand' matched no call",
     };
     EXPECT_EQ(strings(json(run).find("warnings")), expected);
     for (const std::string& warning : expected) EXPECT_THAT(run.err, HasSubstr("dtmhost: warning: " + warning + "\n"));
@@ -270,29 +271,9 @@ TEST(CliRun, FloatSpecialsReachTheMethod) {
 
 // The service access code is a setting of four decimal digits; anything else
 // is refused before the method runs, without echoing the secret.
-class ServiceCode {
+class ServiceCode : public ScopedSetting {
 public:
-    explicit ServiceCode(const char* value) {
-        if (const char* old = std::getenv(kName)) old_ = old;
-        if (value != nullptr) {
-            setenv(kName, value, 1);
-        } else {
-            unsetenv(kName);
-        }
-    }
-    ~ServiceCode() {
-        if (old_) {
-            setenv(kName, old_->c_str(), 1);
-        } else {
-            unsetenv(kName);
-        }
-    }
-    ServiceCode(const ServiceCode&) = delete;
-    ServiceCode& operator=(const ServiceCode&) = delete;
-
-private:
-    static constexpr const char* kName = "DTM_SERVICE_ACCESS_CODE";
-    std::optional<std::string> old_;
+    explicit ServiceCode(const char* value) : ScopedSetting("DTM_SERVICE_ACCESS_CODE", value) {}
 };
 
 TEST(CliRun, TheServiceAccessCodeSettingIsFourDigits) {

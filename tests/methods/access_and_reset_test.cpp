@@ -2,35 +2,14 @@
 #include <cstdlib>
 
 #include "MethodHarness.h"
+#include "support/ScopedSetting.h"
 
 namespace {
 
 // The service access code comes from the environment for the length of a test.
-class ServiceCodeSetting {
+class ServiceCodeSetting : public ScopedSetting {
 public:
-    explicit ServiceCodeSetting(const char* value) {
-        if (const char* old = std::getenv(kName)) {
-            had_ = true;
-            old_ = old;
-        }
-        if (value != nullptr) {
-            setenv(kName, value, 1);
-        } else {
-            unsetenv(kName);
-        }
-    }
-    ~ServiceCodeSetting() {
-        if (had_) {
-            setenv(kName, old_.c_str(), 1);
-        } else {
-            unsetenv(kName);
-        }
-    }
-
-private:
-    static constexpr const char* kName = "DTM_SERVICE_ACCESS_CODE";
-    bool had_ = false;
-    std::string old_;
+    explicit ServiceCodeSetting(const char* value) : ScopedSetting("DTM_SERVICE_ACCESS_CODE", value) {}
 };
 
 // The status decision after the entered code was stored.

@@ -113,6 +113,10 @@ std::optional<int64_t> parseInteger(const std::string& text);
 // `nonFinite`: a user's entry never does, as no range could hold them.
 std::optional<CDDCommonVariant> parseEntry(enumDDVariableType type, int32_t size, const std::string& text,
                                            bool nonFinite = false);
+// A double as a person reads it: the shortest text that reads back as the
+// same value (as the same 4-byte float where `single`), a whole number below
+// 2^53 in plain digits with ".0" ("300.0", not "3e+02" or "300").
+std::string numberText(double value, bool single = false);
 // A value as a variable of this type and size holds it: a float as a double
 // (rounded to a 4-byte float unless the size says 8), a text as text, every
 // other type as an integer.
