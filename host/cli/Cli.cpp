@@ -169,9 +169,9 @@ Options parseArguments(const std::vector<std::string>& args) {
         const std::string name = arg.substr(0, equals);
         std::optional<std::string> inlineValue;
         if (equals != std::string::npos) inlineValue = arg.substr(equals + 1);
-        const OptionSpec* spec = findOption(name);
-        if (spec == nullptr) throw UsageError("unknown option " + quotedArgument(arg));
-        options.given.push_back(spec);
+        const OptionSpec* known = findOption(name);
+        if (known == nullptr) throw UsageError("unknown option " + quotedArgument(arg));
+        options.given.push_back(known);
         auto flag = [&](bool& target) {
             if (inlineValue) throw UsageError("option " + name + " takes no value");
             target = true;

@@ -18,10 +18,18 @@ Value variantValue(const CDDCommonVariant& variant) {
     }
 }
 
-Value describeVariant(const CDDCommonVariant& variant) {
+namespace {
+
+const char* kindName(const CDDCommonVariant& variant) {
     static const char* const kKinds[] = {"empty", "int", "double", "bool", "string", "address"};
+    return kKinds[variant.getKind()];
+}
+
+}  // namespace
+
+Value describeVariant(const CDDCommonVariant& variant) {
     Value described = Value::object();
-    described.set("kind", kKinds[variant.getKind()]);
+    described.set("kind", kindName(variant));
     described.set("value", variantValue(variant));
     return described;
 }
@@ -88,7 +96,7 @@ Value typedValue(const CDDType& type, const CDDCommonVariant& variant) {
 
 Value typedVariant(const CDDType& type, const CDDCommonVariant& variant) {
     Value described = Value::object();
-    described.set("kind", *describeVariant(variant).find("kind"));
+    described.set("kind", kindName(variant));
     described.set("value", typedValue(type, variant));
     return described;
 }
