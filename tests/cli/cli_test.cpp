@@ -14,6 +14,7 @@
 
 #include "catalogue/ItemIds.h"
 #include "cli/JsonReader.h"
+#include "cli/TempFolder.h"
 #include "cli/ToolRun.h"
 #include "host/cli/Cli.h"
 
@@ -39,20 +40,6 @@ std::vector<std::string> strings(const cli::Value& array) {
     for (const cli::Value& element : array.elements()) out.push_back(element.asString());
     return out;
 }
-
-// A registry store of the test's own, removed afterwards.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "dtmhost-test-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~TempFolder() { std::filesystem::remove_all(path_); }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 // ---------------------------------------------------------------------------
 // Argument errors: exit status 2, nothing on the answer stream, a clear message.

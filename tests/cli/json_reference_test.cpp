@@ -4,10 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -15,6 +12,7 @@
 #include <vector>
 
 #include "cli/JsonReader.h"
+#include "cli/TempFolder.h"
 #include "cli/ToolRun.h"
 #include "host/cli/Cli.h"
 
@@ -48,22 +46,6 @@ std::string sectionFor(const std::string& reference, const std::string& subcomma
     return text;
 }
 
-// A store folder of the test's own, removed however the test ends.
-class TempStore {
-public:
-    TempStore() : path_((std::filesystem::temp_directory_path() / ("dtmhost-json-" + std::to_string(::getpid()))).string()) {}
-    ~TempStore() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempStore(const TempStore&) = delete;
-    TempStore& operator=(const TempStore&) = delete;
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
 std::vector<std::string> allOf(const char* kind, bool withValidity = false) {
     std::istringstream rows(tool({"catalogue"}).out);
     std::vector<std::string> ids;
@@ -83,8 +65,8 @@ TEST(JsonReference, NamesEveryKeyTheToolWrites) {
     std::stringstream reference;
     reference << file.rdbuf();
 
-    const TempStore temp;
-    const std::string& store = temp.path();
+    const TempFolder temp;
+    const std::string store = temp.path() + "/store";
     std::vector<std::vector<std::string>> runs = {
         {"info"},
         {"catalogue"},

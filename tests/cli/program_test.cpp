@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/TempFolder.h"
 #include "host/cli/Cli.h"
 
 namespace {
@@ -73,29 +74,6 @@ std::string describe(const Outcome& outcome) {
     return "exit " + std::to_string(outcome.exitStatus) + ", signal " + std::to_string(outcome.signal) + ", stderr: " +
            outcome.err;
 }
-
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "dtmhost-program-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::string& path() const { return path_; }
-    std::string file(const std::string& name, const std::string& content) const {
-        const std::string path = path_ + "/" + name;
-        std::ofstream(path, std::ios::binary) << content;
-        return path;
-    }
-
-private:
-    std::string path_;
-};
 
 // The built plug-in whole, with `patch` applied to its bytes.
 template <typename Patch>
