@@ -111,15 +111,18 @@ struct Options {
 // ---------------------------------------------------------------------------
 // Arguments
 
-// A message for standard error: each line shown safely and cut short, so
+// Lines the tool writes with a path or a name from outside in them are cut
+// to this length: however long the path, the line keeps its reason.
+constexpr std::size_t kLineCharacters = 1000;
+
+// A message for standard error: each line shown safely and bounded, so
 // that a path or a name from outside, however long, is quoted in part only.
 std::string messageText(const std::string& message) {
-    constexpr std::size_t kLineCharacters = 1000;
     std::string text;
     std::size_t start = 0;
     for (;;) {
         const std::size_t end = message.find('\n', start);
-        text += printable(message.substr(start, end - start), kLineCharacters);
+        text += boundedLine(message.substr(start, end - start), kLineCharacters);
         if (end == std::string::npos) return text;
         text += '\n';
         start = end + 1;
@@ -275,15 +278,16 @@ struct Context {
     host::RecordingHost& host() const { return session->host(); }
 };
 
-// An item by name or by ID, among those the plug-in published.
+// An item by name or by ID, among those the plug-in published. An ID is
+// written as every integer on the command line is (names never start with a
+// digit or a sign).
 int32_t resolveItem(const host::RecordingHost& host, const std::string& item) {
-    int32_t id = 0;
-    const char* end = item.data() + item.size();
-    const auto [stop, error] = std::from_chars(item.data(), end, id);
-    if (error == std::errc() && stop == end) {
-        // An ID exactly as it is written: "01" or "+1" names no item.
-        if (std::to_string(id) == item && host.object(id) != nullptr) return id;
-    } else if ((id = host.idOf(item)) != 0) {
+    if (const std::optional<int64_t> number = host::parseInteger(item)) {
+        if (*number > 0 && *number <= std::numeric_limits<int32_t>::max() &&
+            host.object(static_cast<int32_t>(*number)) != nullptr) {
+            return static_cast<int32_t>(*number);
+        }
+    } else if (const int32_t id = host.idOf(item); id != 0) {
         return id;
     }
     throw UsageError("unknown item " + quotedArgument(item));
@@ -360,9 +364,14 @@ Value utf8Lines(const std::vector<std::string>& deviceLines) {
     return lines;
 }
 
+// A host call as a trace line: one line, whatever its texts and values hold.
+std::string traceLine(const host::HostCall& call) { return printable(cp1252ToUtf8(call.traceString())); }
+
 // The host calls since the last clear, when asked for.
 void addTrace(const Context& context, Value& into) {
-    if (context.options.trace) into.set("trace", utf8Lines(context.host().traceStrings()));
+    if (!context.options.trace) return;
+    Value& lines = into.set("trace", Value::array());
+    for (const host::HostCall& call : context.host().calls()) lines.push(traceLine(call));
 }
 
 // The plug-in's error reports made since `before`.
@@ -502,6 +511,8 @@ int show(Context& context) {
         for (const auto& [key, value] : described.members()) {
             if (key == "trace") continue;
             if (!available && key != "id" && key != "name" && key != "kind") continue;
+            // Nearly every item has none: a line saying so on each would only be noise.
+            if (key == "namedParameters" && value.elements().empty()) continue;
             shown.set(key, value);
         }
         if (!available) shown.set("attributes", "none (the plug-in filled in nothing for this item)");
@@ -692,20 +703,13 @@ Value abortedBy(const host::MethodEnding& ending) {
     return described;
 }
 
-// A text on one line: its line breaks shown as \n.
-std::string oneLine(const std::string& text) {
-    std::string line;
-    for (char c : text) line += c == '\n' ? std::string("\\n") : std::string(1, c);
-    return line;
-}
-
 std::string outcomeText(const Value& answer) {
     const Value& by = *answer.find("abortedBy");
     if (by.type() == Value::Type::Null) return "completed";
     const std::string cause = by.find("cause")->asString();
     const Value& name = *by.find("name");
     const std::string call =
-        by.find("call")->asString() + "(" + (name.type() == Value::Type::Null ? "" : oneLine(name.asString())) + ")";
+        by.find("call")->asString() + "(" + (name.type() == Value::Type::Null ? "" : printable(name.asString())) + ")";
     if (cause == "method") return "aborted by the method: " + call;
     return "aborted by a " + cause + ": " + call;
 }
@@ -787,7 +791,7 @@ int run(Context& context) {
     const Value& failed = *answer.find("failedCalls");
     if (!failed.elements().empty()) {
         context.out << "failed calls:";
-        for (const Value& call : failed.elements()) context.out << " " << oneLine(call.asString());
+        for (const Value& call : failed.elements()) context.out << " " << printable(call.asString());
         context.out << "\n";
     }
     context.out << "result: " << result << "\n";
@@ -829,7 +833,7 @@ int sets(Context& context) {
             Value& trace = answer.set("trace", Value::array());
             for (const host::HostCall& call : host.calls()) {
                 const bool setCall = call.op == "setRequestSet" || call.op == "setReplySet" || call.op == "setDependencySet";
-                if (setCall && call.id == id) trace.push(cp1252ToUtf8(call.traceString()));
+                if (setCall && call.id == id) trace.push(traceLine(call));
             }
         }
         answers.add(answer, [&](const Value& shown) {
@@ -847,8 +851,12 @@ int sets(Context& context) {
 // Where hosts look for device plug-ins: one key per device below it.
 constexpr const char* kPluginsKey = "SOFTWARE\\Nequizer\\PB\\DTMs\\E15";
 
-Value registryValueOf(const platform::RegistryValue& value) {
-    if (value.type == REG_SZ) return Value(cp1252ToUtf8(value.text()));
+// The value that names the plug-in's file holds the file system's bytes;
+// every other text is the device's.
+constexpr const char* kPathValue = "DLLPATH";
+
+Value registryValueOf(const std::string& name, const platform::RegistryValue& value) {
+    if (value.type == REG_SZ) return Value(name == kPathValue ? fileNameText(value.text()) : cp1252ToUtf8(value.text()));
     if (value.type == REG_DWORD) return Value(value.dword());
     return Value();
 }
@@ -863,7 +871,7 @@ Value registeredDevices() {
         Value& values = device.set("values", Value::object());
         for (const std::string& name : platform::registryValueNames(HKEY_LOCAL_MACHINE, path)) {
             const std::optional<platform::RegistryValue> value = platform::registryValue(HKEY_LOCAL_MACHINE, path, name);
-            values.set(cp1252ToUtf8(name), value ? registryValueOf(*value) : Value());
+            values.set(cp1252ToUtf8(name), value ? registryValueOf(name, *value) : Value());
         }
     }
     return devices;
@@ -920,7 +928,9 @@ std::string failureText(const std::string& failure) {
         DTM_ERROR_NAME(ERROR_KEY_DELETED),
     };
 #undef DTM_ERROR_NAME
-    const std::string text = cp1252ToUtf8(failure);
+    // The store names the key and the file it failed on; the key's names
+    // are plain ASCII, the file's are the file system's.
+    const std::string text = fileNameText(failure);
     const std::size_t open = text.rfind(" (error ");
     if (open == std::string::npos || text.back() != ')') return text;
     const std::string number = text.substr(open + 8, text.size() - open - 9);
@@ -953,7 +963,7 @@ int registration(Context& context, bool add) {
     answer.set("operation", add ? "register" : "unregister");
     answer.set("status", status);
     answer.set("statusHex", hexText(status));
-    answer.set("store", platform::registryStoreRoot());
+    answer.set("store", fileNameText(platform::registryStoreRoot()));
     answer.set("devices", registeredDevices());
     Value& errors = answer.set("errors", Value::array());
     for (const std::string& failure : failures) errors.push(Value(failureText(failure)));
@@ -963,7 +973,7 @@ int registration(Context& context, bool add) {
     }
     std::ostream& out = context.out;
     out << (add ? "DllRegisterServer" : "DllUnregisterServer") << " returned " << statusText(status) << "\n"
-        << "registry store: " << answer.find("store")->asString() << "\n"
+        << "registry store: " << boundedLine(answer.find("store")->asString(), kLineCharacters) << "\n"
         << "HKEY_LOCAL_MACHINE\\" << kPluginsKey << ":";
     const Value& devices = *answer.find("devices");
     out << (devices.elements().empty() ? " (no device keys)\n" : "\n");
@@ -1050,6 +1060,8 @@ void writeExitStatus(std::ostream& out, bool run) {
     if (run) out << "  3  the method aborted (the outcome says by what)\n";
 }
 
+constexpr const char* kHelpSummary = "this text, or a subcommand's own usage with its options and an example";
+
 void writeUsage(std::ostream& out) {
     out << "usage: dtmhost [OPTION]... SUBCOMMAND [ARG]...\n"
            "       dtmhost help [SUBCOMMAND]\n"
@@ -1058,18 +1070,24 @@ void writeUsage(std::ostream& out) {
     for (const Subcommand& command : kSubcommands) {
         out << "  " << std::left << std::setw(18) << commandHead(command) << command.summary << "\n";
     }
-    out << "  " << std::left << std::setw(18) << "help [SUBCOMMAND]"
-        << "this text, or a subcommand's own usage with its options and an example\n";
+    out << "  " << std::left << std::setw(18) << "help [SUBCOMMAND]" << kHelpSummary << "\n";
     writeOptions(out, kEvery);
     out << "  --version          the version of dtmhost and the commit it was built from\n"
            "\nThe simulated device that show, valid, menu, run and sets ask starts with\n"
            "every variable at the default the plug-in publishes (asked in ascending ID\n"
            "order until no default changes), then takes the --set values.\n"
+           "\nNUMBERS\n"
+           "  An integer (an item ID, a --set, --answer, --argument or --param value) is\n"
+           "  decimal or, after 0x, hexadecimal, with an optional sign: 265, +5, -3, 0x1F.\n"
+           "  A leading zero does not make it octal (010 is ten). A float is decimal with\n"
+           "  an optional exponent (2.5, -1e-3); --set also takes inf, -inf and nan.\n"
            "\nENVIRONMENT\n"
            "  DTM_PLUGIN               the plug-in opened when --plugin is not given\n"
            "  DTM_REGISTRY_ROOT        folder of the registry store when --registry is not given\n"
            "  DTM_SERVICE_ACCESS_CODE  the service access code the access-code methods compare\n"
-           "                           with: four decimal digits; unset, no code gives service access\n";
+           "                           with: four decimal digits; unset, no code gives service access\n"
+           "  A setting is read only where it applies. Set but empty, it is refused there\n"
+           "  (exit status 2), as an empty --plugin or --registry is: it is not taken as unset.\n";
     out << "\nEXIT STATUS\n"
            "  0  success (run: the method completed)\n"
            "  1  the plug-in could not be opened, or an operation or the output failed\n"
@@ -1085,6 +1103,15 @@ void writeSubcommandUsage(std::ostream& out, const Subcommand& command) {
     writeOptions(out, command.bit);
     out << "\nEXAMPLE\n  " << command.example << "\n";
     writeExitStatus(out, command.bit == kRun);
+}
+
+// A setting that is set names something, as the option it stands for does:
+// set but empty, it is refused where it applies, not taken as unset.
+void refuseEmptySetting(const char* name) {
+    const char* value = std::getenv(name);
+    if (value != nullptr && *value == '\0') {
+        throw UsageError(std::string("the setting ") + name + " is empty: give it a value or leave it unset");
+    }
 }
 
 // Each option given must be one the subcommand takes.
@@ -1108,9 +1135,15 @@ int dispatch(const Options& options, std::ostream& out, std::ostream& err) {
     }
 
     // The platform's registry store reads its folder from the environment.
+    if (!options.registry && (command.bit & (kRegister | kUnregister)) != 0) refuseEmptySetting("DTM_REGISTRY_ROOT");
     const EnvironmentOverride registryRoot("DTM_REGISTRY_ROOT", options.registry);
+    if (!options.plugin) refuseEmptySetting("DTM_PLUGIN");
     const std::string path = options.plugin.value_or(host::PluginModule::defaultPath());
-    Context context{options, out, err};
+    // Answers for people keep terminal controls out; JSON escapes its own.
+    TerminalSafeBuffer safeBuffer(out);
+    std::ostream safeOut(&safeBuffer);
+    safeOut.exceptions(out.exceptions());
+    Context context{options, options.json ? out : safeOut, err};
     if (command.needsDefinitions) {
         // Only a trace reads the call log.
         host::Session session(path, true, options.trace);
@@ -1128,6 +1161,9 @@ int dispatch(const Options& options, std::ostream& out, std::ostream& err) {
 // --help, help and --version: what the tool says of itself.
 void writeHelp(const Options& options, std::ostream& out) {
     if (options.version) {
+        if (!options.subcommand.empty() || !options.given.empty() || options.help) {
+            throw UsageError("--version takes no subcommand, argument or other option");
+        }
         out << "dtmhost " << kVersion;
         if (*kCommit != '\0') out << " (commit " << kCommit << ")";
         out << "\n";
@@ -1136,9 +1172,14 @@ void writeHelp(const Options& options, std::ostream& out) {
     std::string topic = options.subcommand;
     if (topic == "help") {
         if (options.args.size() > 1) throw UsageError("help takes one SUBCOMMAND");
-        topic = options.args.empty() ? std::string() : options.args.front();
+        // "help --help" asks about help itself, as "show --help" asks about show.
+        topic = !options.args.empty() ? options.args.front() : options.help ? "help" : "";
     }
     if (topic.empty()) return writeUsage(out);
+    if (topic == "help") {
+        out << "usage: dtmhost help [SUBCOMMAND]\n\n" << kHelpSummary << "\n\nEXAMPLE\n  dtmhost help run\n";
+        return writeExitStatus(out, false);
+    }
     const Subcommand* command = findSubcommand(topic);
     if (command == nullptr) throw UsageError("unknown subcommand " + quotedArgument(topic));
     writeSubcommandUsage(out, *command);

@@ -169,13 +169,22 @@ void describeVariable(Value& into, const CDDVariable& variable, const host::Reco
     actions.set("postWrite", actionNames(host, variable.getPostWriteActions()));
 }
 
+// What a data item is: a constant or a variable's value.
+Value dataItemKindName(enumDDDataItemType kind) {
+    switch (kind) {
+    case DD_DATA_CONSTANT: return "constant";
+    case DD_DATA_REFERENCE: return "variable";
+    default: return "unknown (" + std::to_string(static_cast<int32_t>(kind)) + ")";
+    }
+}
+
 Value dataItems(const host::RecordingHost& host, const CDDDataItemList* list) {
     if (list == nullptr) return Value();
     Value items = Value::array();
     for (int32_t i = 0; i < list->size(); ++i) {
         const CDDDataItem& item = list->at(i);
         Value& entry = items.push(Value::object());
-        entry.set("kind", static_cast<int32_t>(item.getKind()));
+        entry.set("kind", dataItemKindName(item.getKind()));
         entry.set("item", definitionName(host, item.reference().getDefinition()));
         entry.set("mask", item.hasMask() ? Value(static_cast<uint32_t>(item.getMask())) : Value());
         entry.set("constant", item.hasConstantValue() ? variantValue(item.getConstantValue()) : Value());
@@ -266,14 +275,13 @@ Value describeObject(const CDDObject& object, const host::RecordingHost& host) {
     described.set("attributesAvailable", object.getAttributesAvailable());
     described.set("label", text(object.getLabel()));
     if (object.hasHelp()) described.set("help", text(object.getHelp()));
+    // Every definition holds a list of named parameters, most of them empty.
     const CDDNamedVariantList& parameters = *definition->getNamedParameters();
-    if (parameters.size() > 0) {
-        Value& named = described.set("namedParameters", Value::array());
-        for (int32_t i = 0; i < parameters.size(); ++i) {
-            Value& entry = named.push(Value::object());
-            entry.set("name", text(parameters.at(i).getName()));
-            entry.set("value", variantValue(parameters.at(i)));
-        }
+    Value& named = described.set("namedParameters", Value::array());
+    for (int32_t i = 0; i < parameters.size(); ++i) {
+        Value& entry = named.push(Value::object());
+        entry.set("name", text(parameters.at(i).getName()));
+        entry.set("value", variantValue(parameters.at(i)));
     }
     if (const auto* variable = dynamic_cast<const CDDVariable*>(&object)) {
         describeVariable(described, *variable, host);
@@ -397,8 +405,9 @@ Value describeInformation(IDeviceInformation& info, const uint16_t* categories, 
     described.set("versionText2", text(info.getVersionText2()));
     described.set("technicalDescription", text(info.getTechnicalDescription()));
     described.set("generationDate", text(info.getGenerationDate()));
-    described.set("modulePath", text(info.getModulePath()));
-    described.set("moduleBasePath", text(info.getModuleBasePath()));
+    // Paths hold the file system's names, not the device's texts.
+    described.set("modulePath", fileNameText(info.getModulePath().str()));
+    described.set("moduleBasePath", fileNameText(info.getModuleBasePath().str()));
     described.set("options", options(info));
     described.set("standardMenus",
                   numberedNames([&](int32_t n) { return info.getStandardMenuName(n); }, {{0, 100}, {10000, 10100}}));

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
+#include <vector>
 
 #include "host/RecordingHost.h"
 
@@ -96,28 +98,74 @@ std::optional<std::string> utf8ToCp1252(const std::string& text) {
     return out;
 }
 
-std::string jsonQuote(const std::string& utf8) {
-    std::string out = "\"";
-    for (char ch : utf8) {
-        const auto byte = static_cast<unsigned char>(ch);
-        switch (ch) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (byte < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-                out += escaped;
-            } else {
-                out += ch;
-            }
+namespace {
+
+bool isControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
+void appendEscapedByte(std::string& out, unsigned char byte) {
+    char escaped[8];
+    std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+    out += escaped;
+}
+
+// A control character as printable() shows it.
+void appendEscapedControl(std::string& out, const std::string& text, std::size_t start, std::size_t end) {
+    switch (text[start]) {
+    case '\n': out += "\\n"; return;
+    case '\r': out += "\\r"; return;
+    case '\t': out += "\\t"; return;
+    default:
+        for (std::size_t i = start; i < end; ++i) appendEscapedByte(out, static_cast<unsigned char>(text[i]));
+    }
+}
+
+// Walks the text character by character: `character(start, end, c)` for each
+// well-formed UTF-8 character, `stray(byte)` for each byte that is not one.
+template <typename Character, typename Stray>
+void eachCharacter(const std::string& text, Character character, Stray stray) {
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t start = pos;
+        const std::optional<char32_t> c = decodeUtf8(text, pos);
+        if (c) {
+            character(start, pos, *c);
+        } else {
+            // The bytes of a malformed character, one at a time, so that what follows is read again.
+            pos = start + 1;
+            stray(static_cast<unsigned char>(text[start]));
         }
     }
+}
+
+}  // namespace
+
+std::string jsonQuote(const std::string& utf8) {
+    std::string out = "\"";
+    eachCharacter(
+        utf8,
+        [&](std::size_t start, std::size_t end, char32_t c) {
+            switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (isControl(c)) {
+                    char escaped[8];
+                    std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+                    out += escaped;
+                } else {
+                    out.append(utf8, start, end - start);
+                }
+            }
+        },
+        [&](unsigned char byte) {
+            out += '\\';  // the text \xNN, its backslash escaped for JSON
+            appendEscapedByte(out, byte);
+        });
     out += '"';
     return out;
 }
@@ -125,25 +173,111 @@ std::string jsonQuote(const std::string& utf8) {
 std::string printable(const std::string& text, std::size_t limit) {
     std::string out;
     std::size_t characters = 0;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        if (characters == limit) {
-            return out + "... (" + std::to_string(text.size()) + " bytes in all)";
-        }
-        const std::size_t start = pos;
-        const std::optional<char32_t> c = decodeUtf8(text, pos);
-        if (c && (*c >= 0x20 || *c == '\n') && *c != 0x7F) {
-            out.append(text, start, pos - start);
-        } else {
-            // The bytes of a malformed character, one at a time, so that what follows is read again.
-            pos = start + 1;
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned char>(text[start]));
-            out += escaped;
-        }
+    bool cut = false;
+    // Counts a character; false once the limit is reached.
+    const auto take = [&] {
+        if (characters == limit) cut = true;
+        if (cut) return false;
         ++characters;
-    }
+        return true;
+    };
+    eachCharacter(
+        text,
+        [&](std::size_t start, std::size_t end, char32_t c) {
+            if (!take()) return;
+            if (isControl(c)) {
+                appendEscapedControl(out, text, start, end);
+            } else {
+                out.append(text, start, end - start);
+            }
+        },
+        [&](unsigned char byte) {
+            if (take()) appendEscapedByte(out, byte);
+        });
+    if (cut) out += "... (" + std::to_string(text.size()) + " bytes in all)";
     return out;
+}
+
+std::string boundedLine(const std::string& text, std::size_t limit) {
+    const std::string shown = printable(text);
+    // A character of the shown text starts at each byte that is no continuation byte.
+    std::vector<std::size_t> starts;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        if ((static_cast<unsigned char>(shown[i]) & 0xC0) != 0x80) starts.push_back(i);
+    }
+    if (starts.size() <= limit) return shown;
+    const std::size_t tail = limit / 4;  // where a message says why: its reason is short
+    const std::size_t head = limit - tail;
+    return shown.substr(0, starts[head]) + " ... (" + std::to_string(starts.size() - head - tail) +
+           " characters left out) ... " + shown.substr(starts[starts.size() - tail]);
+}
+
+std::string fileNameText(const std::string& bytes) {
+    std::string out;
+    eachCharacter(
+        bytes, [&](std::size_t start, std::size_t end, char32_t) { out.append(bytes, start, end - start); },
+        [&](unsigned char byte) { appendEscapedByte(out, byte); });
+    return out;
+}
+
+// ---------------------------------------------------------------------------
+
+TerminalSafeBuffer::~TerminalSafeBuffer() {
+    if (!leadPending_) return;
+    try {
+        out_.put('\xC2');
+    } catch (...) {  // a destructor cannot report it; the writer has seen every earlier failure
+    }
+}
+
+void TerminalSafeBuffer::put(const char* text, std::size_t count) {
+    const char* run = text;  // passed on unchanged, not yet written
+    const char* const end = text + count;
+    const auto writeRun = [&](const char* upTo) { out_.write(run, upTo - run); };
+    const auto writeEscaped = [&](std::initializer_list<unsigned char> bytes) {
+        std::string escaped;
+        for (unsigned char byte : bytes) appendEscapedByte(escaped, byte);
+        out_.write(escaped.data(), static_cast<std::streamsize>(escaped.size()));
+    };
+    for (const char* at = text; at < end; ++at) {
+        const auto byte = static_cast<unsigned char>(*at);
+        if (leadPending_) {
+            leadPending_ = false;
+            if (byte >= 0x80 && byte <= 0x9F) {  // U+0080..U+009F
+                writeEscaped({0xC2, byte});
+                run = at + 1;
+                continue;
+            }
+            out_.put('\xC2');
+        }
+        const bool control = (byte < 0x20 && byte != '\n' && byte != '\t') || byte == 0x7F;
+        if (!control && byte != 0xC2) continue;
+        writeRun(at);
+        run = at + 1;
+        if (byte == 0xC2) {
+            leadPending_ = true;
+        } else {
+            writeEscaped({byte});
+        }
+    }
+    writeRun(end);
+}
+
+TerminalSafeBuffer::int_type TerminalSafeBuffer::overflow(int_type c) {
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    const char byte = traits_type::to_char_type(c);
+    put(&byte, 1);
+    return c;
+}
+
+std::streamsize TerminalSafeBuffer::xsputn(const char* text, std::streamsize count) {
+    put(text, static_cast<std::size_t>(count));
+    return count;
+}
+
+int TerminalSafeBuffer::sync() {
+    out_.flush();
+    return 0;
 }
 
 std::string formatDouble(double value) { return host::numberText(value); }

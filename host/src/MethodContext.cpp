@@ -10,8 +10,12 @@ namespace host {
 namespace {
 
 std::string text(int32_t value) { return std::to_string(value); }
-std::string text(float value) { return CDDCommonVariant(value).getString().str(); }
+std::string text(float value) { return numberText(value, true); }
 std::string text(bool value) { return value ? "true" : "false"; }
+// A local as the log shows it: numbers as the rest of the trace writes them.
+std::string text(const CDDCommonVariant& value) {
+    return value.getKind() == CDDCommonVariant::Double ? traceValue(value) : value.describe();
+}
 
 bool isKind(const RecordingHost& host, int32_t id, enumDDObjectKind kind) {
     const CDDObject* published = host.object(id);
@@ -153,7 +157,7 @@ void MethodContext::setLocals(CVBCollection* locals) {
     if (locals == nullptr) call.detail = "null";
     for (int32_t i = 0; locals != nullptr && i < locals->Count(); ++i) {
         if (i > 0) call.detail += ", ";
-        call.detail += locals->keyAt(i).str() + "=" + locals->itemAt(i).describe();
+        call.detail += locals->keyAt(i).str() + "=" + text(locals->itemAt(i));
     }
     impl_->enter(call);
     impl_->host.record(std::move(call));
@@ -398,7 +402,7 @@ void MethodContext::sendWriteCommand(const CStrPP& commandName) {
             const CDDCommonVariant value = impl_->host.value(variable, impl_->context);
             impl_->host.setDeviceValue(variable, value);
             if (!call.written.empty()) call.written += ", ";
-            call.written += impl_->host.nameOf(variable) + "=" + value.describe();
+            call.written += impl_->host.nameOf(variable) + "=" + traceValue(value);
         }
     }
     impl_->host.record(std::move(call));

@@ -56,15 +56,6 @@ std::string nameOrEmpty(const CDDDefinition* definition) {
     return definition != nullptr ? definition->name().str() : std::string();
 }
 
-// A value as a trace shows it: texts quoted, floats in the shortest form
-// that reads back as the same value (as a 4-byte float where it is one).
-std::string traceValue(const CDDCommonVariant& value) {
-    if (value.getKind() == CDDCommonVariant::String) return "\"" + value.getString().str() + "\"";
-    if (value.getKind() != CDDCommonVariant::Double) return value.describe();
-    const double number = value.getDouble();
-    return numberText(number, std::isnan(number) || static_cast<double>(static_cast<float>(number)) == number);
-}
-
 // Published objects live in a table indexed by ID; IDs beyond it (a test's
 // odd ones) go to a map.
 constexpr int32_t kDenseIds = 1 << 16;
@@ -133,6 +124,35 @@ std::string numberText(double value, bool single) {
     std::string text(buffer, written.ptr);
     if (text.find_first_not_of("-0123456789") == std::string::npos) text += ".0";  // a whole number all the same
     return text;
+}
+
+std::string traceValue(const CDDCommonVariant& value) {
+    if (value.getKind() == CDDCommonVariant::String) {
+        std::string quoted = "\"";
+        for (char c : value.getString().str()) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (c == '"' || c == '\\') {
+                quoted += '\\';
+                quoted += c;
+            } else if (c == '\n') {
+                quoted += "\\n";
+            } else if (c == '\r') {
+                quoted += "\\r";
+            } else if (c == '\t') {
+                quoted += "\\t";
+            } else if (byte < 0x20 || byte == 0x7F) {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+                quoted += escaped;
+            } else {
+                quoted += c;
+            }
+        }
+        return quoted + "\"";
+    }
+    if (value.getKind() != CDDCommonVariant::Double) return value.describe();
+    const double number = value.getDouble();
+    return numberText(number, std::isnan(number) || static_cast<double>(static_cast<float>(number)) == number);
 }
 
 std::optional<int64_t> parseInteger(const std::string& text) {

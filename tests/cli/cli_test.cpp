@@ -167,14 +167,34 @@ TEST(CliArguments, SetTakesWhatTheTypeAndSizeCanHold) {
     }
 }
 
-// An item is its exact decimal ID or its name.
-TEST(CliArguments, AnItemIdIsWrittenWithoutLeadingZerosOrSign) {
-    EXPECT_EQ(tool({"show", "2"}).status, cli::kExitOk);
-    for (const char* item : {"01", "02", "+2", "2 ", "002"}) {
-        const ToolRun run = tool({"show", item});
-        EXPECT_EQ(run.status, cli::kExitUsage) << item;
-        EXPECT_THAT(run.err, HasSubstr("unknown item '" + std::string(item) + "'")) << item;
+// Every integer on the command line is read by one rule, item IDs included:
+// decimal or 0x hexadecimal, with an optional sign, leading zeros decimal.
+TEST(CliArguments, EveryIntegerOnTheCommandLineIsReadOneWay) {
+    struct Case {
+        const char* number;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"265", true},   {"+265", true}, {"0265", true}, {"0x109", true}, {"0X109", true},
+        {"265 ", false}, {" 265", false}, {"0x", false},  {"26x", false},  {"+-265", false},
+        {"2.65e2", false}, {"--265", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        const ToolRun shown = tool({"--json", "show", "--", c.number});
+        const ToolRun set = tool({"--set", std::string("phys_factory_reset=") + c.number, "valid", "phys_tag_desc"});
+        if (c.taken) {
+            EXPECT_EQ(json(shown).elements().at(0).find("id")->asInt(), 265);
+            EXPECT_EQ(set.status, cli::kExitOk) << set.err;
+        } else {
+            EXPECT_EQ(shown.status, cli::kExitUsage);
+            EXPECT_THAT(shown.err, HasSubstr("unknown item '" + std::string(c.number) + "'"));
+            EXPECT_EQ(set.status, cli::kExitUsage);
+            EXPECT_THAT(set.err, HasSubstr("bad value"));
+        }
     }
+    // The rule is stated where a user looks for it.
+    EXPECT_THAT(tool({"--help"}).out, HasSubstr("NUMBERS\n  An integer (an item ID, a --set, --answer, --argument or --param value)"));
 }
 
 TEST(CliArguments, RunOptionsAreChecked) {
@@ -454,6 +474,41 @@ TEST(CliRun, CancelFailureAndNoAbortBranches) {
     EXPECT_THAT(refused.out, HasSubstr("'99999999999' refused for phys_factory_reset: expected a signed 2-byte integer\n"));
     EXPECT_THAT(runTrace({"--answer", "99999999999", "run", "method_phys_factory_reset_device_specific"}),
                 Not(Contains(::testing::StartsWith("sendWriteCommand"))));
+}
+
+// A method's trace writes numbers as the rest of the trace does.
+TEST(CliRun, TraceNumbersHaveOneForm) {
+    for (const auto& [set, shown] : {std::pair<const char*, const char*>{"1e-40", "1e-40"}, {"300", "300.0"}, {"0.1", "0.1"}}) {
+        const ToolRun run = tool({"run", "method_float_sync_trans1_sensor_zero_point_trans1_zero_point", "--trace", "--set",
+                                  std::string("trans1_zero_point=") + set});
+        EXPECT_THAT(run.out, HasSubstr("getFloatValue(trans1_zero_point, " + std::string(shown) + ")\n"));
+        EXPECT_THAT(run.out, HasSubstr("putFloatValue(trans1_sensor_zero_point, " + std::string(shown) + ")\n"));
+    }
+}
+
+// What a value or an entry holds never drives the terminal, and a trace
+// keeps each host call on its own line.
+TEST(CliOutput, ValuesAndEntriesCannotReachTheTerminal) {
+    const std::string value = "a\x1B[31mb\nc";
+    const struct {
+        std::vector<std::string> args;
+        const char* line;  // one whole line of the output
+    } cases[] = {
+        {{"show", "Table_Main_Specialist", "--trace", "--set", "phys_device_id=" + value},
+         "  getCurrentValue(0, phys_device_id) -> \"a\\x1B[31mb\\nc\""},
+        {{"run", "method_phys_factory_reset_device_specific", "--answer", "\x1B[2J\x07"},
+         "'\\x1B[2J\\x07' refused for phys_factory_reset: expected a signed 2-byte integer"},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = tool(c.args);
+        SCOPED_TRACE(c.args.front());
+        EXPECT_THAT(lines(run.out), ::testing::Contains(c.line)) << run.out;
+        for (char byte : run.out) {
+            const auto code = static_cast<unsigned char>(byte);
+            EXPECT_TRUE(code >= 0x20 || code == '\n' || code == '\t') << "control byte " << int(code);
+            EXPECT_NE(code, 0x7F);
+        }
+    }
 }
 
 TEST(CliSets, CommandAndVariableSets) {

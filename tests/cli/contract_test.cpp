@@ -9,6 +9,7 @@
 #include "cli/JsonReader.h"
 #include "cli/ToolRun.h"
 #include "host/cli/Cli.h"
+#include "support/ScopedSetting.h"
 
 namespace {
 
@@ -26,12 +27,26 @@ cli::Value json(const ToolRun& run) {
 
 // The project's version is the plug-in's own.
 TEST(CliHelp, VersionNamesTheProjectVersionAndTheCommit) {
-    const ToolRun run = tool({"--version"});
-    EXPECT_EQ(run.status, cli::kExitOk);
+    std::ostringstream out, err;
+    const ToolRun run{cli::runTool({"--version"}, out, err), out.str(), err.str()};
+    EXPECT_EQ(run.status, cli::kExitOk) << run.err;
     const std::string pluginVersion = json(tool({"--json", "info"})).find("versionText")->asString();
     std::string version;
     for (char c : pluginVersion) version += c == '.' ? std::string("\\.") : std::string(1, c);
     EXPECT_THAT(run.out, ::testing::MatchesRegex("dtmhost " + version + "( \\(commit [0-9a-f]+(-modified)?\\))?\n"));
+}
+
+// --version is a whole command line: nothing may follow or precede it.
+TEST(CliHelp, VersionTakesNothingElse) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--version", "info"},
+                                                 std::vector<std::string>{"info", "--version"},
+                                                 std::vector<std::string>{"--version", "--json"},
+                                                 std::vector<std::string>{"--version", "--help"}}) {
+        std::ostringstream out, err;
+        EXPECT_EQ(cli::runTool(args, out, err), cli::kExitUsage) << args.back();
+        EXPECT_EQ(out.str(), "");
+        EXPECT_THAT(err.str(), HasSubstr("--version takes no subcommand, argument or other option"));
+    }
 }
 
 // Each subcommand's own usage: its options only, and an example.
@@ -47,6 +62,7 @@ TEST(CliHelp, EachSubcommandHasItsOwnUsage) {
         {"run", {"\n  --answer VALUE ", "\n  --for VARIABLE ", "\n  --zeros ", "\n  3  the method aborted"}, {"--registry"}},
         {"register", {"\n  --registry DIR ", "\n  --plugin PATH ", "\n  --json "}, {"--set", "--trace", "--zeros"}},
         {"catalogue", {"\n  --json "}, {"--set", "--trace"}},
+        {"help", {"usage: dtmhost help [SUBCOMMAND]\n", "\nEXAMPLE\n  dtmhost help run\n"}, {"--set", "--json", "  3  "}},
     };
     for (const Case& c : cases) {
         const ToolRun help = tool({"help", c.subcommand});
@@ -102,6 +118,35 @@ TEST(CliHelp, OptionsASubcommandDoesNotTakeAreRefused) {
         EXPECT_EQ(run.out, "") << c.message;
         EXPECT_THAT(run.err, HasSubstr(c.message));
     }
+}
+
+// An empty option and an empty setting are one thing: refused where they
+// apply, never taken as unset (an empty store folder would mean the user's own).
+TEST(CliHelp, EmptyOptionsAndSettingsAreRefusedAlike) {
+    struct Case {
+        const char* setting;  // set to "" for the run; null: none
+        std::vector<std::string> args;
+        int status;
+        const char* message;
+    };
+    const std::string plugin = DTM_PLUGIN_PATH;
+    const Case cases[] = {
+        {nullptr, {"--plugin", "", "info"}, cli::kExitUsage, "--plugin needs a path, got an empty value"},
+        {"DTM_PLUGIN", {"info"}, cli::kExitUsage, "the setting DTM_PLUGIN is empty: give it a value or leave it unset"},
+        {"DTM_PLUGIN", {"--plugin", plugin, "info"}, cli::kExitOk, ""},  // the option stands in for it
+        {nullptr, {"--plugin", plugin, "--registry", "", "register"}, cli::kExitUsage, "--registry needs a folder"},
+        {"DTM_REGISTRY_ROOT", {"--plugin", plugin, "register"}, cli::kExitUsage,
+         "the setting DTM_REGISTRY_ROOT is empty: give it a value or leave it unset"},
+        {"DTM_REGISTRY_ROOT", {"--plugin", plugin, "info"}, cli::kExitOk, ""},  // read only where it applies
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.setting != nullptr ? c.setting : "") + " " + c.args.front());
+        const ScopedSetting empty(c.setting != nullptr ? c.setting : "DTM_UNUSED_SETTING", "");
+        std::ostringstream out, err;
+        EXPECT_EQ(cli::runTool(c.args, out, err), c.status) << err.str();
+        EXPECT_THAT(err.str(), HasSubstr(c.message));
+    }
+    EXPECT_THAT(tool({"--help"}).out, HasSubstr("Set but empty, it is refused there"));
 }
 
 // ---------------------------------------------------------------------------

@@ -1,11 +1,14 @@
 // The JSON reference (docs/dtmhost-json.md) names every key the tool writes:
 // each subcommand's JSON, over every item, is read back and each key looked
-// up in that subcommand's section of it (or in the conventions above them).
+// up in that subcommand's section of it (or in the conventions above them);
+// where the section gives the key's kind, each value of it must be of that kind.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -44,6 +47,85 @@ std::string sectionFor(const std::string& reference, const std::string& subcomma
         at = next;
     }
     return text;
+}
+
+// One kind a key's value may have: "integer", "array of texts", "null"...
+struct Kind {
+    cli::Value::Type type;
+    std::optional<cli::Value::Type> elements;  // an array's, where the kind names them
+
+    bool fits(const cli::Value& value) const {
+        if (value.type() != type) return false;
+        if (!elements) return true;
+        return std::all_of(value.elements().begin(), value.elements().end(),
+                           [&](const cli::Value& element) { return element.type() == *elements; });
+    }
+};
+
+std::optional<Kind> kindNamed(const std::string& word) {
+    using Type = cli::Value::Type;
+    static const std::map<std::string, Kind> kKinds = {
+        {"integer", {Type::Int, std::nullopt}},          {"double", {Type::Double, std::nullopt}},
+        {"text", {Type::String, std::nullopt}},          {"bool", {Type::Bool, std::nullopt}},
+        {"object", {Type::Object, std::nullopt}},        {"value", {Type::Object, std::nullopt}},
+        {"null", {Type::Null, std::nullopt}},            {"array", {Type::Array, std::nullopt}},
+        {"array of integers", {Type::Array, Type::Int}}, {"array of texts", {Type::Array, Type::String}},
+    };
+    const auto found = kKinds.find(word);
+    if (found == kKinds.end()) return std::nullopt;
+    return found->second;
+}
+
+// The kinds a section's table rows give their keys ("| `a`, `b` | text or null | ..."); a
+// row with an empty kind cell gives none. A kind the test cannot read is reported.
+std::map<std::string, std::vector<Kind>> kindsIn(const std::string& section, std::vector<std::string>& unreadable) {
+    std::map<std::string, std::vector<Kind>> kinds;
+    std::istringstream lines(section);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("| `", 0) != 0) continue;
+        std::vector<std::string> cells;  // between the bars, blanks around them left out
+        for (std::size_t at = 1; at < line.size();) {
+            const std::size_t bar = std::min(line.find('|', at), line.size());
+            const std::size_t first = line.find_first_not_of(' ', at);
+            const std::size_t last = line.find_last_not_of(' ', bar - 1);
+            cells.push_back(first < bar && last != std::string::npos && last >= first ? line.substr(first, last - first + 1)
+                                                                                      : std::string());
+            at = bar + 1;
+        }
+        if (cells.size() < 2 || cells[1].empty()) continue;
+        const std::string& keys = cells[0];
+        const std::string& cell = cells[1];
+        std::vector<Kind> alternatives;
+        for (std::size_t start = 0; start != std::string::npos;) {
+            const std::size_t next = cell.find(" or ", start);
+            const std::string word = cell.substr(start, next == std::string::npos ? std::string::npos : next - start);
+            if (const std::optional<Kind> kind = kindNamed(word)) {
+                alternatives.push_back(*kind);
+            } else {
+                unreadable.push_back(word + " (in: " + line.substr(0, 60) + ")");
+            }
+            start = next == std::string::npos ? next : next + 4;
+        }
+        for (std::size_t at = keys.find('`'); at != std::string::npos; at = keys.find('`', keys.find('`', at + 1) + 1)) {
+            const std::string key = keys.substr(at + 1, keys.find('`', at + 1) - at - 1);
+            kinds[key].insert(kinds[key].end(), alternatives.begin(), alternatives.end());
+        }
+    }
+    return kinds;
+}
+
+// Values whose kind the section does not allow, as "key: value kind" lines.
+void checkKinds(const cli::Value& value, const std::map<std::string, std::vector<Kind>>& kinds,
+                std::set<std::string>& wrong) {
+    for (const auto& [key, child] : value.members()) {
+        const auto listed = kinds.find(key);
+        if (listed != kinds.end() &&
+            std::none_of(listed->second.begin(), listed->second.end(), [&](const Kind& kind) { return kind.fits(child); })) {
+            wrong.insert(key + ": value of type " + std::to_string(static_cast<int>(child.type())));
+        }
+        if (key != "values") checkKinds(child, kinds, wrong);
+    }
+    for (const cli::Value& element : value.elements()) checkKinds(element, kinds, wrong);
 }
 
 std::vector<std::string> allOf(const char* kind, bool withValidity = false) {
@@ -90,7 +172,10 @@ TEST(JsonReference, NamesEveryKeyTheToolWrites) {
     }
 
     std::vector<std::string> missing;
+    std::set<std::string> wrongKinds;
+    std::vector<std::string> unreadable;
     std::size_t keysSeen = 0;
+    std::size_t keysWithKind = 0;
     for (std::vector<std::string> args : runs) {
         args.insert(args.begin(), "--json");
         const ToolRun run = tool(args);
@@ -100,15 +185,26 @@ TEST(JsonReference, NamesEveryKeyTheToolWrites) {
         });
         ASSERT_TRUE(run.status == cli::kExitOk || run.status == cli::kExitAborted) << subcommand << ": " << run.err;
         std::set<std::string> keys;
-        collectKeys(clitest::parseJson(run.out), keys);
+        const cli::Value document = clitest::parseJson(run.out);
+        collectKeys(document, keys);
         keysSeen += keys.size();
         const std::string section = sectionFor(reference.str(), subcommand);
         for (const std::string& key : keys) {
             if (section.find("`" + key + "`") == std::string::npos) missing.push_back(key + " (" + subcommand + ")");
         }
+        const std::map<std::string, std::vector<Kind>> kinds = kindsIn(section, unreadable);
+        keysWithKind += static_cast<std::size_t>(std::count_if(keys.begin(), keys.end(), [&](const std::string& key) {
+            return kinds.count(key) > 0;
+        }));
+        std::set<std::string> wrong;
+        checkKinds(document, kinds, wrong);
+        for (const std::string& line : wrong) wrongKinds.insert(line + " (" + subcommand + ")");
     }
     EXPECT_THAT(missing, ::testing::IsEmpty()) << "keys the tool writes that docs/dtmhost-json.md does not name";
+    EXPECT_THAT(wrongKinds, ::testing::IsEmpty()) << "values of another kind than docs/dtmhost-json.md gives";
+    EXPECT_THAT(unreadable, ::testing::IsEmpty()) << "kinds in docs/dtmhost-json.md that are none of the known ones";
     EXPECT_GT(keysSeen, 100u);
+    EXPECT_GT(keysWithKind, keysSeen * 3 / 4) << "most keys have a kind to check";
 }
 
 }  // namespace

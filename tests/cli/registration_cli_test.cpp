@@ -15,6 +15,7 @@
 #include "cli/JsonReader.h"
 #include "cli/ToolRun.h"
 #include "host/cli/Cli.h"
+#include "host/cli/Text.h"
 
 namespace {
 
@@ -55,6 +56,48 @@ TEST(CliRegistry, AnEmptyStoreFolderIsRefused) {
         EXPECT_EQ(run.out, "");
         EXPECT_THAT(run.err, HasSubstr("--registry needs a folder, got an empty value"));
     }
+}
+
+// File names are shown as the system names them (UTF-8), never as device
+// texts, and a byte that is not UTF-8 as \xNN: the JSON stays UTF-8.
+TEST(CliRegistry, FileNamesAreShownAsTheSystemNamesThem) {
+    const TempFolder temp;
+    const fs::path folder = temp.path() / u8"café";
+    fs::create_directory(folder);
+    const fs::path plugin = folder / "p.so";
+    fs::copy_file(DTM_PLUGIN_PATH, plugin);
+    const std::string store = (temp.path() / "st\xFFore").string();
+    const std::string storeShown = temp.path().string() + "/st\\xFFore";
+
+    auto run = [&](std::vector<std::string> args) {
+        args.insert(args.begin(), {"--plugin", plugin.string()});
+        std::ostringstream out, err;
+        const int status = cli::runTool(args, out, err);
+        EXPECT_EQ(status, cli::kExitOk) << err.str();
+        EXPECT_EQ(cli::fileNameText(out.str()), out.str()) << "not UTF-8: " << out.str().substr(0, 300);
+        return out.str();
+    };
+    const cli::Value info = clitest::parseJson(run({"--json", "info"}));
+    EXPECT_EQ(info.find("modulePath")->asString(), plugin.string());
+    EXPECT_EQ(info.find("moduleBasePath")->asString(), (folder / "p").string());
+    const cli::Value registered = clitest::parseJson(run({"--json", "--registry", store, "register"}));
+    EXPECT_EQ(registered.find("store")->asString(), storeShown);
+    ASSERT_EQ(registered.find("devices")->elements().size(), 1u);
+    EXPECT_EQ(registered.find("devices")->elements()[0].find("values")->find("DLLPATH")->asString(), plugin.string());
+    EXPECT_THAT(run({"--registry", store, "unregister"}), HasSubstr("registry store: " + storeShown + "\n"));
+}
+
+// However long the store's path, the answer's line that names it is bounded
+// as a message is, and the failure keeps its reason.
+TEST(CliRegistry, ALongStorePathIsShownInPart) {
+    const std::string store = "/nowhere/" + std::string(100000, 's');
+    const ToolRun run = tool({"--registry", store, "register"});
+    EXPECT_EQ(run.status, cli::kExitFailure);
+    EXPECT_LT(run.out.size(), 2000u);
+    EXPECT_THAT(run.out, HasSubstr("registry store: /nowhere/sss"));
+    EXPECT_THAT(run.out, HasSubstr(" characters left out) ... sss"));
+    EXPECT_LT(run.err.size(), 3000u);
+    EXPECT_THAT(run.err, HasSubstr("sss: File name too long (error 206: ERROR_FILENAME_EXCED_RANGE)\n"));
 }
 
 TEST(CliRegistry, AStoreThatIsAFileIsNamedInTheFailure) {

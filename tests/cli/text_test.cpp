@@ -71,8 +71,13 @@ TEST(Json, QuotesEscapes) {
     EXPECT_EQ(cli::jsonQuote("plain"), "\"plain\"");
     EXPECT_EQ(cli::jsonQuote("a\"b\\c"), "\"a\\\"b\\\\c\"");
     EXPECT_EQ(cli::jsonQuote("line\nnext\ttab\r"), "\"line\\nnext\\ttab\\r\"");
-    EXPECT_EQ(cli::jsonQuote(bytes({0x01, 0x1F, 0x7F})), "\"\\u0001\\u001f" + bytes({0x7F}) + "\"");
+    EXPECT_EQ(cli::jsonQuote(bytes({0x01, 0x1F, 0x7F})), "\"\\u0001\\u001f\\u007f\"");
     EXPECT_EQ(cli::jsonQuote(u8"Größe"), std::string("\"") + u8"Größe" + "\"");
+    // C1 controls are escaped; bytes that are not UTF-8 become the text \xNN, so the document stays UTF-8.
+    EXPECT_EQ(cli::jsonQuote(u8"a\u009Bb\u0085"), "\"a\\u009bb\\u0085\"");
+    EXPECT_EQ(cli::jsonQuote("/tmp/\xFF" "caf\xE9/p.so"), "\"/tmp/\\\\xFFcaf\\\\xE9/p.so\"");
+    const cli::Value back = clitest::parseJson("[" + cli::jsonQuote("a\xFF\xC3") + "]");
+    EXPECT_EQ(back.elements().at(0).asString(), "a\\xFF\\xC3");
 }
 
 // Shortest and exact, and a whole number reads as the double it is.
@@ -153,12 +158,54 @@ TEST(Messages, ArgumentsArePrintableAndBounded) {
         {u8"Größe €", std::string::npos, u8"Größe €"},
         {"a\xFF" "b\xC3", std::string::npos, "a\\xFF" "b\\xC3"},        // a stray byte, a cut character
         {"\xC0\xAF", std::string::npos, "\\xC0\\xAF"},            // an overlong form
-        {"one\ntwo\x1B[2J\x7F", std::string::npos, "one\ntwo\\x1B[2J\\x7F"},  // no terminal control
+        {"one\ntwo\x1B[2J\x7F", std::string::npos, "one\\ntwo\\x1B[2J\\x7F"},  // one line, no terminal control
+        {"a\r\tb", std::string::npos, "a\\r\\tb"},
+        {u8"c1\u0085\u009B[0m", std::string::npos, "c1\\xC2\\x85\\xC2\\x9B[0m"},  // C1 controls, byte by byte
+        {u8"\u00A0\u00FF", std::string::npos, u8"\u00A0\u00FF"},                     // the next characters are not
         {std::string(200, 'x'), 5, "xxxxx... (200 bytes in all)"},
         {u8"ääääää", 3, u8"äää... (12 bytes in all)"},
         {"abc", 3, "abc"},
     };
     for (const Case& c : cases) EXPECT_EQ(cli::printable(c.text, c.limit), c.shown) << c.text;
+}
+
+// A line that is too long keeps its start and its end, where a message says why.
+TEST(Messages, LongLinesKeepTheirReason) {
+    const std::string line = "cannot open: /" + std::string(5000, 'x') + u8"é: File name too long";
+    const std::string shown = cli::boundedLine(line, 100);
+    EXPECT_EQ(shown.rfind("cannot open: /xxx", 0), 0u);
+    EXPECT_NE(shown.find(" characters left out) ... "), std::string::npos) << shown;
+    EXPECT_EQ(shown.substr(shown.size() - 22), u8"é: File name too long");
+    EXPECT_EQ(cli::boundedLine("short\nline", 100), "short\\nline");
+    EXPECT_EQ(cli::boundedLine(std::string(100, 'y'), 100), std::string(100, 'y'));
+}
+
+TEST(FileNames, AreShownAsTheSystemNamesThem) {
+    EXPECT_EQ(cli::fileNameText(u8"/tmp/café/p.so"), u8"/tmp/café/p.so");
+    EXPECT_EQ(cli::fileNameText("/tmp/caf\xE9/\xFF.so"), "/tmp/caf\\xE9/\\xFF.so");
+}
+
+// Output for people passes every character on but the terminal controls,
+// also when a C1 control is split between two writes.
+TEST(TerminalOutput, ControlsAreEscapedLineBreaksAndTabsKept) {
+    std::ostringstream sink;
+    {
+        cli::TerminalSafeBuffer buffer(sink);
+        std::ostream out(&buffer);
+        out << "a\x1B[31mb\n\tc\x7F" << u8"é€" << "\xC2";
+        out << "\x9B" << "2J" << '\x07' << "\xC2";
+    }
+    EXPECT_EQ(sink.str(), "a\\x1B[31mb\n\tc\\x7F" + std::string(u8"é€") + "\\xC2\\x9B2J\\x07\xC2");
+}
+
+// Every finite double reads as a double: a decimal point or an exponent.
+TEST(Json, EveryDoubleHasAPointOrAnExponent) {
+    for (double value : {0.0, 1.0, 1e15, 1e16, 1e17, 9007199254740994.0, 1152921504606846976.0, 1e21, 1e22,
+                         double(FLT_MAX), DBL_MAX, 1e-40, 123.0, -5e20}) {
+        const std::string text = cli::formatDouble(value);
+        EXPECT_NE(text.find_first_of(".e"), std::string::npos) << text;
+        EXPECT_EQ(std::strtod(text.c_str(), nullptr), value) << text;
+    }
 }
 
 TEST(TextWriter, NestsAndJoins) {

@@ -114,7 +114,7 @@ TEST(SyncAndRevisionMethods, Statements) {
          ID_method_float_sync_trans2_sensor_zero_point_trans2_zero_point,
          values({{ID_trans2_zero_point, 2.0f}}),
          false,
-         {call("getFloatValue", "trans2_zero_point", "2"), call("putFloatValue", "trans2_sensor_zero_point", "2"),
+         {call("getFloatValue", "trans2_zero_point", "2.0"), call("putFloatValue", "trans2_sensor_zero_point", "2.0"),
           end()}},
         {"channel 2 sensor zero point into zero point",
          ID_method_float_sync_trans2_zero_point_trans2_sensor_zero_point,
@@ -354,10 +354,10 @@ Trace copiedBlock(int n, const std::string& unitSource) {
     const std::string prefix = "func" + std::to_string(n) + "_AI_";
     return {getInt(unitSource, 0),
             putInt(prefix + "out_unit", 0),
-            call("getFloatValue", prefix + "pv_lower_range_value", "0"),
-            call("putFloatValue", prefix + "out_lower_range_value", "0"),
-            call("getFloatValue", prefix + "pv_upper_range_value", "0"),
-            call("putFloatValue", prefix + "out_upper_range_value", "0")};
+            call("getFloatValue", prefix + "pv_lower_range_value", "0.0"),
+            call("putFloatValue", prefix + "out_lower_range_value", "0.0"),
+            call("getFloatValue", prefix + "pv_upper_range_value", "0.0"),
+            call("putFloatValue", prefix + "out_upper_range_value", "0.0")};
 }
 
 Trace readBack(int n) {

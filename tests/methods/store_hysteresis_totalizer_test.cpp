@@ -151,14 +151,14 @@ TEST(AlarmHysteresisMethods, Statements) {
     auto limits = [](float hi, float lo, float hyst) {
         return values({{ID_func1_AI_hi_hi_lim, hi}, {ID_func1_AI_lo_lo_lim, lo}, {ID_func1_AI_alarm_hys, hyst}});
     };
-    const Trace reads = {getFloat("func1_AI_hi_hi_lim", "100"), getFloat("func1_AI_lo_lo_lim", "0"),
-                         getFloat("func1_AI_alarm_hys", "100")};
-    const Trace replaced = {call("putFloatValue", "func1_AI_alarm_hys", "5"),
+    const Trace reads = {getFloat("func1_AI_hi_hi_lim", "100.0"), getFloat("func1_AI_lo_lo_lim", "0.0"),
+                         getFloat("func1_AI_alarm_hys", "100.0")};
+    const Trace replaced = {call("putFloatValue", "func1_AI_alarm_hys", "5.0"),
                             variableId("func1_AI_alarm_hys", 1057),
                             checked(),
                             variableId("func1_AI_out_unit", 1087),
                             checked(),
-                            "setLocals(hi_hi_lim=100, lo_lo_lim=0, hyst=100, hyst_new=5, fDiff=100, var_id=address)",
+                            "setLocals(hi_hi_lim=100.0, lo_lo_lim=0.0, hyst=100.0, hyst_new=5.0, fDiff=100.0, var_id=address)",
                             call("displayPrompt", kHysteresisText),
                             checked(),
                             end()};
@@ -167,8 +167,8 @@ TEST(AlarmHysteresisMethods, Statements) {
          ID_method_check_func1_AI_alarm_hys,
          limits(100, 0, 2),
          false,
-         {getFloat("func1_AI_hi_hi_lim", "100"), getFloat("func1_AI_lo_lo_lim", "0"),
-          getFloat("func1_AI_alarm_hys", "2"), end()}},
+         {getFloat("func1_AI_hi_hi_lim", "100.0"), getFloat("func1_AI_lo_lo_lim", "0.0"),
+          getFloat("func1_AI_alarm_hys", "2.0"), end()}},
         {"hysteresis equal to the span", ID_method_check_func1_AI_alarm_hys, limits(100, 0, 100), false,
          concat({reads, replaced})},
         {"unit identifier fails: already replaced, no message", ID_method_check_func1_AI_alarm_hys,
@@ -178,7 +178,7 @@ TEST(AlarmHysteresisMethods, Statements) {
          },
          false,
          concat({reads,
-                 {call("putFloatValue", "func1_AI_alarm_hys", "5"), variableId("func1_AI_alarm_hys", 1057), checked(),
+                 {call("putFloatValue", "func1_AI_alarm_hys", "5.0"), variableId("func1_AI_alarm_hys", 1057), checked(),
                   variableId("func1_AI_out_unit", 1087, true)},
                  abortedHere()})},
     });

@@ -117,6 +117,11 @@ std::optional<CDDCommonVariant> parseEntry(enumDDVariableType type, int32_t size
 // same value (as the same 4-byte float where `single`), a whole number below
 // 2^53 in plain digits with ".0" ("300.0", not "3e+02" or "300").
 std::string numberText(double value, bool single = false);
+// A value as a trace shows it: a text quoted, its quotes and backslashes
+// escaped with a backslash, its control characters as \n, \r, \t or \xNN, so
+// that a call stays on one line; a float as numberText() writes it (as a
+// 4-byte float where the value is one).
+std::string traceValue(const CDDCommonVariant& value);
 // A value as a variable of this type and size holds it: a float as a double
 // (rounded to a 4-byte float unless the size says 8), a text as text, every
 // other type as an integer.
