@@ -22,9 +22,8 @@ class PluginModule {
 public:
     // `path` is a path: a bare name is a file in the current folder. Throws
     // LoadError when the file cannot be loaded, is no regular file, is for
-    // another machine, is damaged (a segment beyond its end, a dynamic
-    // section outside its segments: checked before loading) or an export is
-    // missing.
+    // another machine, is damaged as far as a look at its headers and its
+    // dynamic section tells (checked before loading) or an export is missing.
     explicit PluginModule(const std::string& path);
     ~PluginModule();
     PluginModule(const PluginModule&) = delete;
