@@ -1111,6 +1111,7 @@ int dispatch(const Options& options, std::ostream& out, std::ostream& err) {
     const EnvironmentOverride registryRoot("DTM_REGISTRY_ROOT", options.registry);
     const std::string path = options.plugin.value_or(host::PluginModule::defaultPath());
     Context context{options, out, err};
+    host::tryLoadInChild(path);  // a damaged file ends the trial's child, not the tool
     if (command.needsDefinitions) {
         // Only a trace reads the call log.
         host::Session session(path, true, options.trace);

@@ -5,17 +5,26 @@
 #include <elf.h>
 #include <fcntl.h>
 #include <link.h>
+#include <poll.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <optional>
+#include <thread>
 #include <vector>
 
 namespace host {
@@ -235,8 +244,8 @@ void checkDynamicEntries(const std::string& path, const std::vector<ElfW(Dyn)>& 
 // that such a file is refused as one that cannot be opened, and with a
 // message that says what is wrong; so are a file that is no regular file (a
 // named pipe would block the loader for ever) and a library for another
-// machine. (A file that is replaced between the check and the loading is not
-// guarded against.)
+// machine. What these checks cannot see (relocations, hash tables, code) the
+// trial load in a child process meets.
 void checkLoadable(const std::string& path) {
     struct stat status {};
     // What cannot be found dlopen refuses with its own reason.
@@ -332,7 +341,211 @@ void checkLoadable(const std::string& path) {
     }
 }
 
+// ---------------------------------------------------------------------------
+// The trial load in a child process
+
+// An unnamed file for what the child writes to standard error: a pipe that
+// nobody reads while the parent waits could fill and stop the child. -1 when
+// no temporary folder takes one (the child's words are then lost).
+int unnamedTemporaryFile() {
+    const char* configured = std::getenv("TMPDIR");
+    for (const std::string& folder : {std::string(configured != nullptr ? configured : ""), std::string("/tmp")}) {
+        if (folder.empty()) continue;
+        std::string name = folder + "/dtmhost-load-XXXXXX";
+        const int descriptor = mkstemp(name.data());
+        if (descriptor < 0) continue;
+        unlink(name.c_str());
+        fcntl(descriptor, F_SETFD, FD_CLOEXEC);
+        return descriptor;
+    }
+    return -1;
+}
+
+// A byte the child sets once it has loaded, looked up and unloaded the
+// library: an exit of the library's own before that (exit(0) in a
+// constructor) is then not taken for a trial that went well.
+class SharedFlag {
+public:
+    SharedFlag() : page_(mmap(nullptr, 1, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) {}
+    ~SharedFlag() {
+        if (page_ != MAP_FAILED) munmap(page_, 1);
+    }
+    SharedFlag(const SharedFlag&) = delete;
+    SharedFlag& operator=(const SharedFlag&) = delete;
+    void set() {
+        if (page_ != MAP_FAILED) *static_cast<volatile char*>(page_) = 1;
+    }
+    // Without the shared page nothing can be told: taken as set.
+    bool isSet() const { return page_ == MAP_FAILED || *static_cast<volatile char*>(page_) != 0; }
+
+private:
+    void* page_;
+};
+
+std::string signalText(int number) {
+    static const std::pair<int, const char*> kNames[] = {
+        {SIGSEGV, "SIGSEGV"}, {SIGBUS, "SIGBUS"},   {SIGILL, "SIGILL"},   {SIGFPE, "SIGFPE"},
+        {SIGABRT, "SIGABRT"}, {SIGTRAP, "SIGTRAP"}, {SIGSYS, "SIGSYS"},   {SIGKILL, "SIGKILL"},
+        {SIGTERM, "SIGTERM"}, {SIGINT, "SIGINT"},   {SIGHUP, "SIGHUP"},   {SIGQUIT, "SIGQUIT"},
+        {SIGPIPE, "SIGPIPE"}, {SIGXCPU, "SIGXCPU"}, {SIGXFSZ, "SIGXFSZ"}, {SIGUSR1, "SIGUSR1"},
+        {SIGUSR2, "SIGUSR2"},
+    };
+    for (const auto& [signal, name] : kNames) {
+        if (signal == number) return "signal " + std::to_string(number) + ", " + name;
+    }
+    return "signal " + std::to_string(number);
+}
+
+// The first lines the child wrote to standard error (the loader's own
+// message among them), each cut short.
+std::string firstLines(int descriptor) {
+    constexpr std::size_t kLines = 3;
+    constexpr std::size_t kLineBytes = 300;
+    if (descriptor < 0) return {};
+    char buffer[2048];
+    const ssize_t got = pread(descriptor, buffer, sizeof buffer, 0);
+    if (got <= 0) return {};
+    const std::string text(buffer, static_cast<std::size_t>(got));
+    std::string lines;
+    std::size_t taken = 0;
+    for (std::size_t start = 0; start < text.size() && taken < kLines;) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        std::string line = text.substr(start, end - start);
+        start = end + 1;
+        while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) line.pop_back();
+        if (line.empty()) continue;
+        if (line.size() > kLineBytes) line = line.substr(0, kLineBytes) + "...";
+        lines += (taken++ == 0 ? "" : "\n  ") + line;
+    }
+    return lines;
+}
+
+// The child: loads the library as PluginModule does, looks up the exports
+// (dlsym walks the hash tables), unloads it (its destructors run) and ends
+// without running the program's own exit handlers.
+[[noreturn]] void loadInChild(const char* file, int errors, unsigned seconds, SharedFlag& finished) {
+    // A crash must reach the parent as the signal it is: a handler the
+    // program holds (a sanitizer's among them) would make it an exit of its
+    // own. The alarm too must end the child, whatever the program did with it.
+    for (const int number : {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT, SIGTRAP, SIGSYS, SIGALRM}) {
+        std::signal(number, SIG_DFL);
+    }
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    if (nowhere >= 0) {
+        dup2(nowhere, STDOUT_FILENO);
+    } else {
+        close(STDOUT_FILENO);
+    }
+    if (errors >= 0) dup2(errors, STDERR_FILENO);
+    alarm(seconds);
+    void* handle = dlopen(file, RTLD_NOW | RTLD_LOCAL);
+    // A library dlopen refuses cleanly is the parent's own dlopen to report.
+    if (handle != nullptr) {
+        for (const char* name : kExportNames) dlsym(handle, name);
+        dlclose(handle);
+    }
+    finished.set();
+    _exit(0);
+}
+
+enum class Waited { Ended, Killed, Unknown };
+
+// Waits for the child to end. One that outlives its alarm by more than a
+// moment (its code blocked or caught the signal) is killed.
+Waited awaitChild(pid_t child, unsigned seconds, int& status) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(seconds + 2);
+    // A descriptor that turns readable when the child ends, where the system
+    // has them; else the child is looked at with growing pauses.
+#ifdef SYS_pidfd_open
+    const Descriptor ended(static_cast<int>(syscall(SYS_pidfd_open, child, 0)));
+#else
+    const Descriptor ended(-1);
+#endif
+    std::chrono::milliseconds pause(1);
+    for (;;) {
+        const pid_t done = waitpid(child, &status, WNOHANG);
+        if (done == child) return Waited::Ended;
+        // A program that has SIGCHLD ignored learns nothing of its children.
+        if (done < 0 && errno != EINTR) return Waited::Unknown;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0) {
+            kill(child, SIGKILL);
+            while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+            }
+            return Waited::Killed;
+        }
+        if (ended.get() >= 0) {
+            pollfd end{ended.get(), POLLIN, 0};
+            poll(&end, 1, static_cast<int>(left.count()) + 1);
+        } else {
+            std::this_thread::sleep_for(std::min(pause, left));
+            pause = std::min(pause * 2, std::chrono::milliseconds(20));
+        }
+    }
+}
+
+// A file as the system names it: a file replaced since has another inode, a
+// file rewritten in place other times.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
+
+    bool operator==(const FileIdentity& other) const {
+        return device == other.device && inode == other.inode && size == other.size &&
+               modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec &&
+               changed.tv_sec == other.changed.tv_sec && changed.tv_nsec == other.changed.tv_nsec;
+    }
+};
+
+std::optional<FileIdentity> identityOf(const std::string& file) {
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0) return std::nullopt;
+    return FileIdentity{status.st_dev, status.st_ino, status.st_size, status.st_mtim, status.st_ctim};
+}
+
+// The file the last trial loaded cleanly. A host that opens the same
+// unchanged file again and again (a long-lived host, the tests) waits for
+// one trial, not one per opening: under a sanitizer a trial of the plug-in
+// takes a tenth of a second.
+std::optional<FileIdentity> lastLoadedCleanly;
+
 }  // namespace
+
+void tryLoadInChild(const std::string& path, unsigned seconds) {
+    const std::string file = pluginFile(path);
+    checkLoadable(file);
+    const std::optional<FileIdentity> identity = identityOf(file);
+    if (identity && identity == lastLoadedCleanly) return;
+    seconds = std::max(seconds, 1u);  // alarm(0) sets none
+    const Descriptor errors(unnamedTemporaryFile());
+    SharedFlag finished;
+    const pid_t child = fork();
+    // Without a child the load goes ahead unguarded, as it would without the trial.
+    if (child < 0) return;
+    if (child == 0) loadInChild(file.c_str(), errors.get(), seconds, finished);
+    int status = 0;
+    const Waited waited = awaitChild(child, seconds, status);
+    if (waited == Waited::Unknown) return;
+    const std::string damaged = "the plug-in file is damaged: ";
+    if (waited == Waited::Killed || (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM)) {
+        refuse(file, damaged + "it did not finish loading within " + std::to_string(seconds) +
+                         (seconds == 1 ? " second" : " seconds"));
+    }
+    if (WIFSIGNALED(status)) refuse(file, damaged + "it crashed while loading (" + signalText(WTERMSIG(status)) + ")");
+    if (WIFEXITED(status) && (WEXITSTATUS(status) != 0 || !finished.isSet())) {
+        const std::string said = firstLines(errors.get());
+        refuse(file, damaged + "loading it ended the program with exit status " + std::to_string(WEXITSTATUS(status)) +
+                         (said.empty() ? "" : ": " + said));
+    }
+    lastLoadedCleanly = identity;
+}
 
 PluginModule::PluginModule(const std::string& path) : path_(path) {
     const std::string file = pluginFile(path);

@@ -183,14 +183,16 @@ TEST(ProgramPlugin, DamagedFilesCannotBeOpenedAndDoNotCrash) {
 // the loader trusts the file, end the tool with a message and exit status 1,
 // never by a signal. The checks before loading name what they see (the first
 // cases passed them once, each by a different way round, and then crashed in
-// the loader).
+// the loader); what no check sees, the trial load in a child process meets.
 TEST(ProgramPlugin, DamagedLibrariesEndInAMessageNeverInASignal) {
     ASSERT_EQ(sizeof(void*), 8u) << "the damaged copies assume a 64-bit ELF file";
     const TempFolder folder;
     const ElfImage stub(DTM_STUB_PLUGIN_PATH);
     constexpr uint64_t kNowhere = 0x7FFF00000000;      // an address no segment maps
+    constexpr uint64_t kNoAddress = 0x4141414141414141;  // not even a canonical address
     const auto badStringTable = [](ElfImage& elf) { elf.put(elf.dynamicEntryAt(DT_STRTAB) + 8, kNowhere); };
     const std::string stringTableOutside = "damaged file: its dynamic section places DT_STRTAB outside its segments";
+    const std::string crashed = "the plug-in file is damaged: it crashed while loading (signal 11, SIGSEGV)";
     const std::string segmentsOverlap = "damaged file: its loadable segments overlap or are out of order (one at 0x";
     struct Case {
         const char* name;
@@ -224,6 +226,30 @@ TEST(ProgramPlugin, DamagedLibrariesEndInAMessageNeverInASignal) {
              elf.put(header, load);
          },
          stringTableOutside},
+        {"relocation-nowhere.so",
+         [&](ElfImage& elf) {
+             elf.put(elf.offsetOf(elf.dynamic(DT_RELA)) + offsetof(Elf64_Rela, r_offset), kNoAddress);
+         },
+         crashed},
+        {"constructor-nowhere.so",
+         [&](ElfImage& elf) {
+             elf.put(elf.relocationAt(elf.dynamic(DT_INIT_ARRAY)) + offsetof(Elf64_Rela, r_addend), kNoAddress);
+         },
+         crashed},
+        {"destructor-nowhere.so",
+         [&](ElfImage& elf) {
+             elf.put(elf.relocationAt(elf.dynamic(DT_FINI_ARRAY)) + offsetof(Elf64_Rela, r_addend), kNoAddress);
+         },
+         crashed},
+        // Versions needed from a library the file does not need: the loader
+        // stops at an assertion of its own and exits.
+        {"versions-of-no-library.so",
+         [&](ElfImage& elf) {
+             elf.put(elf.offsetOf(elf.dynamic(DT_VERNEED)) + offsetof(Elf64_Verneed, vn_file),
+                     static_cast<uint32_t>(elf.stringOffset("DllRegisterServer")));
+         },
+         "the plug-in file is damaged: loading it ended the program with exit status 127: "
+         "Inconsistency detected by ld.so: "},
         {"needed-name-beyond-strings.so",
          [&](ElfImage& elf) { elf.put(elf.dynamicEntryAt(DT_NEEDED) + 8, uint64_t{0x7FFF0000}); },
          "damaged file: its dynamic section names DT_NEEDED at string offset 2147418112, beyond its string "

@@ -46,6 +46,21 @@ private:
     void* handle_ = nullptr;
 };
 
+// Loading a library runs its code, and the loader trusts much that no host
+// can check (relocations, hash tables, constructors): a damaged file can end
+// the program by a signal inside dlopen, dlsym or dlclose, or by the loader's
+// own exit. This checks the file as PluginModule does and then loads it once
+// in a short-lived child process (fork without exec) as PluginModule will:
+// dlopen, the exports looked up, dlclose. A child that dies by a signal,
+// exits before it is done or has not finished after `seconds` is thrown as a
+// LoadError saying so; a file that dlopen merely refuses passes, for
+// PluginModule to report. `path` as PluginModule takes it. The same file,
+// unchanged since its last clean trial, is not tried again.
+// Call it only while the program runs one thread: the child has that thread
+// alone, and a lock another thread held (the heap's, the loader's) would stay
+// taken in it for ever.
+void tryLoadInChild(const std::string& path, unsigned seconds = 30);
+
 // For a host program, called once at its start: memory that one request
 // frees is kept for the next. Left alone, the C library hands the top of its
 // heap back to the system whenever 128 KiB lie free there, and a host asking
