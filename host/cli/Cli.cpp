@@ -1144,6 +1144,7 @@ int dispatch(const Options& options, std::ostream& out, std::ostream& err) {
     std::ostream safeOut(&safeBuffer);
     safeOut.exceptions(out.exceptions());
     Context context{options, options.json ? out : safeOut, err};
+    host::tryLoadInChild(path);  // a damaged file ends the trial's child, not the tool
     if (command.needsDefinitions) {
         // Only a trace reads the call log.
         host::Session session(path, true, options.trace);

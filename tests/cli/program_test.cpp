@@ -13,12 +13,14 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstddef>
 #include <cstdio>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -26,6 +28,7 @@
 
 #include "cli/TempFolder.h"
 #include "host/cli/Cli.h"
+#include "support/ElfImage.h"
 
 namespace {
 
@@ -174,6 +177,138 @@ TEST(ProgramPlugin, DamagedFilesCannotBeOpenedAndDoNotCrash) {
         EXPECT_THAT(outcome.err, HasSubstr("dtmhost: cannot open the plug-in: " + path + ": ")) << c.name;
         EXPECT_THAT(outcome.err, HasSubstr(c.reason)) << c.name;
     }
+}
+
+// Copies of a small library the build leaves for the test, each damaged where
+// the loader trusts the file, end the tool with a message and exit status 1,
+// never by a signal. The checks before loading name what they see (the first
+// cases passed them once, each by a different way round, and then crashed in
+// the loader); what no check sees, the trial load in a child process meets.
+TEST(ProgramPlugin, DamagedLibrariesEndInAMessageNeverInASignal) {
+    ASSERT_EQ(sizeof(void*), 8u) << "the damaged copies assume a 64-bit ELF file";
+    const TempFolder folder;
+    const ElfImage stub(DTM_STUB_PLUGIN_PATH);
+    constexpr uint64_t kNowhere = 0x7FFF00000000;      // an address no segment maps
+    constexpr uint64_t kNoAddress = 0x4141414141414141;  // not even a canonical address
+    const auto badStringTable = [](ElfImage& elf) { elf.put(elf.dynamicEntryAt(DT_STRTAB) + 8, kNowhere); };
+    const std::string stringTableOutside = "damaged file: its dynamic section places DT_STRTAB outside its segments";
+    const std::string crashed = "the plug-in file is damaged: it crashed while loading (signal 11, SIGSEGV)";
+    const std::string segmentsOverlap = "damaged file: its loadable segments overlap or are out of order (one at 0x";
+    struct Case {
+        const char* name;
+        std::function<void(ElfImage&)> damage;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"dynamic-one-entry.so",
+         [&](ElfImage& elf) {
+             badStringTable(elf);
+             elf.put(elf.segmentAt(PT_DYNAMIC) + offsetof(Elf64_Phdr, p_filesz), uint64_t{16});
+         },
+         stringTableOutside},
+        {"dynamic-offset-at-zeros.so",
+         [&](ElfImage& elf) {
+             badStringTable(elf);
+             const uint64_t zeros = elf.append(std::string(4096, '\0'), 8);
+             elf.put(elf.segmentAt(PT_DYNAMIC) + offsetof(Elf64_Phdr, p_offset), zeros);
+         },
+         stringTableOutside},
+        // The segment that maps the dynamic section takes its bytes from a
+        // damaged copy; PT_DYNAMIC's offset still names the intact original.
+        {"segment-repointed.so",
+         [&](ElfImage& elf) {
+             const std::size_t header = elf.loadSegmentAt(elf.segment(PT_DYNAMIC).p_vaddr);
+             auto load = elf.get<Elf64_Phdr>(header);
+             ElfImage copy = elf;
+             badStringTable(copy);
+             load.p_offset = elf.append(copy.bytes.substr(load.p_offset, load.p_filesz), load.p_align,
+                                        load.p_offset % load.p_align);
+             elf.put(header, load);
+         },
+         stringTableOutside},
+        {"relocation-nowhere.so",
+         [&](ElfImage& elf) {
+             elf.put(elf.offsetOf(elf.dynamic(DT_RELA)) + offsetof(Elf64_Rela, r_offset), kNoAddress);
+         },
+         crashed},
+        {"constructor-nowhere.so",
+         [&](ElfImage& elf) {
+             elf.put(elf.relocationAt(elf.dynamic(DT_INIT_ARRAY)) + offsetof(Elf64_Rela, r_addend), kNoAddress);
+         },
+         crashed},
+        {"destructor-nowhere.so",
+         [&](ElfImage& elf) {
+             elf.put(elf.relocationAt(elf.dynamic(DT_FINI_ARRAY)) + offsetof(Elf64_Rela, r_addend), kNoAddress);
+         },
+         crashed},
+        // Versions needed from a library the file does not need: the loader
+        // stops at an assertion of its own and exits.
+        {"versions-of-no-library.so",
+         [&](ElfImage& elf) {
+             elf.put(elf.offsetOf(elf.dynamic(DT_VERNEED)) + offsetof(Elf64_Verneed, vn_file),
+                     static_cast<uint32_t>(elf.stringOffset("DllRegisterServer")));
+         },
+         "the plug-in file is damaged: loading it ended the program with exit status 127: "
+         "Inconsistency detected by ld.so: "},
+        {"needed-name-beyond-strings.so",
+         [&](ElfImage& elf) { elf.put(elf.dynamicEntryAt(DT_NEEDED) + 8, uint64_t{0x7FFF0000}); },
+         "damaged file: its dynamic section names DT_NEEDED at string offset 2147418112, beyond its string "
+         "table of "},
+        {"no-hash-table.so",
+         [&](ElfImage& elf) { elf.put(elf.dynamicEntryAt(DT_GNU_HASH), int64_t{DT_DEBUG}); },
+         "damaged file: its dynamic section names no hash table (DT_HASH or DT_GNU_HASH)"},
+        {"segments-out-of-order.so",
+         [&](ElfImage& elf) {
+             const std::size_t second = elf.segmentAt(PT_LOAD, 1);
+             const std::size_t third = elf.segmentAt(PT_LOAD, 2);
+             const auto load = elf.get<Elf64_Phdr>(second);
+             elf.put(second, elf.get<Elf64_Phdr>(third));
+             elf.put(third, load);
+         },
+         segmentsOverlap},
+        {"segments-overlapping.so",
+         [&](ElfImage& elf) {
+             const std::size_t second = elf.segmentAt(PT_LOAD, 1);
+             elf.put(second + offsetof(Elf64_Phdr, p_memsz),
+                     elf.segment(PT_LOAD, 2).p_vaddr - elf.segment(PT_LOAD, 1).p_vaddr + 1);
+         },
+         segmentsOverlap},
+        {"segment-more-file-than-memory.so",
+         [&](ElfImage& elf) {
+             const std::size_t first = elf.segmentAt(PT_LOAD, 0);
+             elf.put(first + offsetof(Elf64_Phdr, p_memsz), elf.segment(PT_LOAD, 0).p_filesz - 1);
+         },
+         "damaged file: a loadable segment takes "},
+        // This machine's library with only its byte-order flag wrong.
+        {"big-endian-flag.so", [&](ElfImage& elf) { elf.bytes[EI_DATA] = ELFDATA2MSB; },
+         "not a shared library for this machine: big-endian, not this machine's little-endian byte order"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ElfImage elf = stub;
+        c.damage(elf);
+        const std::string path = folder.file(c.name, elf.bytes);
+        const Outcome outcome = runProgram({"--plugin", path, "info"});
+        EXPECT_EQ(outcome.signal, 0) << describe(outcome).substr(0, 400);
+        EXPECT_EQ(outcome.exitStatus, cli::kExitFailure) << describe(outcome).substr(0, 400);
+        EXPECT_THAT(outcome.err, HasSubstr("dtmhost: cannot open the plug-in: " + path + ": " + c.reason))
+            << outcome.err.substr(0, 400);
+        EXPECT_LT(outcome.err.size(), 2000u);
+    }
+
+    // The library intact passes the checks and the trial: what stops the tool
+    // is only that it answers nothing.
+    const Outcome intact = runProgram({"--plugin", folder.file("intact.so", stub.bytes), "info"});
+    EXPECT_EQ(intact.exitStatus, cli::kExitFailure) << describe(intact);
+    EXPECT_EQ(intact.err, "dtmhost: the plug-in gave no device-information object\n");
+
+    // Without the plug-in's exports, the message names the file once.
+    ElfImage renamed = stub;
+    renamed.bytes[renamed.offsetOf(renamed.dynamic(DT_STRTAB)) + renamed.stringOffset("DllRegisterServer")] = 'X';
+    folder.file("no-exports.so", renamed.bytes);
+    const Outcome noExports = runProgram({"--plugin", "no-exports.so", "info"}, -1, folder.path());
+    EXPECT_EQ(noExports.exitStatus, cli::kExitFailure) << describe(noExports);
+    EXPECT_EQ(noExports.err, "dtmhost: cannot open the plug-in: no-exports.so: missing export DllRegisterServer\n");
 }
 
 // Plug-in files and arguments the tool must refuse with a message and its

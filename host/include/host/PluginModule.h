@@ -22,9 +22,8 @@ class PluginModule {
 public:
     // `path` is a path: a bare name is a file in the current folder. Throws
     // LoadError when the file cannot be loaded, is no regular file, is for
-    // another machine, is damaged (a segment beyond its end, a dynamic
-    // section outside its segments: checked before loading) or an export is
-    // missing.
+    // another machine, is damaged as far as a look at its headers and its
+    // dynamic section tells (checked before loading) or an export is missing.
     explicit PluginModule(const std::string& path);
     ~PluginModule();
     PluginModule(const PluginModule&) = delete;
@@ -46,6 +45,21 @@ private:
     std::string path_;
     void* handle_ = nullptr;
 };
+
+// Loading a library runs its code, and the loader trusts much that no host
+// can check (relocations, hash tables, constructors): a damaged file can end
+// the program by a signal inside dlopen, dlsym or dlclose, or by the loader's
+// own exit. This checks the file as PluginModule does and then loads it once
+// in a short-lived child process (fork without exec) as PluginModule will:
+// dlopen, the exports looked up, dlclose. A child that dies by a signal,
+// exits before it is done or has not finished after `seconds` is thrown as a
+// LoadError saying so; a file that dlopen merely refuses passes, for
+// PluginModule to report. `path` as PluginModule takes it. The same file,
+// unchanged since its last clean trial, is not tried again.
+// Call it only while the program runs one thread: the child has that thread
+// alone, and a lock another thread held (the heap's, the loader's) would stay
+// taken in it for ever.
+void tryLoadInChild(const std::string& path, unsigned seconds = 30);
 
 // For a host program, called once at its start: memory that one request
 // frees is kept for the next. Left alone, the C library hands the top of its

@@ -1,0 +1,33 @@
+// A plug-in in shape only, for the tests that damage a library's bytes: the
+// five exports answer nothing, and a constructor and a destructor give the
+// loader an init and a fini array to run, so that damage there is reached.
+#include <unistd.h>
+
+#include "dtm/Exports.h"
+
+namespace {
+
+volatile int loads = 0;
+
+__attribute__((constructor)) void loaded() { loads = loads + 1; }
+__attribute__((destructor)) void unloaded() { loads = loads - 1; }
+
+}  // namespace
+
+extern "C" {
+
+int32_t DllRegisterServer() { return 0; }
+int32_t DllUnregisterServer() { return 0; }
+void GetAttributeCalcDataCategory(const uint16_t** table, uint32_t* count) {
+    *table = nullptr;
+    *count = 0;
+}
+IAttributeCalculation* GetAttributeCalculation() { return nullptr; }
+IDeviceInformation* GetInformation() { return nullptr; }
+
+// Never called by the library itself: a test points a constructor entry here
+// to have a load that does not finish.
+__attribute__((visibility("default"))) void dtm_stub_wait_forever() {
+    for (;;) pause();
+}
+}
