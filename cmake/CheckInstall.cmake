@@ -1,8 +1,11 @@
 # Installs the build into a fresh prefix and runs the installed dtmhost from
 # there: it must open the installed plug-in with the installed runtime
 # library, not those of the build tree, and the headers must be in place.
-# Run with -DBUILD=<build dir> -DPREFIX=<folder to install into> and the
-# install folders -DBINDIR=, -DLIBDIR=, -DINCLUDEDIR= (relative to the prefix).
+# No installed binary may search the current folder for libraries.
+# Run with -DBUILD=<build dir> -DPREFIX=<folder to install into>, the install
+# folders -DBINDIR=, -DLIBDIR=, -DINCLUDEDIR= (relative to the prefix) and
+# [-DREADELF=].
+include(${CMAKE_CURRENT_LIST_DIR}/RunPaths.cmake)
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
   RESULT_VARIABLE failed OUTPUT_VARIABLE log ERROR_VARIABLE log)
@@ -36,5 +39,15 @@ foreach(binary ${PREFIX}/${BINDIR}/dtmhost ${plugin})
     message(FATAL_ERROR "${binary} does not take the installed runtime library: ${found}")
   endif()
 endforeach()
+# Every ELF file installed, whatever its folder.
+file(GLOB_RECURSE installed_files ${PREFIX}/*)
+set(binaries "")
+foreach(file ${installed_files})
+  file(READ ${file} magic LIMIT 4 HEX)
+  if(magic STREQUAL "7f454c46")
+    list(APPEND binaries ${file})
+  endif()
+endforeach()
+dtm_check_run_paths("${READELF}" ${binaries})
 file(REMOVE_RECURSE ${PREFIX})
 message(STATUS "installed into ${PREFIX}; the installed dtmhost opens the installed plug-in")
