@@ -1,10 +1,11 @@
 # Installs the build into a fresh prefix and runs the installed dtmhost from
 # there: it must open the installed plug-in with the installed runtime
-# library, not those of the build tree, and the headers must be in place.
-# No installed binary may search the current folder for libraries.
+# library, not those of the build tree, and the headers must be in place, as
+# must the JSON reference where the tool looks for it. No installed binary may
+# search the current folder for libraries.
 # Run with -DBUILD=<build dir> -DPREFIX=<folder to install into>, the install
-# folders -DBINDIR=, -DLIBDIR=, -DINCLUDEDIR= (relative to the prefix) and
-# [-DREADELF=].
+# folders -DBINDIR=, -DLIBDIR=, -DINCLUDEDIR= (relative to the prefix), the
+# documentation folder relative to the tool's -DBIN_TO_DOC= and [-DREADELF=].
 include(${CMAKE_CURRENT_LIST_DIR}/RunPaths.cmake)
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
@@ -14,7 +15,8 @@ if(failed)
 endif()
 set(plugin ${PREFIX}/${LIBDIR}/NQZKVPB15300201.so)
 foreach(file ${PREFIX}/${BINDIR}/dtmhost ${plugin} ${PREFIX}/${LIBDIR}/libddrt.so
-             ${PREFIX}/${INCLUDEDIR}/dtm/Exports.h ${PREFIX}/${INCLUDEDIR}/ddrt/Objects.h)
+             ${PREFIX}/${INCLUDEDIR}/dtm/Exports.h ${PREFIX}/${INCLUDEDIR}/ddrt/Objects.h
+             ${PREFIX}/${BINDIR}/${BIN_TO_DOC}/dtmhost-json.md)
   if(NOT EXISTS ${file})
     message(FATAL_ERROR "not installed: ${file}")
   endif()
