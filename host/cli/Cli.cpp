@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iomanip>
 #include <limits>
 #include <memory>
@@ -77,7 +78,7 @@ const OptionSpec kOptions[] = {
     {"--param", "[NAME]=N", kRun, "a named parameter of the method (repeatable, in order)"},
     {"--for", "VARIABLE", kRun, "run the method as VARIABLE's action (its own-value calls act on it)"},
     {"--trace", "", kRequests, "also list the host calls each request made, with what each handed back"},
-    {"--json", "", kEvery, "answer in JSON (its keys: docs/dtmhost-json.md)"},
+    {"--json", "", kEvery, "answer in JSON (its keys: the JSON REFERENCE below)"},
 };
 
 const OptionSpec* findOption(const std::string& name) {
@@ -1052,6 +1053,22 @@ void writeOptions(std::ostream& out, unsigned uses) {
     out << "  " << std::left << std::setw(18) << "-h, --help" << " this text\n";
 }
 
+// Where the reference of the JSON's keys is: installed beside the tool's
+// other files, else in the sources the tool was built from.
+std::string jsonReference() {
+    const std::filesystem::path installed =
+        std::filesystem::path(host::programFolder()) / DTM_BIN_TO_DOC / "dtmhost-json.md";
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(installed, ignored)) return installed.lexically_normal().string();
+    if (std::filesystem::is_regular_file(DTM_SOURCE_JSON_REFERENCE, ignored)) return DTM_SOURCE_JSON_REFERENCE;
+    return std::string("dtmhost-json.md in the documentation folder of the installation (") + DTM_BIN_TO_DOC +
+           " from the folder of dtmhost)";
+}
+
+void writeJsonReference(std::ostream& out) {
+    out << "\nJSON REFERENCE\n  " << fileNameText(jsonReference()) << "\n";
+}
+
 void writeExitStatus(std::ostream& out, bool run) {
     out << "\nEXIT STATUS\n"
            "  0  success" << (run ? ": the method completed" : "") << "\n"
@@ -1088,6 +1105,7 @@ void writeUsage(std::ostream& out) {
            "                           with: four decimal digits; unset, no code gives service access\n"
            "  A setting is read only where it applies. Set but empty, it is refused there\n"
            "  (exit status 2), as an empty --plugin or --registry is: it is not taken as unset.\n";
+    writeJsonReference(out);
     out << "\nEXIT STATUS\n"
            "  0  success (run: the method completed)\n"
            "  1  the plug-in could not be opened, or an operation or the output failed\n"
@@ -1102,6 +1120,7 @@ void writeSubcommandUsage(std::ostream& out, const Subcommand& command) {
     out << "\n";
     writeOptions(out, command.bit);
     out << "\nEXAMPLE\n  " << command.example << "\n";
+    writeJsonReference(out);
     writeExitStatus(out, command.bit == kRun);
 }
 

@@ -564,17 +564,19 @@ PluginModule::~PluginModule() {
     if (handle_ != nullptr) dlclose(handle_);
 }
 
+std::string programFolder() {
+    char executable[4096];
+    const ssize_t length = readlink("/proc/self/exe", executable, sizeof executable - 1);
+    if (length <= 0) return ".";
+    const std::string full(executable, static_cast<std::size_t>(length));
+    const std::size_t slash = full.rfind('/');
+    return slash != std::string::npos ? full.substr(0, slash) : ".";
+}
+
 std::string PluginModule::defaultPath() {
     const char* configured = std::getenv("DTM_PLUGIN");
     if (configured != nullptr && *configured != '\0') return configured;
-    std::string folder = ".";
-    char executable[4096];
-    const ssize_t length = readlink("/proc/self/exe", executable, sizeof executable - 1);
-    if (length > 0) {
-        const std::string full(executable, static_cast<std::size_t>(length));
-        const std::size_t slash = full.rfind('/');
-        if (slash != std::string::npos) folder = full.substr(0, slash);
-    }
+    const std::string folder = programFolder();
     // Built, the plug-in lies beside the program; installed, in the library folder.
     const std::string beside = folder + "/" + DTM_DEFAULT_PLUGIN_NAME;
     const std::string installed = folder + "/" + DTM_INSTALLED_PLUGIN_FOLDER + "/" + DTM_DEFAULT_PLUGIN_NAME;

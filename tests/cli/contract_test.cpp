@@ -36,6 +36,13 @@ TEST(CliHelp, VersionNamesTheProjectVersionAndTheCommit) {
     EXPECT_THAT(run.out, ::testing::MatchesRegex("dtmhost " + version + "( \\(commit [0-9a-f]+(-modified)?\\))?\n"));
 }
 
+// The help names the JSON reference where it is: in the build, in the sources.
+TEST(CliHelp, HelpNamesWhereTheJsonReferenceIs) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"}, std::vector<std::string>{"help", "show"}}) {
+        EXPECT_THAT(tool(args).out, HasSubstr("\nJSON REFERENCE\n  " + std::string(DTM_JSON_REFERENCE) + "\n"));
+    }
+}
+
 // --version is a whole command line: nothing may follow or precede it.
 TEST(CliHelp, VersionTakesNothingElse) {
     for (const std::vector<std::string>& args : {std::vector<std::string>{"--version", "info"},

@@ -61,6 +61,9 @@ private:
 // taken in it for ever.
 void tryLoadInChild(const std::string& path, unsigned seconds = 30);
 
+// The folder of the running program ("." where the system does not say).
+std::string programFolder();
+
 // For a host program, called once at its start: memory that one request
 // frees is kept for the next. Left alone, the C library hands the top of its
 // heap back to the system whenever 128 KiB lie free there, and a host asking

@@ -1,0 +1,41 @@
+# The loader reads an empty or relative run-path entry from the current folder
+# of whoever starts the program: a file named like a needed library lying there
+# would be loaded in place of the real one. Only absolute and $ORIGIN-based
+# entries are taken.
+# dtm_check_run_paths(<readelf> <binary>...) fails naming each entry that is not.
+function(dtm_check_run_paths readelf)
+  if(NOT readelf)
+    find_program(DTM_READELF readelf REQUIRED)
+    set(readelf ${DTM_READELF})
+  endif()
+  set(faults "")
+  foreach(binary ${ARGN})
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C ${readelf} -d ${binary}
+      RESULT_VARIABLE failed OUTPUT_VARIABLE section ERROR_VARIABLE error)
+    if(failed)
+      message(FATAL_ERROR "readelf -d ${binary} failed:\n${error}")
+    endif()
+    # " 0x...1d (RUNPATH)   Library runpath: [$ORIGIN:/usr/lib]"
+    string(REGEX MATCHALL "\\((RUNPATH|RPATH)\\)[^\n]*" lines "${section}")
+    foreach(line ${lines})
+      if(NOT line MATCHES "^\\(([A-Z]+)\\)[^[]*\\[(.*)\\]$")
+        message(FATAL_ERROR "${binary}: unexpected readelf line: ${line}")
+      endif()
+      set(kind ${CMAKE_MATCH_1})
+      set(path "${CMAKE_MATCH_2}")
+      if(path MATCHES "(^|:)(:|$)")
+        list(APPEND faults "${binary}: ${kind} [${path}] has an empty entry")
+      endif()
+      string(REPLACE ":" ";" entries "${path}")
+      foreach(entry ${entries})
+        if(NOT entry MATCHES "^(/|\\$ORIGIN(/|$)|\\$\\{ORIGIN\\}(/|$))")
+          list(APPEND faults "${binary}: ${kind} [${path}] has a relative entry: ${entry}")
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+  if(faults)
+    string(REPLACE ";" "\n  " text "${faults}")
+    message(FATAL_ERROR "run paths that search the current folder:\n  ${text}")
+  endif()
+endfunction()
