@@ -105,6 +105,7 @@ struct Options {
     bool trace = false;
     bool json = false;
     bool help = false;
+    bool positional = false;  // a subcommand or an argument was given, even an empty one
     std::string subcommand;
     std::vector<std::string> args;
 };
@@ -128,6 +129,17 @@ std::string messageText(const std::string& message) {
         text += '\n';
         start = end + 1;
     }
+}
+
+// The message with each occurrence of `outside` (a path the user gave) shown
+// as printable() shows it, so that what it holds cannot break the message's lines.
+std::string escapedWithin(std::string message, const std::string& outside) {
+    const std::string shown = printable(outside);
+    if (outside.empty() || shown == outside) return message;
+    for (std::size_t at = message.find(outside); at != std::string::npos; at = message.find(outside, at + shown.size())) {
+        message.replace(at, outside.size(), shown);
+    }
+    return message;
 }
 
 // An argument inside a message: quoted, cut short, shown safely.
@@ -234,6 +246,7 @@ Options parseArguments(const std::vector<std::string>& args) {
         }
     }
     if (!positional.empty()) {
+        options.positional = true;
         options.subcommand = positional.front();
         options.args.assign(positional.begin() + 1, positional.end());
     }
@@ -440,7 +453,9 @@ int info(Context& context) {
                                         [&name = key](const InformationField& f) { return name == f.key; });
         const std::string label = (field != fields.end() ? field->label : key) + std::string(":");
         if (value.isScalar()) {
-            out << std::left << std::setw(24) << label << scalarText(value) << "\n";
+            // A path shows on its line whatever it holds; the device's texts keep their line breaks.
+            const bool path = key == "modulePath" || key == "moduleBasePath";
+            out << std::left << std::setw(24) << label << (path ? printable(scalarText(value)) : scalarText(value)) << "\n";
         } else if (key == "dataCategories") {
             out << std::left << std::setw(24) << label << scalarText(*value.find("entries")) << " entries\n";
             for (const Value& entry : value.find("itemsByCategory")->elements()) {
@@ -775,7 +790,7 @@ int run(Context& context) {
     answer.set("dialogue", utf8Lines(std::vector<std::string>(dialogue.begin() + static_cast<std::ptrdiff_t>(dialogueBefore),
                                                               dialogue.end())));
     Value failedCalls = Value::array();
-    for (const std::string& call : ending.failedCalls) failedCalls.push(cp1252ToUtf8(call));
+    for (const std::string& call : ending.failedCalls) failedCalls.push(printable(cp1252ToUtf8(call)));
     answer.set("failedCalls", std::move(failedCalls));
     const Value warnings = runWarnings(context);
     answer.set("warnings", warnings);
@@ -792,7 +807,7 @@ int run(Context& context) {
     const Value& failed = *answer.find("failedCalls");
     if (!failed.elements().empty()) {
         context.out << "failed calls:";
-        for (const Value& call : failed.elements()) context.out << " " << printable(call.asString());
+        for (const Value& call : failed.elements()) context.out << " " << call.asString();
         context.out << "\n";
     }
     context.out << "result: " << result << "\n";
@@ -929,8 +944,9 @@ std::string failureText(const std::string& failure) {
         DTM_ERROR_NAME(ERROR_KEY_DELETED),
     };
 #undef DTM_ERROR_NAME
-    // The store names the key and the file it failed on; the key's names
-    // are plain ASCII, the file's are the file system's.
+    // The store names the key and the file it failed on. The file's name is
+    // the file system's; the keys this plug-in writes are plain ASCII, which
+    // read the same either way.
     const std::string text = fileNameText(failure);
     const std::size_t open = text.rfind(" (error ");
     if (open == std::string::npos || text.back() != ')') return text;
@@ -981,7 +997,7 @@ int registration(Context& context, bool add) {
     for (const Value& device : devices.elements()) {
         out << "  " << device.find("key")->asString() << "\n";
         for (const auto& [name, value] : device.find("values")->members()) {
-            out << "    " << name << " = " << scalarText(value) << "\n";
+            out << "    " << name << " = " << (name == kPathValue ? printable(scalarText(value)) : scalarText(value)) << "\n";
         }
     }
     return registrationResult(add, status, failures);
@@ -1077,8 +1093,6 @@ void writeExitStatus(std::ostream& out, bool run) {
     if (run) out << "  3  the method aborted (the outcome says by what)\n";
 }
 
-constexpr const char* kHelpSummary = "this text, or a subcommand's own usage with its options and an example";
-
 void writeUsage(std::ostream& out) {
     out << "usage: dtmhost [OPTION]... SUBCOMMAND [ARG]...\n"
            "       dtmhost help [SUBCOMMAND]\n"
@@ -1087,7 +1101,8 @@ void writeUsage(std::ostream& out) {
     for (const Subcommand& command : kSubcommands) {
         out << "  " << std::left << std::setw(18) << commandHead(command) << command.summary << "\n";
     }
-    out << "  " << std::left << std::setw(18) << "help [SUBCOMMAND]" << kHelpSummary << "\n";
+    out << "  " << std::left << std::setw(18) << "help [SUBCOMMAND]"
+        << "this text, or a subcommand's own usage with its options and an example\n";
     writeOptions(out, kEvery);
     out << "  --version          the version of dtmhost and the commit it was built from\n"
            "\nThe simulated device that show, valid, menu, run and sets ask starts with\n"
@@ -1163,25 +1178,30 @@ int dispatch(const Options& options, std::ostream& out, std::ostream& err) {
     std::ostream safeOut(&safeBuffer);
     safeOut.exceptions(out.exceptions());
     Context context{options, options.json ? out : safeOut, err};
-    host::tryLoadInChild(path);  // a damaged file ends the trial's child, not the tool
-    if (command.needsDefinitions) {
-        // Only a trace reads the call log.
-        host::Session session(path, true, options.trace);
-        context.session = &session;
-        if (command.asksValues && !options.zeros) session.seedDefaults();
-        applySets(context);
-        applyNoValues(context);
+    try {
+        host::tryLoadInChild(path);  // a damaged file ends the trial's child, not the tool
+        if (command.needsDefinitions) {
+            // Only a trace reads the call log.
+            host::Session session(path, true, options.trace);
+            context.session = &session;
+            if (command.asksValues && !options.zeros) session.seedDefaults();
+            applySets(context);
+            applyNoValues(context);
+            return command.run(context);
+        }
+        host::PluginModule module(path);
+        context.module = &module;
         return command.run(context);
+    } catch (const host::LoadError& error) {
+        // The path is the user's: a line break in it must not split the message.
+        throw host::LoadError(escapedWithin(error.what(), path));
     }
-    host::PluginModule module(path);
-    context.module = &module;
-    return command.run(context);
 }
 
 // --help, help and --version: what the tool says of itself.
 void writeHelp(const Options& options, std::ostream& out) {
     if (options.version) {
-        if (!options.subcommand.empty() || !options.given.empty() || options.help) {
+        if (options.positional || !options.given.empty() || options.help) {
             throw UsageError("--version takes no subcommand, argument or other option");
         }
         out << "dtmhost " << kVersion;
@@ -1197,7 +1217,10 @@ void writeHelp(const Options& options, std::ostream& out) {
     }
     if (topic.empty()) return writeUsage(out);
     if (topic == "help") {
-        out << "usage: dtmhost help [SUBCOMMAND]\n\n" << kHelpSummary << "\n\nEXAMPLE\n  dtmhost help run\n";
+        out << "usage: dtmhost help [SUBCOMMAND]\n\n"
+               "dtmhost's usage, or a subcommand's own usage with its options and an example\n"
+               "\nOPTIONS\n  " << std::left << std::setw(18) << "-h, --help" << " this text\n"
+               "\nEXAMPLE\n  dtmhost help run\n";
         return writeExitStatus(out, false);
     }
     const Subcommand* command = findSubcommand(topic);

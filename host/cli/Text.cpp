@@ -1,5 +1,6 @@
 #include "Text.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -120,7 +121,7 @@ void appendEscapedControl(std::string& out, const std::string& text, std::size_t
 }
 
 // Walks the text character by character: `character(start, end, c)` for each
-// well-formed UTF-8 character, `stray(byte)` for each byte that is not one.
+// well-formed UTF-8 character, `stray(at, byte)` for each byte that is not one.
 template <typename Character, typename Stray>
 void eachCharacter(const std::string& text, Character character, Stray stray) {
     std::size_t pos = 0;
@@ -132,7 +133,7 @@ void eachCharacter(const std::string& text, Character character, Stray stray) {
         } else {
             // The bytes of a malformed character, one at a time, so that what follows is read again.
             pos = start + 1;
-            stray(static_cast<unsigned char>(text[start]));
+            stray(start, static_cast<unsigned char>(text[start]));
         }
     }
 }
@@ -162,7 +163,7 @@ std::string jsonQuote(const std::string& utf8) {
                 }
             }
         },
-        [&](unsigned char byte) {
+        [&](std::size_t, unsigned char byte) {
             out += '\\';  // the text \xNN, its backslash escaped for JSON
             appendEscapedByte(out, byte);
         });
@@ -191,7 +192,7 @@ std::string printable(const std::string& text, std::size_t limit) {
                 out.append(text, start, end - start);
             }
         },
-        [&](unsigned char byte) {
+        [&](std::size_t, unsigned char byte) {
             if (take()) appendEscapedByte(out, byte);
         });
     if (cut) out += "... (" + std::to_string(text.size()) + " bytes in all)";
@@ -199,24 +200,24 @@ std::string printable(const std::string& text, std::size_t limit) {
 }
 
 std::string boundedLine(const std::string& text, std::size_t limit) {
-    const std::string shown = printable(text);
-    // A character of the shown text starts at each byte that is no continuation byte.
+    // Where each character starts, a byte that is not UTF-8 counting as one:
+    // the cut falls between characters, never inside one or its escape.
     std::vector<std::size_t> starts;
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-        if ((static_cast<unsigned char>(shown[i]) & 0xC0) != 0x80) starts.push_back(i);
-    }
-    if (starts.size() <= limit) return shown;
-    const std::size_t tail = limit / 4;  // where a message says why: its reason is short
-    const std::size_t head = limit - tail;
-    return shown.substr(0, starts[head]) + " ... (" + std::to_string(starts.size() - head - tail) +
-           " characters left out) ... " + shown.substr(starts[starts.size() - tail]);
+    eachCharacter(
+        text, [&](std::size_t start, std::size_t, char32_t) { starts.push_back(start); },
+        [&](std::size_t at, unsigned char) { starts.push_back(at); });
+    if (starts.size() <= limit) return printable(text);
+    const std::size_t tail = std::max<std::size_t>(limit / 4, 1);  // where a message says why: its reason is short
+    const std::size_t head = limit > tail ? limit - tail : 0;
+    return printable(text.substr(0, starts[head])) + " ... (" + std::to_string(starts.size() - head - tail) +
+           " characters left out) ... " + printable(text.substr(starts[starts.size() - tail]));
 }
 
 std::string fileNameText(const std::string& bytes) {
     std::string out;
     eachCharacter(
         bytes, [&](std::size_t start, std::size_t end, char32_t) { out.append(bytes, start, end - start); },
-        [&](unsigned char byte) { appendEscapedByte(out, byte); });
+        [&](std::size_t, unsigned char byte) { appendEscapedByte(out, byte); });
     return out;
 }
 

@@ -25,9 +25,10 @@ std::optional<std::string> utf8ToCp1252(const std::string& text);
 std::string printable(const std::string& text, std::size_t limit = std::string::npos);
 constexpr std::size_t kQuotedCharacters = 80;  // of an argument quoted in a message
 
-// A line of at most `limit` characters, shown as printable() shows it: a
-// longer one keeps its start and its end, where a message says why, and
-// says how much it left out between them.
+// A line shown as printable() shows it. One of more than `limit` characters
+// (a byte that is not UTF-8 counting as one) keeps `limit` of them, its start
+// and its end, where a message says why, and says how many it left out
+// between them; the cut never falls inside a character or its escape.
 std::string boundedLine(const std::string& text, std::size_t limit);
 
 // A file name as the system names it (UTF-8): each byte that is not UTF-8 is

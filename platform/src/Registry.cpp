@@ -533,9 +533,13 @@ void report(const char* function, LONG error) {
     char* end = nullptr;
     const long fd = std::strtol(fdText, &end, 10);
     if (*end != '\0' || fd < 0 || fd > 65535) return;
-    std::string line = std::string(function) + " on " + (state().subject.empty() ? "?" : state().subject) + ": " +
-                       (state().reason.empty() ? errorText(error) : state().reason) + " (error " +
-                       std::to_string(error) + ")\n";
+    const std::string failure = std::string(function) + " on " + (state().subject.empty() ? "?" : state().subject) +
+                                ": " + (state().reason.empty() ? errorText(error) : state().reason) + " (error " +
+                                std::to_string(error) + ")";
+    // One failure, one line: a line break in a key or a folder's name is written as \n or \r.
+    std::string line;
+    for (char c : failure) line += c == '\n' ? std::string("\\n") : c == '\r' ? std::string("\\r") : std::string(1, c);
+    line += '\n';
     const char* data = line.data();
     std::size_t left = line.size();
     while (left > 0) {

@@ -193,6 +193,14 @@ TEST(CliArguments, EveryIntegerOnTheCommandLineIsReadOneWay) {
             EXPECT_THAT(set.err, HasSubstr("bad value"));
         }
     }
+    // IDs that name nothing, whatever their form.
+    for (const char* number : {"0", "-1", "0x7FFFFFFF", "99999999999"}) {
+        EXPECT_THAT(tool({"show", "--", number}).err, HasSubstr("unknown item '" + std::string(number) + "'")) << number;
+    }
+    // The run argument and a named parameter are read by the same rule.
+    const ToolRun run = tool({"run", "method_integer_sync", "--argument", "+0x7", "--param", "=-0x5", "--trace"});
+    EXPECT_THAT(run.out, HasSubstr("begin(0, method_integer_sync, 7)"));
+    EXPECT_EQ(tool({"run", "method_integer_sync", "--argument", "7x"}).status, cli::kExitUsage);
     // The rule is stated where a user looks for it.
     EXPECT_THAT(tool({"--help"}).out, HasSubstr("NUMBERS\n  An integer (an item ID, a --set, --answer, --argument or --param value)"));
 }
@@ -509,6 +517,20 @@ TEST(CliOutput, ValuesAndEntriesCannotReachTheTerminal) {
             EXPECT_NE(code, 0x7F);
         }
     }
+}
+
+// A prompt's line breaks stay in the dialogue, but each host call of the
+// trace, and each failed call, is one line, as the trace writes it.
+TEST(CliOutput, EachHostCallIsOneLine) {
+    const cli::Value answer =
+        clitest::parseJson(tool({"--json", "run", "meth_trans1_store_wall_thickness", "--cancel", "--trace"}).out);
+    const std::vector<std::string> trace = strings(*answer.find("trace"));
+    EXPECT_THAT(trace, ::testing::Each(Not(HasSubstr("\n"))));
+    EXPECT_THAT(trace, ::testing::Contains(HasSubstr("wall thickness?\\n %{0}")));
+    EXPECT_THAT(strings(*answer.find("dialogue")), ::testing::Contains(HasSubstr("wall thickness?\n")));
+    const std::vector<std::string> failed = strings(*answer.find("failedCalls"));
+    ASSERT_FALSE(failed.empty());
+    for (const std::string& call : failed) EXPECT_THAT(trace, ::testing::Contains(call));
 }
 
 TEST(CliSets, CommandAndVariableSets) {

@@ -48,7 +48,8 @@ TEST(CliHelp, VersionTakesNothingElse) {
     for (const std::vector<std::string>& args : {std::vector<std::string>{"--version", "info"},
                                                  std::vector<std::string>{"info", "--version"},
                                                  std::vector<std::string>{"--version", "--json"},
-                                                 std::vector<std::string>{"--version", "--help"}}) {
+                                                 std::vector<std::string>{"--version", "--help"},
+                                                 std::vector<std::string>{"--version", "", "info"}}) {
         std::ostringstream out, err;
         EXPECT_EQ(cli::runTool(args, out, err), cli::kExitUsage) << args.back();
         EXPECT_EQ(out.str(), "");
@@ -158,6 +159,16 @@ TEST(CliHelp, EmptyOptionsAndSettingsAreRefusedAlike) {
 
 // ---------------------------------------------------------------------------
 // The JSON's shape
+
+// A list the item holds is written even when it is empty.
+TEST(CliJson, NamedParametersAreAlwaysWritten) {
+    const cli::Value item = clitest::onlyAnswer(json(tool({"--json", "show", "phys_tag_desc"})));
+    const cli::Value* named = item.find("namedParameters");
+    ASSERT_NE(named, nullptr);
+    EXPECT_EQ(named->type(), cli::Value::Type::Array);
+    EXPECT_TRUE(named->elements().empty());
+    EXPECT_THAT(tool({"show", "phys_tag_desc"}).out, Not(HasSubstr("namedParameters")));  // for people, only where there are some
+}
 
 TEST(CliJson, ItemAnswersAreAnArrayWhateverTheirNumber) {
     for (const char* subcommand : {"show", "valid", "sets"}) {

@@ -85,6 +85,18 @@ TEST(CliRegistry, FileNamesAreShownAsTheSystemNamesThem) {
     ASSERT_EQ(registered.find("devices")->elements().size(), 1u);
     EXPECT_EQ(registered.find("devices")->elements()[0].find("values")->find("DLLPATH")->asString(), plugin.string());
     EXPECT_THAT(run({"--registry", store, "unregister"}), HasSubstr("registry store: " + storeShown + "\n"));
+
+    // For people, a path stays on its line whatever it holds.
+    const fs::path odd = temp.path() / "a\tb\nc";
+    fs::create_directory(odd);
+    fs::copy_file(DTM_PLUGIN_PATH, odd / "p.so");
+    std::ostringstream out, err;
+    EXPECT_EQ(cli::runTool({"--plugin", (odd / "p.so").string(), "--registry", store, "register"}, out, err), cli::kExitOk);
+    const std::string shown = temp.path().string() + "/a\\tb\\nc/p.so\n";
+    EXPECT_THAT(out.str(), HasSubstr("    DLLPATH = " + shown));
+    std::ostringstream infoOut, infoErr;
+    EXPECT_EQ(cli::runTool({"--plugin", (odd / "p.so").string(), "info"}, infoOut, infoErr), cli::kExitOk);
+    EXPECT_THAT(infoOut.str(), HasSubstr("module path:            " + shown));
 }
 
 // However long the store's path, the answer's line that names it is bounded

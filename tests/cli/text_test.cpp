@@ -1,4 +1,5 @@
 // The tool's text conversions and its JSON and text writers.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -178,6 +179,12 @@ TEST(Messages, LongLinesKeepTheirReason) {
     EXPECT_EQ(shown.substr(shown.size() - 22), u8"é: File name too long");
     EXPECT_EQ(cli::boundedLine("short\nline", 100), "short\\nline");
     EXPECT_EQ(cli::boundedLine(std::string(100, 'y'), 100), std::string(100, 'y'));
+    // The cut counts a stray byte as one character and falls between escapes, never inside one.
+    EXPECT_EQ(cli::boundedLine(std::string(10, '\xFF') + "\nend", 8),
+              "\\xFF\\xFF\\xFF\\xFF\\xFF\\xFF ... (6 characters left out) ... nd");
+    for (std::size_t limit : {0u, 1u, 2u, 3u}) {
+        EXPECT_THAT(cli::boundedLine("abcdef", limit), ::testing::EndsWith("characters left out) ... f")) << limit;
+    }
 }
 
 TEST(FileNames, AreShownAsTheSystemNamesThem) {

@@ -320,4 +320,23 @@ TEST(RegistryStoreFolder, FailuresAreReportedWithTheirCause) {
                         ": Not a directory (error 2)\n");
 }
 
+// A failure is one line, whatever line breaks the store's folder holds.
+TEST(RegistryStoreFolder, AFailureIsOneLine) {
+    TempRegistry base;
+    const fs::path file = base.outside() / "two\nlines\r";
+    std::ofstream(file) << "x";
+    setenv("DTM_REGISTRY_ROOT", file.c_str(), 1);
+    std::FILE* log = std::tmpfile();
+    ASSERT_NE(log, nullptr);
+    setenv("DTM_REGISTRY_ERRORS_FD", std::to_string(fileno(log)).c_str(), 1);
+    EXPECT_EQ(DllRegisterServer(), static_cast<int32_t>(0x80040201u));
+    unsetenv("DTM_REGISTRY_ERRORS_FD");
+    std::rewind(log);
+    std::string text;
+    for (int c; (c = std::fgetc(log)) != EOF;) text += static_cast<char>(c);
+    std::fclose(log);
+    EXPECT_EQ(text, "RegCreateKeyExA on HKEY_LOCAL_MACHINE\\" + kKey + ": " + base.outside().string() +
+                        "/two\\nlines\\r: Not a directory (error 2)\n");
+}
+
 }  // namespace
