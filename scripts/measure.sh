@@ -5,7 +5,7 @@
 #   release  clean Release build (everything: plug-in, tool, tests, benchmarks)
 #   build  clean build of the default preset (the same, optimised with debug information)
 #   touch  rebuild after a change of one item file, one item list and one shared header
-#   ci     bash .ci/run on its own clean clone (both presets: build and tests)
+#   ci     bash .ci/run on its own clean clone (both test presets: build and tests; then the main command)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 what="${1:-all}"
