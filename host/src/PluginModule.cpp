@@ -7,6 +7,7 @@
 #include <link.h>
 #include <poll.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -20,6 +21,7 @@
 #include <cmath>
 #include <csignal>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
@@ -44,18 +46,46 @@ std::string pluginFile(const std::string& path) { return path.find('/') == std::
 constexpr const char* kExportNames[] = {"DllRegisterServer", "DllUnregisterServer", "GetAttributeCalcDataCategory",
                                         "GetAttributeCalculation", "GetInformation"};
 
+// Whether `address` lies in an executable segment of the library `handle`
+// names. A damaged symbol entry makes dlsym hand out an address anywhere,
+// and the first call through it would crash the host.
+bool insideCode(void* handle, const void* address) {
+    link_map* library = nullptr;
+    if (dlinfo(handle, RTLD_DI_LINKMAP, &library) != 0 || library == nullptr) return true;  // nothing to tell by
+    struct Search {
+        const link_map* library;
+        uintptr_t address;
+        bool inside;
+    } search{library, reinterpret_cast<uintptr_t>(address), false};
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* data) {
+            Search& wanted = *static_cast<Search*>(data);
+            const char* name = info->dlpi_name != nullptr ? info->dlpi_name : "";
+            if (info->dlpi_addr != wanted.library->l_addr || std::strcmp(name, wanted.library->l_name) != 0) return 0;
+            for (ElfW(Half) i = 0; i < info->dlpi_phnum; ++i) {
+                const ElfW(Phdr)& segment = info->dlpi_phdr[i];
+                if (segment.p_type != PT_LOAD || (segment.p_flags & PF_X) == 0) continue;
+                const uintptr_t start = info->dlpi_addr + segment.p_vaddr;
+                if (wanted.address >= start && wanted.address - start < segment.p_memsz) wanted.inside = true;
+            }
+            return 1;
+        },
+        &search);
+    return search.inside;
+}
+
 template <typename Function>
-Function exported(void* handle, const char* name, const std::string& path, const std::string& file) {
+Function exported(void* handle, const char* name, const std::string& path) {
     dlerror();  // clear any earlier error
     void* symbol = dlsym(handle, name);
     if (symbol == nullptr) {
-        std::string reason = lastDlError();
+        // The loader's reason only names the file (as it found it) and the symbol again.
         dlclose(handle);
-        // The loader's reason names the file and the symbol again: only what
-        // it says beyond that is kept.
-        if (reason.rfind(file + ": ", 0) == 0) reason.erase(0, file.size() + 2);
-        if (reason == std::string("undefined symbol: ") + name) reason.clear();
-        throw LoadError(path + ": missing export " + name + (reason.empty() ? "" : ": " + reason));
+        throw LoadError(path + ": missing export " + name);
+    }
+    if (!insideCode(handle, symbol)) {
+        dlclose(handle);
+        throw LoadError(path + ": damaged file: its export " + name + " lies outside its code");
     }
     return reinterpret_cast<Function>(symbol);
 }
@@ -346,16 +376,15 @@ void checkLoadable(const std::string& path) {
 
 // An unnamed file for what the child writes to standard error: a pipe that
 // nobody reads while the parent waits could fill and stop the child. -1 when
-// no temporary folder takes one (the child's words are then lost).
+// no temporary folder takes one (the child's words then go nowhere).
 int unnamedTemporaryFile() {
     const char* configured = std::getenv("TMPDIR");
     for (const std::string& folder : {std::string(configured != nullptr ? configured : ""), std::string("/tmp")}) {
         if (folder.empty()) continue;
         std::string name = folder + "/dtmhost-load-XXXXXX";
-        const int descriptor = mkstemp(name.data());
+        const int descriptor = mkostemp(name.data(), O_CLOEXEC);
         if (descriptor < 0) continue;
         unlink(name.c_str());
-        fcntl(descriptor, F_SETFD, FD_CLOEXEC);
         return descriptor;
     }
     return -1;
@@ -433,11 +462,21 @@ std::string firstLines(int descriptor) {
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
-    const int nowhere = open("/dev/null", O_WRONLY);
+    // A crash leaves no core file behind, and what the child writes is
+    // bounded: only its first lines are read.
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+    constexpr rlim_t kMostWritten = 64 * 1024;
+    const rlimit written{kMostWritten, kMostWritten};
+    setrlimit(RLIMIT_FSIZE, &written);
+    std::signal(SIGXFSZ, SIG_IGN);  // a write past the bound fails, it does not end the child
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
     if (nowhere >= 0) {
         dup2(nowhere, STDOUT_FILENO);
+        if (errors < 0) dup2(nowhere, STDERR_FILENO);
     } else {
         close(STDOUT_FILENO);
+        if (errors < 0) close(STDERR_FILENO);
     }
     if (errors >= 0) dup2(errors, STDERR_FILENO);
     alarm(seconds);
@@ -457,7 +496,7 @@ enum class Waited { Ended, Killed, Unknown };
 // moment (its code blocked or caught the signal) is killed.
 Waited awaitChild(pid_t child, unsigned seconds, int& status) {
     using Clock = std::chrono::steady_clock;
-    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(seconds + 2);
+    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(int64_t{seconds} + 2);
     // A descriptor that turns readable when the child ends, where the system
     // has them; else the child is looked at with growing pauses.
 #ifdef SYS_pidfd_open
@@ -469,7 +508,6 @@ Waited awaitChild(pid_t child, unsigned seconds, int& status) {
     for (;;) {
         const pid_t done = waitpid(child, &status, WNOHANG);
         if (done == child) return Waited::Ended;
-        // A program that has SIGCHLD ignored learns nothing of its children.
         if (done < 0 && errno != EINTR) return Waited::Unknown;
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
         if (left.count() <= 0) {
@@ -510,6 +548,29 @@ std::optional<FileIdentity> identityOf(const std::string& file) {
     return FileIdentity{status.st_dev, status.st_ino, status.st_size, status.st_mtim, status.st_ctim};
 }
 
+// While it lives, the end of a child reaches this process: a program that
+// has SIGCHLD ignored would have the system reap the child unseen, and no
+// handler of the program's may reap it first. The program's own choice is
+// put back afterwards.
+class ChildEndsSeen {
+public:
+    ChildEndsSeen() {
+        struct sigaction seen {};
+        seen.sa_handler = SIG_DFL;
+        sigemptyset(&seen.sa_mask);
+        saved_ = sigaction(SIGCHLD, &seen, &old_) == 0;
+    }
+    ~ChildEndsSeen() {
+        if (saved_) sigaction(SIGCHLD, &old_, nullptr);
+    }
+    ChildEndsSeen(const ChildEndsSeen&) = delete;
+    ChildEndsSeen& operator=(const ChildEndsSeen&) = delete;
+
+private:
+    struct sigaction old_ {};
+    bool saved_ = false;
+};
+
 // The file the last trial loaded cleanly. A host that opens the same
 // unchanged file again and again (a long-lived host, the tests) waits for
 // one trial, not one per opening: under a sanitizer a trial of the plug-in
@@ -522,17 +583,20 @@ void tryLoadInChild(const std::string& path, unsigned seconds) {
     const std::string file = pluginFile(path);
     checkLoadable(file);
     const std::optional<FileIdentity> identity = identityOf(file);
-    if (identity && identity == lastLoadedCleanly) return;
+    // What cannot be found, dlopen refuses with its own reason.
+    if (!identity || identity == lastLoadedCleanly) return;
     seconds = std::max(seconds, 1u);  // alarm(0) sets none
     const Descriptor errors(unnamedTemporaryFile());
     SharedFlag finished;
+    const ChildEndsSeen seen;
+    std::fflush(nullptr);  // what the program buffered is not written twice by a child that exits
     const pid_t child = fork();
-    // Without a child the load goes ahead unguarded, as it would without the trial.
-    if (child < 0) return;
+    // A file that cannot be tried is not loaded unguarded.
+    if (child < 0) refuse(file, std::string("cannot try loading it in a child process: ") + std::strerror(errno));
     if (child == 0) loadInChild(file.c_str(), errors.get(), seconds, finished);
     int status = 0;
     const Waited waited = awaitChild(child, seconds, status);
-    if (waited == Waited::Unknown) return;
+    if (waited == Waited::Unknown) refuse(file, "cannot tell how loading it in a child process ended");
     const std::string damaged = "the plug-in file is damaged: ";
     if (waited == Waited::Killed || (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM)) {
         refuse(file, damaged + "it did not finish loading within " + std::to_string(seconds) +
@@ -552,11 +616,11 @@ PluginModule::PluginModule(const std::string& path) : path_(path) {
     checkLoadable(file);
     void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) throw LoadError(lastDlError());
-    registerServer = exported<DllRegisterServerFn>(handle, kExportNames[0], path, file);
-    unregisterServer = exported<DllUnregisterServerFn>(handle, kExportNames[1], path, file);
-    dataCategories = exported<GetAttributeCalcDataCategoryFn>(handle, kExportNames[2], path, file);
-    attributeCalculation = exported<GetAttributeCalculationFn>(handle, kExportNames[3], path, file);
-    information = exported<GetInformationFn>(handle, kExportNames[4], path, file);
+    registerServer = exported<DllRegisterServerFn>(handle, kExportNames[0], path);
+    unregisterServer = exported<DllUnregisterServerFn>(handle, kExportNames[1], path);
+    dataCategories = exported<GetAttributeCalcDataCategoryFn>(handle, kExportNames[2], path);
+    attributeCalculation = exported<GetAttributeCalculationFn>(handle, kExportNames[3], path);
+    information = exported<GetInformationFn>(handle, kExportNames[4], path);
     handle_ = handle;
 }
 

@@ -41,9 +41,11 @@ struct Outcome {
 };
 
 // Runs the program with its standard output on `outDescriptor` (-1: /dev/null),
-// in the folder `folder` when given, and returns its exit and standard error.
-// A program that hangs is ended by SIGALRM after a minute.
-Outcome runProgram(std::vector<std::string> args, int outDescriptor = -1, const std::string& folder = "") {
+// in the folder `folder` when given, with SIGCHLD ignored where asked, and
+// returns its exit and standard error. A program that hangs is ended by
+// SIGALRM after a minute.
+Outcome runProgram(std::vector<std::string> args, int outDescriptor = -1, const std::string& folder = "",
+                   bool childEndsIgnored = false) {
     args.insert(args.begin(), DTM_HOST_TOOL_PATH);
     int errPipe[2];
     if (pipe(errPipe) != 0) return {};
@@ -51,6 +53,7 @@ Outcome runProgram(std::vector<std::string> args, int outDescriptor = -1, const 
     if (child == 0) {
         alarm(60);
         if (!folder.empty() && chdir(folder.c_str()) != 0) _exit(126);
+        if (childEndsIgnored) std::signal(SIGCHLD, SIG_IGN);  // kept across exec
         const int out = outDescriptor >= 0 ? outDescriptor : open("/dev/null", O_WRONLY);
         dup2(out, STDOUT_FILENO);
         dup2(errPipe[1], STDERR_FILENO);
@@ -279,21 +282,41 @@ TEST(ProgramPlugin, DamagedLibrariesEndInAMessageNeverInASignal) {
              elf.put(first + offsetof(Elf64_Phdr, p_memsz), elf.segment(PT_LOAD, 0).p_filesz - 1);
          },
          "damaged file: a loadable segment takes "},
+        {"no-string-table.so", [&](ElfImage& elf) { elf.put(elf.dynamicEntryAt(DT_STRTAB), int64_t{DT_DEBUG}); },
+         "damaged file: its dynamic section names no string table"},
+        {"no-symbol-table.so", [&](ElfImage& elf) { elf.put(elf.dynamicEntryAt(DT_SYMTAB), int64_t{DT_DEBUG}); },
+         "damaged file: its dynamic section names no symbol table"},
+        {"string-table-too-long.so", [&](ElfImage& elf) { elf.put(elf.dynamicEntryAt(DT_STRSZ) + 8, uint64_t{1} << 40); },
+         "damaged file: its string table (DT_STRSZ 1099511627776 bytes) runs past its segment"},
+        // A constructor that ends the program as if the load went well.
+        {"constructor-exits.so",
+         [&](ElfImage& elf) {
+             elf.put(elf.relocationAt(elf.dynamic(DT_INIT_ARRAY)) + offsetof(Elf64_Rela, r_addend),
+                     elf.symbolAddress("dtm_stub_exit_quietly"));
+         },
+         "the plug-in file is damaged: loading it ended the program with exit status 0"},
+        // dlsym trusts the symbol entry: the export's address points nowhere.
+        {"export-nowhere.so",
+         [&](ElfImage& elf) { elf.put(elf.symbolAt("GetInformation") + offsetof(Elf64_Sym, st_value), kNowhere); },
+         "damaged file: its export GetInformation lies outside its code"},
         // This machine's library with only its byte-order flag wrong.
         {"big-endian-flag.so", [&](ElfImage& elf) { elf.bytes[EI_DATA] = ELFDATA2MSB; },
          "not a shared library for this machine: big-endian, not this machine's little-endian byte order"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
         ElfImage elf = stub;
         c.damage(elf);
         const std::string path = folder.file(c.name, elf.bytes);
-        const Outcome outcome = runProgram({"--plugin", path, "info"});
-        EXPECT_EQ(outcome.signal, 0) << describe(outcome).substr(0, 400);
-        EXPECT_EQ(outcome.exitStatus, cli::kExitFailure) << describe(outcome).substr(0, 400);
-        EXPECT_THAT(outcome.err, HasSubstr("dtmhost: cannot open the plug-in: " + path + ": " + c.reason))
-            << outcome.err.substr(0, 400);
-        EXPECT_LT(outcome.err.size(), 2000u);
+        // Also from a program that has SIGCHLD ignored, which would not see the trial's child end.
+        for (const bool childEndsIgnored : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (childEndsIgnored ? ", SIGCHLD ignored" : ""));
+            const Outcome outcome = runProgram({"--plugin", path, "info"}, -1, "", childEndsIgnored);
+            EXPECT_EQ(outcome.signal, 0) << describe(outcome).substr(0, 400);
+            EXPECT_EQ(outcome.exitStatus, cli::kExitFailure) << describe(outcome).substr(0, 400);
+            EXPECT_THAT(outcome.err, HasSubstr("dtmhost: cannot open the plug-in: " + path + ": " + c.reason))
+                << outcome.err.substr(0, 400);
+            EXPECT_LT(outcome.err.size(), 2000u);
+        }
     }
 
     // The library intact passes the checks and the trial: what stops the tool

@@ -60,27 +60,32 @@ TEST(LoadTrial, RealLibrariesPassTheChecksAndTheTrial) {
     }
 }
 
+// A constructor entry that names a function waiting for ever is stopped by
+// the alarm, and one that ignores the alarm as well is killed soon after.
 TEST(LoadTrial, ALoadThatDoesNotFinishIsStoppedAtTheTimeLimit) {
+    ASSERT_EQ(sizeof(void*), 8u) << "the damaged copies assume a 64-bit ELF file";
     const TempFolder folder;
-    ElfImage elf(DTM_STUB_PLUGIN_PATH);
-    // A constructor entry that names a function waiting for ever.
-    elf.put(elf.relocationAt(elf.dynamic(DT_INIT_ARRAY)) + offsetof(Elf64_Rela, r_addend),
-            elf.symbolAddress("dtm_stub_wait_forever"));
-    const std::string path = folder.file("waits.so", elf.bytes);
-    const auto start = std::chrono::steady_clock::now();
-    try {
-        host::tryLoadInChild(path, 1);
-        ADD_FAILURE() << "the trial finished";
-    } catch (const host::LoadError& error) {
-        EXPECT_EQ(error.what(), path + ": the plug-in file is damaged: it did not finish loading within 1 second");
+    for (const char* waiting : {"dtm_stub_wait_forever", "dtm_stub_wait_ignoring_alarm"}) {
+        SCOPED_TRACE(waiting);
+        ElfImage elf(DTM_STUB_PLUGIN_PATH);
+        elf.put(elf.relocationAt(elf.dynamic(DT_INIT_ARRAY)) + offsetof(Elf64_Rela, r_addend), elf.symbolAddress(waiting));
+        const std::string path = folder.file(std::string(waiting) + ".so", elf.bytes);
+        const auto start = std::chrono::steady_clock::now();
+        try {
+            host::tryLoadInChild(path, 1);
+            ADD_FAILURE() << "the trial finished";
+        } catch (const host::LoadError& error) {
+            EXPECT_EQ(error.what(), path + ": the plug-in file is damaged: it did not finish loading within 1 second");
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
 }
 
 // A host that opens a file again is spared a second trial only while the
 // file stays the one tried: a damaged one put in its place, as an install
 // puts a new file, is tried again.
 TEST(LoadTrial, AFileReplacedAfterACleanTrialIsTriedAgain) {
+    ASSERT_EQ(sizeof(void*), 8u) << "the damaged copies assume a 64-bit ELF file";
     const TempFolder folder;
     ElfImage elf(DTM_STUB_PLUGIN_PATH);
     const std::string path = folder.file("plugin.so", elf.bytes);

@@ -3,6 +3,8 @@
 // loader an init and a fini array to run, so that damage there is reached.
 #include <unistd.h>
 
+#include <csignal>
+
 #include "dtm/Exports.h"
 
 namespace {
@@ -30,4 +32,13 @@ IDeviceInformation* GetInformation() { return nullptr; }
 __attribute__((visibility("default"))) void dtm_stub_wait_forever() {
     for (;;) pause();
 }
+
+// The same, deaf to the alarm that would end it.
+__attribute__((visibility("default"))) void dtm_stub_wait_ignoring_alarm() {
+    std::signal(SIGALRM, SIG_IGN);
+    for (;;) pause();
+}
+
+// A library that ends the program while it is being loaded, as if all went well.
+__attribute__((visibility("default"))) void dtm_stub_exit_quietly() { _exit(0); }
 }

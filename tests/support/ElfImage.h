@@ -101,21 +101,22 @@ public:
         return found + 1;
     }
 
-    // The address of a symbol of the dynamic symbol table (found through the
-    // section headers, which give the table's size).
-    uint64_t symbolAddress(const std::string& name) const {
+    // Where the entry of a symbol of the dynamic symbol table lies in the
+    // file (found through the section headers, which give the table's size).
+    std::size_t symbolAt(const std::string& name) const {
         const Elf64_Ehdr elf = header();
         const uint64_t nameAt = stringOffset(name);
         for (std::size_t i = 0; i < elf.e_shnum; ++i) {
             const auto section = get<Elf64_Shdr>(elf.e_shoff + i * sizeof(Elf64_Shdr));
             if (section.sh_type != SHT_DYNSYM) continue;
             for (std::size_t at = section.sh_offset; at < section.sh_offset + section.sh_size; at += sizeof(Elf64_Sym)) {
-                if (get<Elf64_Sym>(at).st_name == nameAt) return get<Elf64_Sym>(at).st_value;
+                if (get<Elf64_Sym>(at).st_name == nameAt) return at;
             }
         }
         ADD_FAILURE() << "no symbol " << name;
         return 0;
     }
+    uint64_t symbolAddress(const std::string& name) const { return get<Elf64_Sym>(symbolAt(name)).st_value; }
 
     // Appends `content` at the first offset past the end that is a multiple
     // of `alignment` plus `remainder`; returns that offset.

@@ -23,7 +23,8 @@ public:
     // `path` is a path: a bare name is a file in the current folder. Throws
     // LoadError when the file cannot be loaded, is no regular file, is for
     // another machine, is damaged as far as a look at its headers and its
-    // dynamic section tells (checked before loading) or an export is missing.
+    // dynamic section tells (checked before loading), or an export is missing
+    // or lies outside the library's code.
     explicit PluginModule(const std::string& path);
     ~PluginModule();
     PluginModule(const PluginModule&) = delete;
@@ -53,9 +54,11 @@ private:
 // in a short-lived child process (fork without exec) as PluginModule will:
 // dlopen, the exports looked up, dlclose. A child that dies by a signal,
 // exits before it is done or has not finished after `seconds` is thrown as a
-// LoadError saying so; a file that dlopen merely refuses passes, for
-// PluginModule to report. `path` as PluginModule takes it. The same file,
-// unchanged since its last clean trial, is not tried again.
+// LoadError saying so, as is a file that cannot be tried (no child process);
+// a file that dlopen merely refuses passes, for PluginModule to report.
+// `path` as PluginModule takes it. The same file, unchanged since its last
+// clean trial, is not tried again. SIGCHLD is taken back to its default for
+// the trial, so that the child's end is seen, and then put back.
 // Call it only while the program runs one thread: the child has that thread
 // alone, and a lock another thread held (the heap's, the loader's) would stay
 // taken in it for ever.
