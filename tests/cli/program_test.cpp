@@ -186,7 +186,10 @@ TEST(ProgramPlugin, DamagedFilesCannotBeOpenedAndDoNotCrash) {
 // the loader trusts the file, end the tool with a message and exit status 1,
 // never by a signal. The checks before loading name what they see (the first
 // cases passed them once, each by a different way round, and then crashed in
-// the loader); what no check sees, the trial load in a child process meets.
+// the loader); what no check sees, the trial load in a child process meets,
+// up to the program's end. Some damage is harmless once the library stays
+// loaded to the end, as the tool keeps it: such a copy opens as the intact
+// library does.
 TEST(ProgramPlugin, DamagedLibrariesEndInAMessageNeverInASignal) {
     ASSERT_EQ(sizeof(void*), 8u) << "the damaged copies assume a 64-bit ELF file";
     const TempFolder folder;
@@ -196,11 +199,18 @@ TEST(ProgramPlugin, DamagedLibrariesEndInAMessageNeverInASignal) {
     const auto badStringTable = [](ElfImage& elf) { elf.put(elf.dynamicEntryAt(DT_STRTAB) + 8, kNowhere); };
     const std::string stringTableOutside = "damaged file: its dynamic section places DT_STRTAB outside its segments";
     const std::string crashed = "the plug-in file is damaged: it crashed while loading (signal 11, SIGSEGV)";
+    const std::string outsideSegments = "damaged file: a relocation writes at 0x";
+    const std::string opensAsIntact = "dtmhost: the plug-in gave no device-information object\n";
     const std::string segmentsOverlap = "damaged file: its loadable segments overlap or are out of order (one at 0x";
     struct Case {
         const char* name;
         std::function<void(ElfImage&)> damage;
         std::string reason;
+        bool opens = false;  // the copy opens: `reason` is then the tool's whole message
+    };
+    const auto cutFinalizers = [](ElfImage& elf) { elf.put(elf.dynamicEntryAt(DT_FINI_ARRAYSZ) + 8, uint64_t{0}); };
+    const auto renameExport = [](ElfImage& elf) {
+        elf.bytes[elf.offsetOf(elf.dynamic(DT_STRTAB)) + elf.stringOffset("DllRegisterServer")] = 'X';
     };
     const Case cases[] = {
         {"dynamic-one-entry.so",
@@ -233,17 +243,54 @@ TEST(ProgramPlugin, DamagedLibrariesEndInAMessageNeverInASignal) {
          [&](ElfImage& elf) {
              elf.put(elf.offsetOf(elf.dynamic(DT_RELA)) + offsetof(Elf64_Rela, r_offset), kNoAddress);
          },
-         crashed},
+         "damaged file: a relocation writes at 0x4141414141414141, outside its loadable segments (DT_RELA entry 0)"},
+        // The writable data after the part that turns read-only once
+        // relocated, a segment of its own as other linkers lay it out, left
+        // unloaded: its relocations would write past the library's end, into
+        // whatever the program has mapped there.
+        {"last-writable-segment-unloaded.so",
+         [&](ElfImage& elf) {
+             const std::size_t last = elf.segmentAt(PT_LOAD, 3);
+             ASSERT_EQ(elf.get<Elf64_Phdr>(last).p_flags & PF_W, uint32_t{PF_W});
+             ASSERT_EQ(elf.segment(PT_GNU_RELRO).p_vaddr, elf.get<Elf64_Phdr>(last).p_vaddr);
+             const uint64_t relro = elf.segment(PT_GNU_RELRO).p_memsz;
+             elf.put(last + offsetof(Elf64_Phdr, p_filesz), relro);
+             elf.put(last + offsetof(Elf64_Phdr, p_memsz), relro);
+         },
+         outsideSegments},
+        {"version-needs-past-segment.so",
+         [&](ElfImage& elf) {
+             elf.put(elf.offsetOf(elf.dynamic(DT_VERNEED)) + offsetof(Elf64_Verneed, vn_next), uint32_t{0x7FFF0000});
+         },
+         "damaged file: its version-need list DT_VERNEED runs past its segment"},
+        {"hash-table-without-buckets.so",
+         [&](ElfImage& elf) { elf.put(elf.offsetOf(elf.dynamic(DT_GNU_HASH)), uint32_t{0}); },
+         "damaged file: its hash table DT_GNU_HASH has no buckets"},
+        {"destructor-array-of-one-byte.so",
+         [&](ElfImage& elf) { elf.put(elf.dynamicEntryAt(DT_FINI_ARRAYSZ) + 8, uint64_t{1}); },
+         "damaged file: its destructor array DT_FINI_ARRAY holds 1 bytes (DT_FINI_ARRAYSZ), not a whole number of "
+         "8-byte entries"},
+        // Without its finalizers the library never takes back the clean-up of
+        // its static object that it left for the program's exit: harmless
+        // while it stays loaded, on the way that refuses it too.
+        {"finalizers-cut.so", cutFinalizers, opensAsIntact, true},
+        {"finalizers-cut-no-exports.so",
+         [&](ElfImage& elf) {
+             cutFinalizers(elf);
+             renameExport(elf);
+         },
+         "missing export DllRegisterServer", false},
         {"constructor-nowhere.so",
          [&](ElfImage& elf) {
              elf.put(elf.relocationAt(elf.dynamic(DT_INIT_ARRAY)) + offsetof(Elf64_Rela, r_addend), kNoAddress);
          },
          crashed},
+        // Destructors run at the program's end, which the trial reaches too.
         {"destructor-nowhere.so",
          [&](ElfImage& elf) {
              elf.put(elf.relocationAt(elf.dynamic(DT_FINI_ARRAY)) + offsetof(Elf64_Rela, r_addend), kNoAddress);
          },
-         crashed},
+         "the plug-in file is damaged: with it loaded, the program crashed as it ended (signal 11, SIGSEGV)"},
         // Versions needed from a library the file does not need: the loader
         // stops at an assertion of its own and exits.
         {"versions-of-no-library.so",
@@ -313,8 +360,12 @@ TEST(ProgramPlugin, DamagedLibrariesEndInAMessageNeverInASignal) {
             const Outcome outcome = runProgram({"--plugin", path, "info"}, -1, "", childEndsIgnored);
             EXPECT_EQ(outcome.signal, 0) << describe(outcome).substr(0, 400);
             EXPECT_EQ(outcome.exitStatus, cli::kExitFailure) << describe(outcome).substr(0, 400);
-            EXPECT_THAT(outcome.err, HasSubstr("dtmhost: cannot open the plug-in: " + path + ": " + c.reason))
-                << outcome.err.substr(0, 400);
+            if (c.opens) {
+                EXPECT_EQ(outcome.err, c.reason);
+            } else {
+                EXPECT_THAT(outcome.err, HasSubstr("dtmhost: cannot open the plug-in: " + path + ": " + c.reason))
+                    << outcome.err.substr(0, 400);
+            }
             EXPECT_LT(outcome.err.size(), 2000u);
         }
     }
@@ -323,11 +374,11 @@ TEST(ProgramPlugin, DamagedLibrariesEndInAMessageNeverInASignal) {
     // is only that it answers nothing.
     const Outcome intact = runProgram({"--plugin", folder.file("intact.so", stub.bytes), "info"});
     EXPECT_EQ(intact.exitStatus, cli::kExitFailure) << describe(intact);
-    EXPECT_EQ(intact.err, "dtmhost: the plug-in gave no device-information object\n");
+    EXPECT_EQ(intact.err, opensAsIntact);
 
     // Without the plug-in's exports, the message names the file once.
     ElfImage renamed = stub;
-    renamed.bytes[renamed.offsetOf(renamed.dynamic(DT_STRTAB)) + renamed.stringOffset("DllRegisterServer")] = 'X';
+    renameExport(renamed);
     folder.file("no-exports.so", renamed.bytes);
     const Outcome noExports = runProgram({"--plugin", "no-exports.so", "info"}, -1, folder.path());
     EXPECT_EQ(noExports.exitStatus, cli::kExitFailure) << describe(noExports);

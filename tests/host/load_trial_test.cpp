@@ -91,7 +91,8 @@ TEST(LoadTrial, AFileReplacedAfterACleanTrialIsTriedAgain) {
     const std::string path = folder.file("plugin.so", elf.bytes);
     EXPECT_NO_THROW(host::tryLoadInChild(path));
     EXPECT_NO_THROW(host::tryLoadInChild(path));
-    elf.put(elf.offsetOf(elf.dynamic(DT_RELA)) + offsetof(Elf64_Rela, r_offset), uint64_t{0x4141414141414141});
+    // A constructor that points nowhere: no check of the file sees it, the trial does.
+    elf.put(elf.relocationAt(elf.dynamic(DT_INIT_ARRAY)) + offsetof(Elf64_Rela, r_addend), uint64_t{0x4141414141414141});
     const std::string replacement = folder.file("replacement.so", elf.bytes);
     ASSERT_EQ(std::rename(replacement.c_str(), path.c_str()), 0);
     try {

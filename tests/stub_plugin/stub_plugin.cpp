@@ -1,6 +1,9 @@
 // A plug-in in shape only, for the tests that damage a library's bytes: the
 // five exports answer nothing, and a constructor and a destructor give the
-// loader an init and a fini array to run, so that damage there is reached.
+// loader an init and a fini array to run, so that damage there is reached. A
+// static object with a destructor has the C++ runtime register clean-up for
+// the program's exit, which the library's finalizers take back when it is
+// unloaded.
 #include <unistd.h>
 
 #include <csignal>
@@ -13,6 +16,12 @@ volatile int loads = 0;
 
 __attribute__((constructor)) void loaded() { loads = loads + 1; }
 __attribute__((destructor)) void unloaded() { loads = loads - 1; }
+
+struct Tally {
+    Tally() { loads = loads + 1; }
+    ~Tally() { loads = loads - 1; }
+};
+Tally tally;
 
 }  // namespace
 

@@ -22,11 +22,14 @@ class PluginModule {
 public:
     // `path` is a path: a bare name is a file in the current folder. Throws
     // LoadError when the file cannot be loaded, is no regular file, is for
-    // another machine, is damaged as far as a look at its headers and its
-    // dynamic section tells (checked before loading), or an export is missing
-    // or lies outside the library's code.
+    // another machine, is damaged as far as a look at its headers, its
+    // dynamic section and the tables and relocations it names tells (checked
+    // before loading), or an export is missing or lies outside the library's
+    // code. The library stays loaded until the program ends, also when an
+    // export is refused: it may have left clean-up for the program's exit
+    // that would otherwise call into unmapped code.
     explicit PluginModule(const std::string& path);
-    ~PluginModule();
+    ~PluginModule() = default;
     PluginModule(const PluginModule&) = delete;
     PluginModule& operator=(const PluginModule&) = delete;
 
@@ -44,18 +47,20 @@ public:
 
 private:
     std::string path_;
-    void* handle_ = nullptr;
 };
 
 // Loading a library runs its code, and the loader trusts much that no host
-// can check (relocations, hash tables, constructors): a damaged file can end
-// the program by a signal inside dlopen, dlsym or dlclose, or by the loader's
-// own exit. This checks the file as PluginModule does and then loads it once
-// in a short-lived child process (fork without exec) as PluginModule will:
-// dlopen, the exports looked up, dlclose. A child that dies by a signal,
-// exits before it is done or has not finished after `seconds` is thrown as a
-// LoadError saying so, as is a file that cannot be tried (no child process);
-// a file that dlopen merely refuses passes, for PluginModule to report.
+// can check (values the relocations write, constructors, destructors): a
+// damaged file can end the program by a signal inside dlopen or dlsym, by the
+// loader's own exit, or at the program's end, in the clean-up the library
+// left for it. This checks the file as PluginModule does and then loads it
+// once in a short-lived child process (fork without exec) as PluginModule
+// will: dlopen, the exports looked up, and the program's end with the library
+// loaded (exit). A child that dies by a signal, exits other than cleanly or
+// has not ended after `seconds` is thrown as a LoadError saying so, and
+// whether it happened while loading or at the end, as is a file that cannot
+// be tried (no child process); a file that dlopen merely refuses passes, for
+// PluginModule to report.
 // `path` as PluginModule takes it. The same file, unchanged since its last
 // clean trial, is not tried again. SIGCHLD is taken back to its default for
 // the trial, so that the child's end is seen, and then put back.

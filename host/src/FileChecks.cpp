@@ -1,0 +1,683 @@
+// The checks of a plug-in file that need no load: the loader maps the file's
+// segments and trusts what the dynamic section and the tables it names say,
+// so that a damaged file ends the program inside dlopen or dlsym, by a bus
+// error or a segmentation fault, or in its loader's own exit. Such a file is
+// refused here, as one that cannot be opened, with a message that says what
+// is wrong. What the checks cannot see (code, values the relocations write)
+// the trial load in a child process meets.
+#include <elf.h>
+#include <fcntl.h>
+#include <link.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "LoadDefences.h"
+#include "host/PluginModule.h"
+
+namespace host::defences {
+
+namespace {
+
+// Reads exactly `size` bytes at `offset`; false when the file ends before.
+bool readAt(int descriptor, void* into, std::size_t size, off_t offset) {
+    auto* next = static_cast<char*>(into);
+    while (size > 0) {
+        const ssize_t got = pread(descriptor, next, size, offset);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return false;
+        next += got;
+        size -= static_cast<std::size_t>(got);
+        offset += got;
+    }
+    return true;
+}
+
+// What a file that is not a regular one is, for the message that refuses it.
+const char* fileKind(mode_t mode) {
+    if (S_ISDIR(mode)) return "a directory";
+    if (S_ISFIFO(mode)) return "a named pipe";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    return "not a regular file";
+}
+
+// The machine this program runs on, as an ELF header names it (0: unknown, not checked).
+constexpr uint16_t kNativeMachine =
+#if defined(__x86_64__)
+    EM_X86_64;
+#elif defined(__aarch64__)
+    EM_AARCH64;
+#elif defined(__i386__)
+    EM_386;
+#elif defined(__arm__)
+    EM_ARM;
+#elif defined(__riscv)
+    EM_RISCV;
+#elif defined(__powerpc64__)
+    EM_PPC64;
+#elif defined(__s390x__)
+    EM_S390;
+#else
+    0;
+#endif
+
+std::string machineName(uint16_t machine) {
+    switch (machine) {
+    case EM_X86_64: return "x86-64";
+    case EM_386: return "32-bit x86";
+    case EM_AARCH64: return "64-bit ARM (AArch64)";
+    case EM_ARM: return "32-bit ARM";
+    case EM_RISCV: return "RISC-V";
+    case EM_PPC64: return "64-bit PowerPC";
+    case EM_PPC: return "32-bit PowerPC";
+    case EM_S390: return "IBM Z (s390)";
+    case EM_MIPS: return "MIPS";
+    case EM_SPARCV9: return "64-bit SPARC";
+    default: return "machine number " + std::to_string(machine);
+    }
+}
+
+// Whether [start, start + length) lies within [from, from + size), without overflow.
+bool within(uint64_t start, uint64_t length, uint64_t from, uint64_t size) {
+    return start >= from && start - from <= size && length <= size - (start - from);
+}
+
+[[noreturn]] void refuse(const std::string& path, const std::string& reason) { throw LoadError(path + ": " + reason); }
+
+std::string hex(uint64_t number) {
+    char digits[17];
+    const auto end = std::to_chars(std::begin(digits), std::end(digits), number, 16).ptr;
+    return "0x" + std::string(digits, end);
+}
+
+const char* byteOrderName(unsigned char order) { return order == ELFDATA2MSB ? "big-endian" : "little-endian"; }
+
+using Segments = std::vector<ElfW(Phdr)>;
+using Word = ElfW(Addr);
+
+// A relocation's kind and symbol index, packed into its r_info as this
+// machine's class packs them.
+uint64_t relocationType(uint64_t info) { return sizeof(Word) == 8 ? ELF64_R_TYPE(info) : ELF32_R_TYPE(info); }
+uint64_t relocationSymbol(uint64_t info) { return sizeof(Word) == 8 ? ELF64_R_SYM(info) : ELF32_R_SYM(info); }
+
+// The loadable segment whose memory holds [address, address + length), or null.
+const ElfW(Phdr)* segmentHolding(const Segments& loads, uint64_t address, uint64_t length) {
+    for (const ElfW(Phdr)& segment : loads) {
+        if (within(address, length, segment.p_vaddr, segment.p_memsz)) return &segment;
+    }
+    return nullptr;
+}
+
+// The library's memory as the loader lays it out, read from the file: each
+// loadable segment at its address, zeros past the bytes it takes from the
+// file. A segment's bytes are read once, when a table in it is first read.
+class Image {
+public:
+    Image(const std::string& path, int descriptor, uint64_t fileSize, Segments loads)
+        : path_(path), descriptor_(descriptor), fileSize_(fileSize), loads_(std::move(loads)) {}
+
+    const std::string& path() const { return path_; }
+    const Segments& loads() const { return loads_; }
+    const ElfW(Phdr)* holding(uint64_t address, uint64_t length) const {
+        return segmentHolding(loads_, address, length);
+    }
+    [[noreturn]] void refuse(const std::string& reason) const { defences::refuse(path_, "damaged file: " + reason); }
+
+    // `count` entries of T at `address`, or a refusal saying that `what` lies
+    // outside the segments.
+    template <typename T>
+    std::vector<T> read(uint64_t address, uint64_t count, const std::string& what) {
+        if (count > fileSize_ / sizeof(T)) refuse(what + " is larger than the whole file");
+        std::vector<T> values(static_cast<std::size_t>(count));
+        if (!copy(address, values.data(), count * sizeof(T))) refuse(what + " runs past its segment");
+        return values;
+    }
+    template <typename T>
+    T readOne(uint64_t address, const std::string& what) {
+        T value{};
+        if (!copy(address, &value, sizeof value)) refuse(what + " runs past its segment");
+        return value;
+    }
+
+private:
+    const std::string& fileBytes(const ElfW(Phdr)& segment) {
+        const auto index = static_cast<std::size_t>(&segment - loads_.data());
+        auto [found, added] = segments_.try_emplace(index);
+        if (added) {
+            found->second.resize(static_cast<std::size_t>(segment.p_filesz));
+            if (!readAt(descriptor_, found->second.data(), found->second.size(), static_cast<off_t>(segment.p_offset))) {
+                refuse("a loadable segment cannot be read");
+            }
+        }
+        return found->second;
+    }
+
+    // Copies [address, address + length) from the segment that holds it, or
+    // says that none does.
+    bool copy(uint64_t address, void* into, uint64_t length) {
+        const ElfW(Phdr)* segment = holding(address, length);
+        if (segment == nullptr) return false;
+        const std::string& bytes = fileBytes(*segment);
+        const uint64_t at = address - segment->p_vaddr;
+        const uint64_t fromFile = at < bytes.size() ? std::min<uint64_t>(length, bytes.size() - at) : 0;
+        std::memset(into, 0, static_cast<std::size_t>(length));
+        if (fromFile > 0) std::memcpy(into, bytes.data() + at, static_cast<std::size_t>(fromFile));
+        return true;
+    }
+
+    std::string path_;
+    int descriptor_;
+    uint64_t fileSize_;
+    Segments loads_;
+    std::map<std::size_t, std::string> segments_;
+};
+
+// The dynamic section as the loader reads it: at PT_DYNAMIC's address, in the
+// memory of the loadable segment that maps it, up to its DT_NULL entry. Past
+// the bytes a segment takes from the file its memory holds zeros, and a zero
+// entry is DT_NULL. (PT_DYNAMIC's own offset and sizes the loader never reads.)
+std::vector<ElfW(Dyn)> dynamicEntries(const std::string& path, int descriptor, const ElfW(Phdr)& segment,
+                                      uint64_t address) {
+    std::vector<ElfW(Dyn)> entries;
+    ElfW(Dyn) chunk[128];
+    for (uint64_t at = address - segment.p_vaddr;;) {
+        const uint64_t room = (segment.p_memsz - at) / sizeof(ElfW(Dyn));
+        if (room == 0) refuse(path, "damaged file: its dynamic section runs past the end of its segment");
+        const auto count = static_cast<std::size_t>(std::min<uint64_t>(room, std::size(chunk)));
+        std::memset(chunk, 0, sizeof chunk);
+        if (at < segment.p_filesz) {
+            const uint64_t fromFile = std::min<uint64_t>(count * sizeof(ElfW(Dyn)), segment.p_filesz - at);
+            if (!readAt(descriptor, chunk, static_cast<std::size_t>(fromFile), static_cast<off_t>(segment.p_offset + at))) {
+                refuse(path, "damaged file: its dynamic section cannot be read");
+            }
+        }
+        for (std::size_t i = 0; i < count; ++i) {
+            if (chunk[i].d_tag == DT_NULL) return entries;
+            entries.push_back(chunk[i]);
+        }
+        at += count * sizeof(ElfW(Dyn));
+    }
+}
+
+// The dynamic section's entries, the last of each tag standing, as the
+// loader takes them.
+class Dynamic {
+public:
+    explicit Dynamic(std::vector<ElfW(Dyn)> entries) : entries_(std::move(entries)) {}
+    const std::vector<ElfW(Dyn)>& entries() const { return entries_; }
+    const ElfW(Dyn)* last(ElfW(Sxword) tag) const {
+        const auto found =
+            std::find_if(entries_.rbegin(), entries_.rend(), [&](const ElfW(Dyn)& entry) { return entry.d_tag == tag; });
+        return found != entries_.rend() ? &*found : nullptr;
+    }
+    bool has(ElfW(Sxword) tag) const { return last(tag) != nullptr; }
+    uint64_t value(ElfW(Sxword) tag) const { return last(tag)->d_un.d_val; }
+
+private:
+    std::vector<ElfW(Dyn)> entries_;
+};
+
+// What the loader reads through the dynamic section before any check of its
+// own: the tables it names must lie in memory the segments map (an address
+// elsewhere faults inside dlopen), with their sizes; the names it asks for
+// must lie within the string table; without a string table, a symbol table
+// and a hash table no export can be looked up.
+class DynamicCheck {
+public:
+    DynamicCheck(Image& image, const Dynamic& dynamic) : image_(image), dynamic_(dynamic) {}
+
+    void run() {
+        addressesInSegments();
+        lookupTables();
+        stringTable();
+        for (const auto& [tag, name] : kNameTags) {
+            for (const ElfW(Dyn)& entry : dynamic_.entries()) {
+                if (entry.d_tag == tag) nameWithinStrings(entry.d_un.d_val, std::string("its dynamic section names ") + name);
+            }
+        }
+        sizedTables();
+        symbolEntrySize();
+        symbolsUpTo(symbolCount(), "hash tables");
+        relocations();
+        versionTable();
+        versions();
+    }
+
+private:
+    static constexpr std::pair<ElfW(Sxword), const char*> kNameTags[] = {
+        {DT_NEEDED, "DT_NEEDED"}, {DT_SONAME, "DT_SONAME"}, {DT_RPATH, "DT_RPATH"}, {DT_RUNPATH, "DT_RUNPATH"},
+    };
+
+    // A table named by its address and its size in bytes.
+    struct SizedTable {
+        ElfW(Sxword) address;
+        const char* addressName;
+        ElfW(Sxword) size;
+        const char* sizeName;
+        const char* what;
+        std::size_t entry;  // bytes an entry
+    };
+
+    void addressesInSegments() {
+        static const std::pair<ElfW(Sxword), const char*> kAddresses[] = {
+            {DT_STRTAB, "DT_STRTAB"},     {DT_SYMTAB, "DT_SYMTAB"},         {DT_HASH, "DT_HASH"},
+            {DT_GNU_HASH, "DT_GNU_HASH"}, {DT_RELA, "DT_RELA"},             {DT_REL, "DT_REL"},
+            {DT_JMPREL, "DT_JMPREL"},     {DT_RELR, "DT_RELR"},             {DT_INIT_ARRAY, "DT_INIT_ARRAY"},
+            {DT_FINI_ARRAY, "DT_FINI_ARRAY"}, {DT_PREINIT_ARRAY, "DT_PREINIT_ARRAY"}, {DT_VERSYM, "DT_VERSYM"},
+            {DT_VERDEF, "DT_VERDEF"},     {DT_VERNEED, "DT_VERNEED"},       {DT_PLTGOT, "DT_PLTGOT"},
+        };
+        for (const ElfW(Dyn)& entry : dynamic_.entries()) {
+            for (const auto& [tag, name] : kAddresses) {
+                if (entry.d_tag == tag && image_.holding(entry.d_un.d_ptr, 1) == nullptr) {
+                    image_.refuse(std::string("its dynamic section places ") + name + " outside its segments");
+                }
+            }
+        }
+        // The functions the loader calls by address must be code.
+        for (const auto& [tag, name] : {std::pair<ElfW(Sxword), const char*>{DT_INIT, "DT_INIT"}, {DT_FINI, "DT_FINI"}}) {
+            if (!dynamic_.has(tag)) continue;
+            const ElfW(Phdr)* segment = image_.holding(dynamic_.value(tag), 1);
+            if (segment == nullptr || (segment->p_flags & PF_X) == 0) {
+                image_.refuse(std::string("its dynamic section places ") + name + " outside its code");
+            }
+        }
+    }
+
+    void lookupTables() {
+        if (!dynamic_.has(DT_STRTAB) || !dynamic_.has(DT_STRSZ)) {
+            image_.refuse("its dynamic section names no string table (DT_STRTAB and DT_STRSZ)");
+        }
+        if (!dynamic_.has(DT_SYMTAB)) image_.refuse("its dynamic section names no symbol table (DT_SYMTAB)");
+        if (!dynamic_.has(DT_HASH) && !dynamic_.has(DT_GNU_HASH)) {
+            image_.refuse("its dynamic section names no hash table (DT_HASH or DT_GNU_HASH)");
+        }
+    }
+
+    void stringTable() {
+        strings_ = dynamic_.value(DT_STRSZ);
+        if (image_.holding(dynamic_.value(DT_STRTAB), strings_) == nullptr) {
+            image_.refuse("its string table (DT_STRSZ " + std::to_string(strings_) + " bytes) runs past its segment");
+        }
+    }
+
+    // A name is read from its offset up to its terminating zero.
+    void nameWithinStrings(uint64_t offset, const std::string& who) {
+        if (offset >= strings_) {
+            image_.refuse(who + " at string offset " + std::to_string(offset) + ", beyond its string table of " +
+                          std::to_string(strings_) + " bytes (DT_STRSZ)");
+        }
+    }
+
+    // Relocation tables and the arrays of constructors and destructors: each
+    // whole inside a segment, of whole entries. The loader reads the size of
+    // each table it finds without asking whether it is there.
+    void sizedTables() {
+        const SizedTable tables[] = {
+            {DT_RELA, "DT_RELA", DT_RELASZ, "DT_RELASZ", "relocation table", sizeof(ElfW(Rela))},
+            {DT_REL, "DT_REL", DT_RELSZ, "DT_RELSZ", "relocation table", sizeof(ElfW(Rel))},
+            {DT_JMPREL, "DT_JMPREL", DT_PLTRELSZ, "DT_PLTRELSZ", "relocation table", pltEntrySize()},
+            {DT_RELR, "DT_RELR", DT_RELRSZ, "DT_RELRSZ", "relocation table", sizeof(Word)},
+            {DT_INIT_ARRAY, "DT_INIT_ARRAY", DT_INIT_ARRAYSZ, "DT_INIT_ARRAYSZ", "constructor array", sizeof(Word)},
+            {DT_PREINIT_ARRAY, "DT_PREINIT_ARRAY", DT_PREINIT_ARRAYSZ, "DT_PREINIT_ARRAYSZ", "constructor array",
+             sizeof(Word)},
+            {DT_FINI_ARRAY, "DT_FINI_ARRAY", DT_FINI_ARRAYSZ, "DT_FINI_ARRAYSZ", "destructor array", sizeof(Word)},
+        };
+        for (const SizedTable& table : tables) {
+            if (!dynamic_.has(table.address)) continue;
+            const std::string name = std::string("its ") + table.what + " " + table.addressName;
+            if (!dynamic_.has(table.size)) image_.refuse(name + " has no size (" + table.sizeName + ")");
+            const uint64_t bytes = dynamic_.value(table.size);
+            if (bytes % table.entry != 0) {
+                image_.refuse(name + " holds " + std::to_string(bytes) + " bytes (" + table.sizeName +
+                              "), not a whole number of " + std::to_string(table.entry) + "-byte entries");
+            }
+            if (image_.holding(dynamic_.value(table.address), bytes) == nullptr) {
+                image_.refuse(name + " (" + table.sizeName + " " + std::to_string(bytes) + " bytes) runs past its segment");
+            }
+        }
+    }
+
+    std::size_t pltEntrySize() const {
+        if (!dynamic_.has(DT_JMPREL)) return 1;
+        if (!dynamic_.has(DT_PLTREL)) image_.refuse("its relocation table DT_JMPREL has no kind (DT_PLTREL)");
+        const uint64_t kind = dynamic_.value(DT_PLTREL);
+        if (kind == DT_RELA) return sizeof(ElfW(Rela));
+        if (kind == DT_REL) return sizeof(ElfW(Rel));
+        image_.refuse("its relocation table DT_JMPREL is of kind " + std::to_string(kind) +
+                      " (DT_PLTREL), neither DT_RELA nor DT_REL");
+    }
+
+    // How many symbols the symbol table holds, as its hash tables tell; the
+    // hash tables are checked on the way, for a lookup walks them.
+    uint64_t symbolCount() {
+        uint64_t count = 0;
+        if (dynamic_.has(DT_HASH)) count = std::max(count, sysvHashSymbols());
+        if (dynamic_.has(DT_GNU_HASH)) count = std::max(count, gnuHashSymbols());
+        return count;
+    }
+
+    uint64_t sysvHashSymbols() {
+        const uint64_t table = dynamic_.value(DT_HASH);
+        const std::string what = "hash table DT_HASH";
+        const auto head = image_.read<uint32_t>(table, 2, "its " + what);
+        const uint64_t buckets = head[0];
+        const uint64_t chain = head[1];
+        if (buckets == 0) image_.refuse("its " + what + " has no buckets");
+        for (const uint32_t symbol : image_.read<uint32_t>(table + 8, buckets + chain, "its " + what)) {
+            if (symbol >= chain) {
+                image_.refuse("its " + what + " names symbol " + std::to_string(symbol) + ", beyond its " +
+                              std::to_string(chain) + " symbols");
+            }
+        }
+        return chain;
+    }
+
+    uint64_t gnuHashSymbols() {
+        const uint64_t table = dynamic_.value(DT_GNU_HASH);
+        const std::string what = "its hash table DT_GNU_HASH";
+        const auto head = image_.read<uint32_t>(table, 4, what);
+        const uint64_t bucketCount = head[0];
+        const uint64_t first = head[1];  // the first symbol the table covers
+        const uint64_t bloomWords = head[2];
+        if (bucketCount == 0) image_.refuse(what + " has no buckets");
+        image_.read<Word>(table + 16, bloomWords, what);
+        const uint64_t bucketsAt = table + 16 + bloomWords * sizeof(Word);
+        const uint64_t chainsAt = bucketsAt + bucketCount * 4;
+        // Each chain ends at the entry whose lowest bit is set, and the
+        // chains lie one after the other: the one that starts last ends at
+        // the last symbol, and a walk from any other start ends by then.
+        uint64_t last = 0;
+        for (const uint32_t start : image_.read<uint32_t>(bucketsAt, bucketCount, what)) {
+            if (start != 0 && start < first) {
+                image_.refuse(what + " starts a chain at symbol " + std::to_string(start) +
+                              ", before its first symbol " + std::to_string(first));
+            }
+            last = std::max<uint64_t>(last, start);
+        }
+        if (last == 0) return first;
+        uint64_t symbol = last;
+        while ((image_.readOne<uint32_t>(chainsAt + (symbol - first) * 4, what) & 1u) == 0) ++symbol;
+        return symbol + 1;
+    }
+
+    void symbolEntrySize() {
+        if (dynamic_.has(DT_SYMENT) && dynamic_.value(DT_SYMENT) != sizeof(ElfW(Sym))) {
+            image_.refuse("its symbol entries are " + std::to_string(dynamic_.value(DT_SYMENT)) + " bytes (DT_SYMENT), not " +
+                          std::to_string(sizeof(ElfW(Sym))));
+        }
+    }
+
+    // The symbol table has no size of its own: the loader reads the entries
+    // its hash tables and its relocations name. Those up to `count` are
+    // checked, each inside a segment and named within the string table.
+    void symbolsUpTo(uint64_t count, const char* named) {
+        if (count <= symbols_) return;
+        const auto symbols = image_.read<ElfW(Sym)>(dynamic_.value(DT_SYMTAB) + symbols_ * sizeof(ElfW(Sym)),
+                                                    count - symbols_,
+                                                    "its symbol table DT_SYMTAB (" + std::to_string(count) +
+                                                        " symbols, as its " + named + " tell)");
+        for (std::size_t i = 0; i < symbols.size(); ++i) {
+            nameWithinStrings(symbols[i].st_name, "its symbol " + std::to_string(symbols_ + i) + " is named");
+        }
+        symbols_ = count;
+    }
+
+    // The version of each symbol the loader reads.
+    void versionTable() {
+        if (!dynamic_.has(DT_VERSYM)) return;
+        image_.read<ElfW(Versym)>(dynamic_.value(DT_VERSYM), symbols_,
+                                  "its version table DT_VERSYM (" + std::to_string(symbols_) + " symbols)");
+    }
+
+    // Version definitions and needs are lists linked by offsets, each entry
+    // with a list of its own; the loader walks them to the entry whose next
+    // offset is zero.
+    void versions() {
+        if (dynamic_.has(DT_VERDEF)) {
+            const std::string what = "its version-definition list DT_VERDEF";
+            walk<ElfW(Verdef)>(dynamic_.value(DT_VERDEF), what, [&](uint64_t at, const ElfW(Verdef)& definition) {
+                uint64_t name = at + definition.vd_aux;
+                for (uint32_t i = 0; i < definition.vd_cnt; ++i) {
+                    const auto aux = image_.readOne<ElfW(Verdaux)>(name, what);
+                    nameWithinStrings(aux.vda_name, what + " names a version");
+                    if (aux.vda_next == 0) break;
+                    name += aux.vda_next;
+                }
+                return definition.vd_next;
+            });
+        }
+        if (dynamic_.has(DT_VERNEED)) {
+            const std::string what = "its version-need list DT_VERNEED";
+            walk<ElfW(Verneed)>(dynamic_.value(DT_VERNEED), what, [&](uint64_t at, const ElfW(Verneed)& need) {
+                nameWithinStrings(need.vn_file, what + " names a library");
+                walk<ElfW(Vernaux)>(at + need.vn_aux, what, [&](uint64_t, const ElfW(Vernaux)& aux) {
+                    nameWithinStrings(aux.vna_name, what + " names a version");
+                    return aux.vna_next;
+                });
+                return need.vn_next;
+            });
+        }
+    }
+
+    // Visits the entries of a list linked by offsets to the next entry. No
+    // list can hold more versions than a version index can number.
+    template <typename Entry, typename Visit>
+    void walk(uint64_t at, const std::string& what, Visit visit) {
+        constexpr uint64_t kMostVersions = 0x7FFF;
+        for (uint64_t steps = 0;; ++steps) {
+            if (steps > kMostVersions) {
+                image_.refuse(what + " holds more than the " + std::to_string(kMostVersions) +
+                              " entries a version index can number");
+            }
+            const uint64_t next = visit(at, image_.readOne<Entry>(at, what));
+            if (next == 0) return;
+            at += next;
+        }
+    }
+
+    // Each relocation writes inside a segment the loader maps, and names a
+    // symbol whose entry lies inside one: the loader writes where it is told
+    // and reads the symbol's entry by its index.
+    void relocations() {
+        const std::pair<ElfW(Sxword), const char*> tables[] = {{DT_RELA, "DT_RELA"}, {DT_REL, "DT_REL"},
+                                                               {DT_JMPREL, "DT_JMPREL"}};
+        for (const auto& [tag, name] : tables) {
+            if (!dynamic_.has(tag)) continue;
+            const ElfW(Sxword) sizeTag = tag == DT_RELA ? DT_RELASZ : tag == DT_REL ? DT_RELSZ : DT_PLTRELSZ;
+            const bool withAddend = tag == DT_RELA || (tag == DT_JMPREL && dynamic_.value(DT_PLTREL) == DT_RELA);
+            if (withAddend) {
+                entries<ElfW(Rela)>(dynamic_.value(tag), dynamic_.value(sizeTag), name);
+            } else {
+                entries<ElfW(Rel)>(dynamic_.value(tag), dynamic_.value(sizeTag), name);
+            }
+        }
+        if (dynamic_.has(DT_RELR)) relativeEntries();
+    }
+
+    template <typename Relocation>
+    void entries(uint64_t address, uint64_t bytes, const char* table) {
+        const auto relocations = image_.read<Relocation>(address, bytes / sizeof(Relocation),
+                                                         std::string("its relocation table ") + table);
+        for (std::size_t i = 0; i < relocations.size(); ++i) {
+            const Relocation& relocation = relocations[i];
+            if (relocationType(relocation.r_info) == 0) continue;  // "none" on every machine
+            target(relocation.r_offset, table, i);
+            symbolsUpTo(relocationSymbol(relocation.r_info) + 1, "relocations");
+        }
+    }
+
+    // Relative relocations in their packed form: an address, then bitmaps
+    // of the words that follow it.
+    void relativeEntries() {
+        const auto words = image_.read<Word>(dynamic_.value(DT_RELR), dynamic_.value(DT_RELRSZ) / sizeof(Word),
+                                             "its relocation table DT_RELR");
+        uint64_t next = 0;
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            if ((words[i] & 1) == 0) {
+                target(words[i], "DT_RELR", i);
+                next = words[i] + sizeof(Word);
+                continue;
+            }
+            for (unsigned bit = 1; bit < 8 * sizeof(Word); ++bit) {
+                if ((words[i] >> bit & 1) != 0) target(next + (bit - 1) * sizeof(Word), "DT_RELR", i);
+            }
+            next += (8 * sizeof(Word) - 1) * sizeof(Word);
+        }
+    }
+
+    // The word a relocation writes starts inside a segment and ends within
+    // the pages the loader maps for it.
+    void target(uint64_t address, const char* table, std::size_t entry) {
+        const ElfW(Phdr)* segment = image_.holding(address, 1);
+        const uint64_t mappedEnd = segment != nullptr ? (segment->p_vaddr + segment->p_memsz + page_ - 1) / page_ * page_ : 0;
+        if (segment == nullptr || address > mappedEnd - sizeof(Word)) {
+            image_.refuse("a relocation writes at " + hex(address) + ", outside its loadable segments (" + table +
+                          " entry " + std::to_string(entry) + ")");
+        }
+    }
+
+    Image& image_;
+    const Dynamic& dynamic_;
+    uint64_t strings_ = 0;
+    uint64_t symbols_ = 0;
+    const uint64_t page_ = sysconf(_SC_PAGESIZE) > 0 ? static_cast<uint64_t>(sysconf(_SC_PAGESIZE)) : 4096;
+};
+
+}  // namespace
+
+void checkLoadable(const std::string& path) {
+    struct stat status {};
+    // What cannot be found dlopen refuses with its own reason.
+    if (stat(path.c_str(), &status) != 0) return;
+    if (!S_ISREG(status.st_mode)) refuse(path, std::string("not a plug-in file: ") + fileKind(status.st_mode));
+    const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (file.get() < 0 || fstat(file.get(), &status) != 0) return;
+    if (!S_ISREG(status.st_mode)) refuse(path, std::string("not a plug-in file: ") + fileKind(status.st_mode));
+    const auto size = static_cast<uint64_t>(status.st_size);
+
+    if (size == 0) refuse(path, "the file is empty");
+    ElfW(Ehdr) header{};
+    const bool whole = readAt(file.get(), &header, static_cast<std::size_t>(std::min<uint64_t>(size, sizeof header)), 0);
+    if (!whole || size < SELFMAG || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0) {
+        refuse(path, "not a shared library: no ELF header");
+    }
+    const unsigned char nativeClass = sizeof(void*) == 8 ? ELFCLASS64 : ELFCLASS32;
+    const uint16_t one = 1;
+    unsigned char lowByte = 0;
+    std::memcpy(&lowByte, &one, 1);
+    const unsigned char nativeOrder = lowByte == 1 ? ELFDATA2LSB : ELFDATA2MSB;
+    // The machine is named whatever the file's class and byte order: another
+    // machine is the likely reason they differ from this program's. Unless
+    // the file names this machine once read the other way round: then its
+    // byte-order flag is what is wrong.
+    constexpr std::size_t kMachineAt = 18;  // e_machine, the same place in every ELF header
+    if (kNativeMachine != 0 && size >= kMachineAt + 2) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&header) + kMachineAt;
+        const auto bigEndian = static_cast<uint16_t>(bytes[0] << 8 | bytes[1]);
+        const auto littleEndian = static_cast<uint16_t>(bytes[1] << 8 | bytes[0]);
+        const unsigned char order = header.e_ident[EI_DATA];
+        const uint16_t machine = order == ELFDATA2MSB ? bigEndian : littleEndian;
+        if (machine != kNativeMachine) {
+            const uint16_t readTheOtherWay = order == ELFDATA2MSB ? littleEndian : bigEndian;
+            if ((order == ELFDATA2MSB || order == ELFDATA2LSB) && order != nativeOrder &&
+                readTheOtherWay == kNativeMachine) {
+                refuse(path, std::string("not a shared library for this machine: ") + byteOrderName(order) +
+                                 ", not this machine's " + byteOrderName(nativeOrder) + " byte order");
+            }
+            refuse(path, "a shared library for another machine: " + machineName(machine) + ", not " +
+                             machineName(kNativeMachine));
+        }
+    }
+    if (size < sizeof header) refuse(path, "damaged or truncated file: too short for an ELF header");
+    if (header.e_ident[EI_CLASS] != nativeClass || header.e_ident[EI_DATA] != nativeOrder) {
+        refuse(path, "not a shared library for this machine (ELF class or byte order)");
+    }
+    if (header.e_type != ET_DYN) refuse(path, "not a shared library (ELF type " + std::to_string(header.e_type) + ")");
+    if (header.e_phentsize != sizeof(ElfW(Phdr)) || header.e_phnum == 0) {
+        refuse(path, "damaged file: bad program header table");
+    }
+    const uint64_t tableEnd = static_cast<uint64_t>(header.e_phoff) + uint64_t{header.e_phnum} * sizeof(ElfW(Phdr));
+    if (header.e_phoff > size || tableEnd > size) {
+        refuse(path, "damaged file: its program headers lie beyond its end (" + std::to_string(size) + " bytes)");
+    }
+    Segments segments(header.e_phnum);
+    if (!readAt(file.get(), segments.data(), segments.size() * sizeof(ElfW(Phdr)), static_cast<off_t>(header.e_phoff))) {
+        refuse(path, "damaged file: its program headers cannot be read");
+    }
+    const ElfW(Phdr)* dynamic = nullptr;
+    Segments loads;
+    for (const ElfW(Phdr)& segment : segments) {
+        if (segment.p_type == PT_DYNAMIC) dynamic = &segment;
+        if (segment.p_type != PT_LOAD) continue;
+        const uint64_t offset = segment.p_offset;
+        const uint64_t length = segment.p_filesz;
+        if (offset > size || length > size - offset) {
+            // The sum of a damaged header's numbers can pass the largest offset.
+            const std::string end = length > UINT64_MAX - offset ? "beyond byte " + std::to_string(UINT64_MAX)
+                                                                 : "at byte " + std::to_string(offset + length);
+            refuse(path, "damaged or truncated file: a loadable segment ends " + end + ", the file has " +
+                             std::to_string(size));
+        }
+        if (segment.p_filesz > segment.p_memsz) {
+            refuse(path, "damaged file: a loadable segment takes " + std::to_string(segment.p_filesz) +
+                             " bytes from the file into " + std::to_string(segment.p_memsz) + " bytes of memory");
+        }
+        if (segment.p_memsz > UINT64_MAX - segment.p_vaddr) {
+            refuse(path, "damaged file: a loadable segment ends beyond the last address");
+        }
+        // The loader reserves the memory from the first segment's start to
+        // the last one's end and places each segment at its address in it.
+        const ElfW(Phdr)* before = loads.empty() ? nullptr : &loads.back();
+        if (before != nullptr && segment.p_vaddr < before->p_vaddr + before->p_memsz) {
+            refuse(path, "damaged file: its loadable segments overlap or are out of order (one at " +
+                             hex(segment.p_vaddr) + " follows one that ends at " +
+                             hex(before->p_vaddr + before->p_memsz) + ")");
+        }
+        loads.push_back(segment);
+    }
+    if (dynamic != nullptr) {
+        const ElfW(Phdr)* holder = segmentHolding(loads, dynamic->p_vaddr, sizeof(ElfW(Dyn)));
+        if (holder == nullptr) refuse(path, "damaged file: its dynamic section lies outside its loadable segments");
+        const Dynamic entries(dynamicEntries(path, file.get(), *holder, dynamic->p_vaddr));
+        Image image(path, file.get(), size, loads);
+        DynamicCheck(image, entries).run();
+    }
+}
+
+bool insideCode(void* handle, const void* address) {
+    link_map* library = nullptr;
+    if (dlinfo(handle, RTLD_DI_LINKMAP, &library) != 0 || library == nullptr) return true;  // nothing to tell by
+    struct Search {
+        const link_map* library;
+        uintptr_t address;
+        bool inside;
+    } search{library, reinterpret_cast<uintptr_t>(address), false};
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* data) {
+            Search& wanted = *static_cast<Search*>(data);
+            const char* name = info->dlpi_name != nullptr ? info->dlpi_name : "";
+            if (info->dlpi_addr != wanted.library->l_addr || std::strcmp(name, wanted.library->l_name) != 0) return 0;
+            for (ElfW(Half) i = 0; i < info->dlpi_phnum; ++i) {
+                const ElfW(Phdr)& segment = info->dlpi_phdr[i];
+                if (segment.p_type != PT_LOAD || (segment.p_flags & PF_X) == 0) continue;
+                const uintptr_t start = info->dlpi_addr + segment.p_vaddr;
+                if (wanted.address >= start && wanted.address - start < segment.p_memsz) wanted.inside = true;
+            }
+            return 1;
+        },
+        &search);
+    return search.inside;
+}
+
+}  // namespace host::defences
