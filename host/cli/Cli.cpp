@@ -90,6 +90,7 @@ const OptionSpec* findOption(const std::string& name) {
 struct Options {
     std::vector<const OptionSpec*> given;  // in the order given, repeats kept
     bool version = false;
+    std::size_t arguments = 0;  // all that the command line held: --version stands alone
     std::optional<std::string> plugin;
     std::optional<std::string> registry;
     std::vector<std::pair<std::string, std::string>> sets;  // NAME, VALUE
@@ -104,7 +105,6 @@ struct Options {
     bool trace = false;
     bool json = false;
     bool help = false;
-    bool positional = false;  // a subcommand or an argument was given, even an empty one
     std::string subcommand;
     std::vector<std::string> args;
 };
@@ -159,6 +159,7 @@ int32_t integerOption(const std::string& name, const std::string& text) {
 
 Options parseArguments(const std::vector<std::string>& args) {
     Options options;
+    options.arguments = args.size();
     std::vector<std::string> positional;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -245,7 +246,6 @@ Options parseArguments(const std::vector<std::string>& args) {
         }
     }
     if (!positional.empty()) {
-        options.positional = true;
         options.subcommand = positional.front();
         options.args.assign(positional.begin() + 1, positional.end());
     }
@@ -1101,9 +1101,11 @@ void writeUsage(std::ostream& out) {
         out << "  " << std::left << std::setw(18) << commandHead(command) << command.summary << "\n";
     }
     out << "  " << std::left << std::setw(18) << "help [SUBCOMMAND]"
-        << "this text, or a subcommand's own usage with its options and an example\n";
+        << "this text, or a subcommand's own usage with its options and an example\n"
+           "                    (help, -h and --help take no other option)\n";
     writeOptions(out, kEvery);
     out << "  --version          the version of dtmhost and the commit it was built from\n"
+           "                     (given alone on its command line, once)\n"
            "\nThe simulated device that show, valid, menu, run and sets ask starts with\n"
            "every variable at the default the plug-in publishes (asked in ascending ID\n"
            "order until no default changes), then takes the --set values.\n"
@@ -1200,14 +1202,15 @@ int dispatch(const Options& options, std::ostream& out, std::ostream& err) {
 // --help, help and --version: what the tool says of itself.
 void writeHelp(const Options& options, std::ostream& out) {
     if (options.version) {
-        if (options.positional || !options.given.empty() || options.help) {
-            throw UsageError("--version takes no subcommand, argument or other option");
-        }
+        if (options.arguments != 1) throw UsageError("--version takes no subcommand, argument or other option");
         out << "dtmhost " << kVersion;
         if (*kCommit != '\0') out << " (commit " << kCommit << ")";
         out << "\n";
         return;
     }
+    // The pages are the same whatever else is given: an option would be
+    // ignored without a word, so it is refused, as a subcommand refuses one.
+    if (!options.given.empty()) throw UsageError(std::string(options.given.front()->name) + " does not apply to help");
     std::string topic = options.subcommand;
     if (topic == "help") {
         if (options.args.size() > 1) throw UsageError("help takes one SUBCOMMAND");

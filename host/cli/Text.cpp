@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "host/Escape.h"
 #include "host/RecordingHost.h"
 
 namespace cli {
@@ -103,21 +104,10 @@ namespace {
 
 bool isControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
-void appendEscapedByte(std::string& out, unsigned char byte) {
-    char escaped[8];
-    std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
-    out += escaped;
-}
-
-// A control character as printable() shows it.
+// A control character as printable() shows it, byte by byte: a C1 control's
+// two bytes lie above 0x7F, so only a line break, a return or a tab has a name.
 void appendEscapedControl(std::string& out, const std::string& text, std::size_t start, std::size_t end) {
-    switch (text[start]) {
-    case '\n': out += "\\n"; return;
-    case '\r': out += "\\r"; return;
-    case '\t': out += "\\t"; return;
-    default:
-        for (std::size_t i = start; i < end; ++i) appendEscapedByte(out, static_cast<unsigned char>(text[i]));
-    }
+    for (std::size_t i = start; i < end; ++i) host::appendControlEscape(out, static_cast<unsigned char>(text[i]));
 }
 
 // Walks the text character by character: `character(start, end, c)` for each
@@ -165,7 +155,7 @@ std::string jsonQuote(const std::string& utf8) {
         },
         [&](std::size_t, unsigned char byte) {
             out += '\\';  // the text \xNN, its backslash escaped for JSON
-            appendEscapedByte(out, byte);
+            host::appendHexEscape(out, byte);
         });
     out += '"';
     return out;
@@ -186,6 +176,9 @@ std::string printable(const std::string& text, std::size_t limit) {
         text,
         [&](std::size_t start, std::size_t end, char32_t c) {
             if (!take()) return;
+            // The text is UTF-8, where U+0080..U+009F are controls too, and a
+            // message line must stay one line: line breaks and tabs are escaped
+            // with the rest. Nothing is quoted here, so quotes and backslashes stay.
             if (isControl(c)) {
                 appendEscapedControl(out, text, start, end);
             } else {
@@ -193,7 +186,7 @@ std::string printable(const std::string& text, std::size_t limit) {
             }
         },
         [&](std::size_t, unsigned char byte) {
-            if (take()) appendEscapedByte(out, byte);
+            if (take()) host::appendHexEscape(out, byte);
         });
     if (cut) out += "... (" + std::to_string(text.size()) + " bytes in all)";
     return out;
@@ -217,7 +210,7 @@ std::string fileNameText(const std::string& bytes) {
     std::string out;
     eachCharacter(
         bytes, [&](std::size_t start, std::size_t end, char32_t) { out.append(bytes, start, end - start); },
-        [&](std::size_t, unsigned char byte) { appendEscapedByte(out, byte); });
+        [&](std::size_t, unsigned char byte) { host::appendHexEscape(out, byte); });
     return out;
 }
 
@@ -235,9 +228,11 @@ void TerminalSafeBuffer::put(const char* text, std::size_t count) {
     const char* run = text;  // passed on unchanged, not yet written
     const char* const end = text + count;
     const auto writeRun = [&](const char* upTo) { out_.write(run, upTo - run); };
+    // What is escaped here is written as \xNN only, a return as \x0D too: the
+    // one form documented for an answer (a message or a trace names \r instead).
     const auto writeEscaped = [&](std::initializer_list<unsigned char> bytes) {
         std::string escaped;
-        for (unsigned char byte : bytes) appendEscapedByte(escaped, byte);
+        for (unsigned char byte : bytes) host::appendHexEscape(escaped, byte);
         out_.write(escaped.data(), static_cast<std::streamsize>(escaped.size()));
     };
     for (const char* at = text; at < end; ++at) {
@@ -251,6 +246,7 @@ void TerminalSafeBuffer::put(const char* text, std::size_t count) {
             }
             out_.put('\xC2');
         }
+        // The stream is the answer in its own layout: line breaks and tabs stay.
         const bool control = (byte < 0x20 && byte != '\n' && byte != '\t') || byte == 0x7F;
         if (!control && byte != 0xC2) continue;
         writeRun(at);

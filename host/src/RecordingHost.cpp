@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "host/Escape.h"
+
 namespace host {
 
 namespace {
@@ -128,22 +130,17 @@ std::string numberText(double value, bool single) {
 
 std::string traceValue(const CDDCommonVariant& value) {
     if (value.getKind() == CDDCommonVariant::String) {
+        // The text is quoted, so its own quotes and backslashes are escaped to
+        // keep where it ends plain. Its bytes are Windows-1252, where 0x80..0x9F
+        // are printable characters, not controls: only C0 and DEL are escaped.
         std::string quoted = "\"";
         for (char c : value.getString().str()) {
             const auto byte = static_cast<unsigned char>(c);
             if (c == '"' || c == '\\') {
                 quoted += '\\';
                 quoted += c;
-            } else if (c == '\n') {
-                quoted += "\\n";
-            } else if (c == '\r') {
-                quoted += "\\r";
-            } else if (c == '\t') {
-                quoted += "\\t";
             } else if (byte < 0x20 || byte == 0x7F) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
-                quoted += escaped;
+                appendControlEscape(quoted, byte);
             } else {
                 quoted += c;
             }

@@ -13,9 +13,14 @@ struct ToolRun {
     std::string err;
 };
 
-inline ToolRun tool(std::vector<std::string> args) {
-    args.insert(args.begin(), {"--plugin", DTM_PLUGIN_PATH});
+// The tool on these arguments alone: its own pages (help, --version) take no --plugin.
+inline ToolRun toolAsGiven(const std::vector<std::string>& args) {
     std::ostringstream out, err;
     const int status = cli::runTool(args, out, err);
     return {status, out.str(), err.str()};
+}
+
+inline ToolRun tool(std::vector<std::string> args) {
+    args.insert(args.begin(), {"--plugin", DTM_PLUGIN_PATH});
+    return toolAsGiven(args);
 }

@@ -202,7 +202,7 @@ TEST(CliArguments, EveryIntegerOnTheCommandLineIsReadOneWay) {
     EXPECT_THAT(run.out, HasSubstr("begin(0, method_integer_sync, 7)"));
     EXPECT_EQ(tool({"run", "method_integer_sync", "--argument", "7x"}).status, cli::kExitUsage);
     // The rule is stated where a user looks for it.
-    EXPECT_THAT(tool({"--help"}).out, HasSubstr("NUMBERS\n  An integer (an item ID, a --set, --answer, --argument or --param value)"));
+    EXPECT_THAT(toolAsGiven({"--help"}).out, HasSubstr("NUMBERS\n  An integer (an item ID, a --set, --answer, --argument or --param value)"));
 }
 
 TEST(CliArguments, RunOptionsAreChecked) {
@@ -226,7 +226,7 @@ TEST(CliArguments, RunOptionsAreChecked) {
         EXPECT_EQ(run.status, cli::kExitUsage) << c.message;
         EXPECT_THAT(run.err, HasSubstr(c.message));
     }
-    const ToolRun help = tool({"--help"});
+    const ToolRun help = toolAsGiven({"--help"});
     for (const char* option : {"--cancel", "--fail CALL[=NAME]", "--no-abort", "--argument N", "--param [NAME]=N"}) {
         EXPECT_THAT(help.out, HasSubstr("\n  " + std::string(option))) << option;
     }
@@ -241,7 +241,7 @@ TEST(CliArguments, PluginThatCannotBeOpenedFails) {
 }
 
 TEST(CliArguments, HelpListsEverySubcommand) {
-    const ToolRun run = tool({"--help"});
+    const ToolRun run = toolAsGiven({"--help"});
     EXPECT_EQ(run.status, cli::kExitOk);
     for (const char* name : {"info", "catalogue", "show", "valid", "menu", "run", "sets", "register", "unregister"}) {
         EXPECT_THAT(run.out, HasSubstr("\n  " + std::string(name))) << name;

@@ -39,7 +39,7 @@ TEST(CliHelp, VersionNamesTheProjectVersionAndTheCommit) {
 // The help names the JSON reference where it is: in the build, in the sources.
 TEST(CliHelp, HelpNamesWhereTheJsonReferenceIs) {
     for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"}, std::vector<std::string>{"help", "show"}}) {
-        EXPECT_THAT(tool(args).out, HasSubstr("\nJSON REFERENCE\n  " + std::string(DTM_JSON_REFERENCE) + "\n"));
+        EXPECT_THAT(toolAsGiven(args).out, HasSubstr("\nJSON REFERENCE\n  " + std::string(DTM_JSON_REFERENCE) + "\n"));
     }
 }
 
@@ -54,6 +54,58 @@ TEST(CliHelp, VersionTakesNothingElse) {
         EXPECT_EQ(cli::runTool(args, out, err), cli::kExitUsage) << args.back();
         EXPECT_EQ(out.str(), "");
         EXPECT_THAT(err.str(), HasSubstr("--version takes no subcommand, argument or other option"));
+    }
+}
+
+// The tool's own pages follow one rule: --version stands alone, once; help,
+// -h and --help take no option but -h and --help, whatever the subcommand.
+TEST(CliHelp, OwnPagesTakeNoOtherOption) {
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        const char* text;  // accepted: the start of the page; refused: part of the message
+    };
+    const char* const usage = "usage: dtmhost [OPTION]... SUBCOMMAND [ARG]...\n";
+    const char* const helpUsage = "usage: dtmhost help [SUBCOMMAND]\n";
+    const char* const showUsage = "usage: dtmhost [OPTION]... show ITEM...\n";
+    const char* const alone = "--version takes no subcommand, argument or other option";
+    const Case cases[] = {
+        {{"--help"}, cli::kExitOk, usage},
+        {{"-h"}, cli::kExitOk, usage},
+        {{"--help", "-h"}, cli::kExitOk, usage},
+        {{"help"}, cli::kExitOk, usage},
+        {{"help", "help"}, cli::kExitOk, helpUsage},
+        {{"help", "--help"}, cli::kExitOk, helpUsage},
+        {{"help", "show"}, cli::kExitOk, showUsage},
+        {{"show", "--help"}, cli::kExitOk, showUsage},
+        {{"-h", "show"}, cli::kExitOk, showUsage},
+        {{"--version"}, cli::kExitOk, "dtmhost "},
+        {{"help", "--json"}, cli::kExitUsage, "--json does not apply to help"},
+        {{"info", "--help", "--json"}, cli::kExitUsage, "--json does not apply to help"},
+        {{"--plugin", DTM_PLUGIN_PATH, "--help"}, cli::kExitUsage, "--plugin does not apply to help"},
+        {{"-h", "--plugin", DTM_PLUGIN_PATH, "show"}, cli::kExitUsage, "--plugin does not apply to help"},
+        {{"show", "--trace", "--help"}, cli::kExitUsage, "--trace does not apply to help"},
+        {{"help", "run", "--answer", "1"}, cli::kExitUsage, "--answer does not apply to help"},
+        {{"register", "--registry", "/tmp/x", "--help"}, cli::kExitUsage, "--registry does not apply to help"},
+        {{"--version", "--version"}, cli::kExitUsage, alone},
+        {{"--version", "--help"}, cli::kExitUsage, alone},
+        {{"help", "--version"}, cli::kExitUsage, alone},
+        {{"--version", "--"}, cli::kExitUsage, alone},
+        {{"--version", "--plugin", DTM_PLUGIN_PATH}, cli::kExitUsage, alone},
+    };
+    for (const Case& c : cases) {
+        std::string line;
+        for (const std::string& arg : c.args) line += " " + arg;
+        SCOPED_TRACE(line);
+        const ToolRun run = toolAsGiven(c.args);
+        EXPECT_EQ(run.status, c.status) << run.err;
+        if (c.status == cli::kExitOk) {
+            EXPECT_THAT(run.out, StartsWith(c.text));
+            EXPECT_EQ(run.err, "");
+        } else {
+            EXPECT_EQ(run.out, "");
+            EXPECT_THAT(run.err, StartsWith(std::string("dtmhost: ") + c.text));
+        }
     }
 }
 
@@ -73,23 +125,23 @@ TEST(CliHelp, EachSubcommandHasItsOwnUsage) {
         {"help", {"usage: dtmhost help [SUBCOMMAND]\n", "\nEXAMPLE\n  dtmhost help run\n"}, {"--set", "--json", "  3  "}},
     };
     for (const Case& c : cases) {
-        const ToolRun help = tool({"help", c.subcommand});
+        const ToolRun help = toolAsGiven({"help", c.subcommand});
         EXPECT_EQ(help.status, cli::kExitOk) << c.subcommand;
-        EXPECT_EQ(tool({c.subcommand, "--help"}).out, help.out) << c.subcommand;
+        EXPECT_EQ(toolAsGiven({c.subcommand, "--help"}).out, help.out) << c.subcommand;
         for (const char* text : c.present) EXPECT_THAT(help.out, HasSubstr(text)) << c.subcommand;
         for (const char* text : c.absent) EXPECT_THAT(help.out, Not(HasSubstr(text))) << c.subcommand;
     }
-    EXPECT_EQ(tool({"help"}).out, tool({"--help"}).out);
+    EXPECT_EQ(toolAsGiven({"help"}).out, toolAsGiven({"--help"}).out);
     for (const std::vector<std::string>& args : {std::vector<std::string>{"help", "bogus"},
                                                  std::vector<std::string>{"help", "show", "valid"}}) {
-        const ToolRun run = tool(args);
+        const ToolRun run = toolAsGiven(args);
         EXPECT_EQ(run.status, cli::kExitUsage) << args.back();
         EXPECT_EQ(run.out, "");
     }
 }
 
 TEST(CliHelp, HelpEndsWithTheEnvironmentAndEveryExitStatus) {
-    const std::string help = tool({"--help"}).out;
+    const std::string help = toolAsGiven({"--help"}).out;
     const std::size_t environment = help.find("\nENVIRONMENT\n");
     const std::size_t exitStatus = help.find("\nEXIT STATUS\n");
     ASSERT_NE(environment, std::string::npos);
@@ -154,7 +206,7 @@ TEST(CliHelp, EmptyOptionsAndSettingsAreRefusedAlike) {
         EXPECT_EQ(cli::runTool(c.args, out, err), c.status) << err.str();
         EXPECT_THAT(err.str(), HasSubstr(c.message));
     }
-    EXPECT_THAT(tool({"--help"}).out, HasSubstr("Set but empty, it is refused there"));
+    EXPECT_THAT(toolAsGiven({"--help"}).out, HasSubstr("Set but empty, it is refused there"));
 }
 
 // ---------------------------------------------------------------------------

@@ -139,7 +139,7 @@ TEST(CliDevice, StartOptionsAreChecked) {
 }
 
 TEST(CliDevice, HelpNamesTheStartOptionsAndEveryExitStatus) {
-    const ToolRun help = tool({"--help"});
+    const ToolRun help = toolAsGiven({"--help"});
     for (const char* line : {"\n  --zeros ", "\n  --no-value NAME ", "\n  --for VARIABLE ", "\n  0  success",
                              "\n  1  the plug-in could not be opened", "\n  2  bad arguments or settings",
                              "\n  3  run: the method aborted"}) {

@@ -205,6 +205,18 @@ TEST(TerminalOutput, ControlsAreEscapedLineBreaksAndTabsKept) {
     EXPECT_EQ(sink.str(), "a\\x1B[31mb\n\tc\\x7F" + std::string(u8"é€") + "\\xC2\\x9B2J\\x07\xC2");
 }
 
+// What the filter escapes it writes as \xNN only: a carriage return too,
+// which a message would write as \r.
+TEST(TerminalOutput, AReturnIsWrittenByItsCode) {
+    std::ostringstream sink;
+    {
+        cli::TerminalSafeBuffer buffer(sink);
+        std::ostream out(&buffer);
+        out << "a\r\n\tb\x1F";
+    }
+    EXPECT_EQ(sink.str(), "a\\x0D\n\tb\\x1F");
+}
+
 // Every finite double reads as a double: a decimal point or an exponent.
 TEST(Json, EveryDoubleHasAPointOrAnExponent) {
     for (double value : {0.0, 1.0, 1e15, 1e16, 1e17, 9007199254740994.0, 1152921504606846976.0, 1e21, 1e22,

@@ -344,6 +344,24 @@ TEST_F(HostTest, TraceStringsShowWhatEachCallHandedBack) {
                                 }));
 }
 
+// A text keeps its call on one line and its end plain: quotes, backslashes,
+// C0 controls and DEL escaped; the Windows-1252 bytes 0x80..0x9F are
+// characters there (the euro sign, curly quotes), not controls, and stay.
+TEST(TraceValue, TextsAreQuotedOnOneLine) {
+    struct Case {
+        const char* text;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"", "\"\""},
+        {"say \"hi\" \\ bye", "\"say \\\"hi\\\" \\\\ bye\""},
+        {"a\nb\rc\td", "\"a\\nb\\rc\\td\""},
+        {"\x01\x1B[2J\x1F\x7F", "\"\\x01\\x1B[2J\\x1F\\x7F\""},
+        {"\x80\x85\x93\x9F\xA0\xE9\xFF", "\"\x80\x85\x93\x9F\xA0\xE9\xFF\""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(host::traceValue(CDDCommonVariant(c.text)), c.shown) << c.text;
+}
+
 // A variable without a value answers null until a value is set or stored.
 TEST_F(HostTest, RemovedValuesAnswerNullUntilAValueComes) {
     const auto current = [&](int32_t id) {
