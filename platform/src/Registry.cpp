@@ -586,7 +586,8 @@ std::string keyText(HKEY root, const std::vector<std::string>& path) {
 const char* errorText(LONG error) {
     switch (error) {
     case ERROR_FILE_NOT_FOUND: return "no such key";
-    case ERROR_PATH_NOT_FOUND: return "no registry store (neither DTM_REGISTRY_ROOT, XDG_DATA_HOME nor HOME is set)";
+    case ERROR_PATH_NOT_FOUND:
+        return "no registry store (none of DTM_REGISTRY_ROOT, an absolute XDG_DATA_HOME or an absolute HOME is set)";
     case ERROR_ACCESS_DENIED: return "access denied";
     case ERROR_INVALID_HANDLE: return "invalid key handle";
     case ERROR_NOT_ENOUGH_MEMORY: return "out of memory";
@@ -998,13 +999,16 @@ DWORD RegistryValue::dword() const {
            static_cast<DWORD>(data[3]) << 24;
 }
 
+// DTM_REGISTRY_ROOT is taken as given, relative or not: the user named it,
+// as with a folder on the command line. XDG_DATA_HOME and HOME count only
+// when absolute, lest the store be made below whatever folder is current.
 std::string registryStoreRoot() {
     const char* root = std::getenv("DTM_REGISTRY_ROOT");
     if (root != nullptr && *root != '\0') return root;
     const char* data = std::getenv("XDG_DATA_HOME");
-    if (data != nullptr && *data != '\0') return std::string(data) + "/dtm-registry";
+    if (data != nullptr && *data == '/') return std::string(data) + "/dtm-registry";
     const char* home = std::getenv("HOME");
-    if (home != nullptr && *home != '\0') return std::string(home) + "/.local/share/dtm-registry";
+    if (home != nullptr && *home == '/') return std::string(home) + "/.local/share/dtm-registry";
     return std::string();
 }
 

@@ -1,8 +1,10 @@
 // The registry store behind the Reg* calls, and what hosts and tests may do
 // with it beyond them.
 //
-// The store is a folder: DTM_REGISTRY_ROOT when set, else
-// $XDG_DATA_HOME/dtm-registry, else $HOME/.local/share/dtm-registry; read
+// The store is a folder: DTM_REGISTRY_ROOT when set (taken as given, so a
+// relative one lies below the current folder), else
+// $XDG_DATA_HOME/dtm-registry, else $HOME/.local/share/dtm-registry, these
+// two only where XDG_DATA_HOME or HOME is an absolute path; read
 // anew on every call. Each predefined root (HKEY_LOCAL_MACHINE...) is a
 // subfolder, each key a folder below it, each value a file in its key's
 // folder. Key and value names may hold any bytes: every name is encoded into
