@@ -62,8 +62,9 @@ struct OptionSpec {
 const OptionSpec kOptions[] = {
     {"--plugin", "PATH", kEvery, "the plug-in file to open (default: DTM_PLUGIN, else the plug-in beside\n"
                                   "dtmhost or, installed, in the library folder beside its own)"},
-    {"--registry", "DIR", kRegister | kUnregister, "folder of the registry store (default: DTM_REGISTRY_ROOT, else\n"
-                                                    "$XDG_DATA_HOME/dtm-registry or ~/.local/share/dtm-registry)"},
+    {"--registry", "DIR", kRegister | kUnregister, "folder of the registry store (default: DTM_REGISTRY_ROOT,\n"
+                                                    "else $XDG_DATA_HOME/dtm-registry if XDG_DATA_HOME is absolute,\n"
+                                                    "else $HOME/.local/share/dtm-registry if HOME is absolute)"},
     {"--set", "NAME=VALUE", kRequests, "start value of a variable, instead of its default (repeatable)"},
     {"--zeros", "", kRequests, "start every variable at zero (or the empty text), not at its default"},
     {"--no-value", "NAME", kRequests, "the host answers no value at all for the variable (repeatable)"},
@@ -1117,9 +1118,13 @@ void writeUsage(std::ostream& out) {
            "\nENVIRONMENT\n"
            "  DTM_PLUGIN               the plug-in opened when --plugin is not given\n"
            "  DTM_REGISTRY_ROOT        folder of the registry store when --registry is not given\n"
+           "  XDG_DATA_HOME            else the store is $XDG_DATA_HOME/dtm-registry; only an\n"
+           "                           absolute value counts (a relative one is ignored)\n"
+           "  HOME                     else the store is $HOME/.local/share/dtm-registry; only\n"
+           "                           an absolute value counts (else there is no default store)\n"
            "  DTM_SERVICE_ACCESS_CODE  the service access code the access-code methods compare\n"
            "                           with: four decimal digits; unset, no code gives service access\n"
-           "  A setting is read only where it applies. Set but empty, it is refused there\n"
+           "  A DTM_ setting is read only where it applies. Set but empty, it is refused there\n"
            "  (exit status 2), as an empty --plugin or --registry is: it is not taken as unset.\n";
     writeJsonReference(out);
     out << "\nEXIT STATUS\n"

@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -294,17 +295,89 @@ LONG splitPath(const char* subKey, std::vector<std::string>& names) {
     return splitPath(std::string(subKey != nullptr ? subKey : ""), names);
 }
 
-// The folder of a predefined root. The store's path is taken as the kernel
+// The store's folder ("" when none can be found), taken as the kernel
 // resolves what exists of it, and the rest without "." and "..", so that
 // "a/b/../c" means "a/c" whether or not "a/b" exists.
-std::string rootFolder(HKEY root) {
+std::string storeFolder() {
     std::string store = platform::registryStoreRoot();
     if (store.empty()) return std::string();
     std::error_code error;
     std::filesystem::path resolved = std::filesystem::weakly_canonical(std::filesystem::absolute(store, error), error);
     if (!error && !resolved.empty()) store = resolved.string();
+    return store;
+}
+
+// The folder of a predefined root.
+std::string rootFolder(HKEY root) {
+    const std::string store = storeFolder();
+    if (store.empty()) return std::string();
     return store + "/" + rootFolderName(root);
 }
+
+// Writers of all processes take turns: a writing call holds an exclusive
+// flock on the store's folder while it runs, so that a key being merged into
+// place and a key being deleted never interleave. The lock lies on the folder
+// itself, so the store holds no file of its own for it. Readers take none.
+class StoreLock {
+public:
+    StoreLock() = default;
+    ~StoreLock() {
+        if (fd_ >= 0) close(fd_);  // which releases the lock
+    }
+    StoreLock(const StoreLock&) = delete;
+    StoreLock& operator=(const StoreLock&) = delete;
+
+    // Waits for the lock. With `make`, the store's folder is made first where
+    // missing, the folders made noted in `made` (outermost first). A store
+    // that is missing and not to be made, or whose file system refuses locks,
+    // is left unlocked: the call goes on as it would alone.
+    LONG take(bool make, std::vector<std::string>& made) {
+        const std::string store = storeFolder();
+        if (store.empty()) return ERROR_SUCCESS;  // the call itself says that there is no store
+        std::vector<std::string> ours;
+        const auto done = [&]() {
+            made.insert(made.end(), ours.begin(), ours.end());
+            return ERROR_SUCCESS;
+        };
+        // A failed call removes the store's folder where it made it, possibly
+        // while others wait for its lock: the lock that counts is that of the
+        // folder the path names once the lock is ours.
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            if (make) {
+                const LONG result = makeFolders(store, ours);
+                if (result != ERROR_SUCCESS) {
+                    removeMade(ours);
+                    return result;
+                }
+            }
+            const int fd = open(store.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (fd < 0) {
+                if (errno == ENOENT && make) continue;
+                return done();
+            }
+            int locked = 0;
+            while ((locked = flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+            }
+            if (locked != 0) {
+                close(fd);
+                return done();
+            }
+            struct stat held {};
+            struct stat named {};
+            if (fstat(fd, &held) == 0 && stat(store.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+                held.st_ino == named.st_ino) {
+                fd_ = fd;
+                return done();
+            }
+            close(fd);
+        }
+        removeMade(ours);
+        return failed(ERROR_WRITE_FAULT, store, "the folder was replaced again and again while waiting for its lock");
+    }
+
+private:
+    int fd_ = -1;
+};
 
 bool samePath(const std::vector<std::string>& a, const std::vector<std::string>& b, std::size_t length) {
     if (a.size() != length || b.size() < length) return false;
@@ -513,7 +586,8 @@ std::string keyText(HKEY root, const std::vector<std::string>& path) {
 const char* errorText(LONG error) {
     switch (error) {
     case ERROR_FILE_NOT_FOUND: return "no such key";
-    case ERROR_PATH_NOT_FOUND: return "no registry store (neither DTM_REGISTRY_ROOT, XDG_DATA_HOME nor HOME is set)";
+    case ERROR_PATH_NOT_FOUND:
+        return "no registry store (none of DTM_REGISTRY_ROOT, an absolute XDG_DATA_HOME or an absolute HOME is set)";
     case ERROR_ACCESS_DENIED: return "access denied";
     case ERROR_INVALID_HANDLE: return "invalid key handle";
     case ERROR_NOT_ENOUGH_MEMORY: return "out of memory";
@@ -603,59 +677,66 @@ int moveNoReplace(const std::string& from, const std::string& to) {
     return result;
 }
 
-// The one entry of `folder`, when it holds nothing but one key.
-bool soleSubkey(const std::string& folder, std::string& name) {
-    DIR* dir = opendir(folder.c_str());
-    if (dir == nullptr) return false;
-    int count = 0;
-    while (dirent* entry = readdir(dir)) {
-        const std::string found = entry->d_name;
-        if (found == "." || found == "..") continue;
-        ++count;
-        name = found;
+// Puts our key `ours`, a folder nobody else uses, into `folder` as `entry`.
+// Where no key of that name is there, one rename puts it in place whole.
+// Where someone else made one meanwhile, ours is merged into it: each of our
+// values replaces theirs of the same name (in any case) in one rename, and
+// our subkeys are put in place alike. Their key keeps all its values
+// throughout, each theirs or ours.
+LONG place(const std::string& ours, const std::string& folder, const std::string& entry) {
+    std::string name;
+    decode(entry.substr(std::strlen(kKeyPrefix)), name);
+    std::string there;
+    if (!findEntry(folder, kKeyPrefix, name, true, there)) {
+        if (moveNoReplace(ours, folder + "/" + entry) == 0) return ERROR_SUCCESS;
+        if (errno != EEXIST && errno != ENOTEMPTY) return failed(errno, folder + "/" + entry);
+        // Something of that name appeared since we looked.
+        if (!findEntry(folder, kKeyPrefix, name, true, there)) {
+            return failed(ERROR_CANTWRITE, folder + "/" + entry, "not a key folder (a file or a link is in the way)");
+        }
     }
-    closedir(dir);
-    return count == 1 && startsWith(name, kKeyPrefix) && isKind(folder + "/" + name, true);
+    const std::string target = folder + "/" + there;
+    for (const auto& value : entries(ours, kValuePrefix, false)) {
+        std::string theirs;
+        if (!findEntry(target, kValuePrefix, value.first, false, theirs)) {
+            theirs = value.second;
+            struct stat st {};
+            if (lstat((target + "/" + theirs).c_str(), &st) == 0) {
+                return failed(ERROR_CANTWRITE, target + "/" + theirs,
+                              "not a value file (a folder or a link is in the way)");
+            }
+        }
+        if (rename((ours + "/" + value.second).c_str(), (target + "/" + theirs).c_str()) != 0) {
+            return failed(errno, target + "/" + theirs);
+        }
+    }
+    for (const auto& key : entries(ours, kKeyPrefix, true)) {
+        const LONG placed = place(ours + "/" + key.second, target, key.second);
+        if (placed != ERROR_SUCCESS) return placed;
+    }
+    syncFolder(target);
+    return ERROR_SUCCESS;
 }
 
-// Moves a key built aside into place in one step; an entry of the same name
-// that appeared meanwhile is not replaced. Where another writer made one of
-// the keys above ours meanwhile (two registrations in a new store), ours is
-// moved in below it.
+// Puts a key built aside into place (see place()). Writers hold the store's
+// lock, so nobody deletes the key or makes it anew while ours is merged in.
 LONG publish(uint64_t id) {
     auto it = state().pending.find(id);
     if (it == state().pending.end()) return ERROR_SUCCESS;  // deleted before it appeared
     const Pending& pending = it->second;
     state().subject = keyText(pending.root, pending.top);
     syncFolder(pending.staging);
-    std::string from = pending.staging;
-    std::string to = pending.target;
-    int result = 0;
-    for (;;) {
-        result = moveNoReplace(from, to);
-        if (result == 0 || (errno != EEXIST && errno != ENOTEMPTY)) break;
-        std::string below;
-        if (!isKind(to, true) || !soleSubkey(from, below)) {
-            errno = EEXIST;
-            break;
-        }
-        from += "/" + below;
-        to += "/" + below;
-    }
-    if (result == 0 && from != pending.staging) {
-        // What is left of ours are the empty folders of keys someone else made.
-        std::error_code ignored;
-        std::filesystem::remove_all(pending.staging, ignored);
-    }
-    LONG error = ERROR_SUCCESS;
-    if (result != 0) {
-        error = errno == EEXIST || errno == ENOTEMPTY
-                    ? failed(ERROR_ALREADY_EXISTS, pending.target, "appeared meanwhile; the key was not replaced")
-                    : failed(errno, pending.target);
+    const std::size_t slash = pending.target.rfind('/');
+    const std::string folder = pending.target.substr(0, slash);
+    const LONG placed = place(pending.staging, folder, pending.target.substr(slash + 1));
+    if (placed != ERROR_SUCCESS) {
         discard(id);
-        return error;
+        return placed;
     }
-    syncFolder(to.substr(0, to.rfind('/')));
+    // After a merge, what is left of ours are the folders of keys someone else made.
+    std::error_code ignored;
+    std::filesystem::remove_all(pending.staging, ignored);
+    syncFolder(folder);
     state().pending.erase(it);
     return ERROR_SUCCESS;
 }
@@ -694,11 +775,14 @@ LSTATUS RegCreateKeyExA(HKEY key, LPCSTR subKey, DWORD reserved, LPSTR /*keyClas
         if (split != ERROR_SUCCESS) return split;
         if (!names.empty() && (parent.access & KEY_CREATE_SUB_KEY) == 0) return ERROR_ACCESS_DENIED;
         const std::vector<std::string> path = joined(parent.path, names);
+        std::vector<std::string> made;
+        StoreLock lock;
+        const LONG locked = lock.take(parent.path.empty(), made);
+        if (locked != ERROR_SUCCESS) return locked;
         removeLeftovers(parent.root);
 
         // The keys that exist, down to the first that does not.
         std::string folder;
-        std::vector<std::string> made;
         bool aside = false;
         std::size_t existing = 0;
         if (keyFolder(parent.root, {}, folder) != ERROR_SUCCESS) {
@@ -806,6 +890,9 @@ LSTATUS RegSetValueExA(HKEY key, LPCSTR valueName, DWORD reserved, DWORD type, c
         if (!fitsEntry(name)) return ERROR_INVALID_PARAMETER;
         std::string folder;
         std::vector<std::string> made;
+        StoreLock lock;
+        const LONG locked = lock.take(target.path.empty(), made);
+        if (locked != ERROR_SUCCESS) return locked;
         if (target.path.empty() && keyFolder(target.root, {}, folder) != ERROR_SUCCESS) {
             // A value of a predefined root: its folder is made now.
             if (folder.empty()) return ERROR_PATH_NOT_FOUND;
@@ -847,6 +934,10 @@ LSTATUS RegDeleteKeyA(HKEY key, LPCSTR subKey) {
             state().subject = keyText(parent.root, path);
             if (split != ERROR_SUCCESS) return split;
             if (names.empty()) return ERROR_INVALID_PARAMETER;
+            StoreLock lock;
+            std::vector<std::string> none;
+            const LONG locked = lock.take(false, none);
+            if (locked != ERROR_SUCCESS) return locked;
             // A key still being built aside is dropped with the keys made for it.
             for (const auto& entry : state().pending) {
                 if (entry.second.root == parent.root && samePath(entry.second.leaf, path, path.size())) {
@@ -881,6 +972,14 @@ LSTATUS RegCloseKey(HKEY key) {
         if (it == state().open.end()) return ERROR_INVALID_HANDLE;
         const uint64_t pending = it->second->pending;
         state().open.erase(it);
+        if (state().pending.find(pending) == state().pending.end()) return ERROR_SUCCESS;  // nothing to put into place
+        StoreLock lock;
+        std::vector<std::string> none;
+        const LONG locked = lock.take(false, none);
+        if (locked != ERROR_SUCCESS) {
+            discard(pending);
+            return locked;
+        }
         return publish(pending);
     });
 }
@@ -900,13 +999,16 @@ DWORD RegistryValue::dword() const {
            static_cast<DWORD>(data[3]) << 24;
 }
 
+// DTM_REGISTRY_ROOT is taken as given, relative or not: the user named it,
+// as with a folder on the command line. XDG_DATA_HOME and HOME count only
+// when absolute, lest the store be made below whatever folder is current.
 std::string registryStoreRoot() {
     const char* root = std::getenv("DTM_REGISTRY_ROOT");
     if (root != nullptr && *root != '\0') return root;
     const char* data = std::getenv("XDG_DATA_HOME");
-    if (data != nullptr && *data != '\0') return std::string(data) + "/dtm-registry";
+    if (data != nullptr && *data == '/') return std::string(data) + "/dtm-registry";
     const char* home = std::getenv("HOME");
-    if (home != nullptr && *home != '\0') return std::string(home) + "/.local/share/dtm-registry";
+    if (home != nullptr && *home == '/') return std::string(home) + "/.local/share/dtm-registry";
     return std::string();
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <filesystem>
@@ -257,7 +258,8 @@ TEST_F(RegistryTest, CrashWhileDeletingLeavesNoKeyBehind) {
     EXPECT_TRUE(leftovers(store.root()).empty());
 }
 
-// Where the store lies: DTM_REGISTRY_ROOT, else XDG_DATA_HOME, else HOME.
+// Where the store lies: DTM_REGISTRY_ROOT, else XDG_DATA_HOME, else HOME; the
+// last two only when absolute, lest the store lie below the current folder.
 TEST(RegistryStoreRoot, FollowsTheEnvironment) {
     struct Case {
         const char* root;
@@ -271,7 +273,12 @@ TEST(RegistryStoreRoot, FollowsTheEnvironment) {
         {"", "/d", "/h", "/d/dtm-registry"},
         {nullptr, nullptr, "/h", "/h/.local/share/dtm-registry"},
         {nullptr, "", "/h", "/h/.local/share/dtm-registry"},
+        {nullptr, "d", "/h", "/h/.local/share/dtm-registry"},
+        {nullptr, nullptr, "h", ""},
+        {nullptr, "./d", "../h", ""},
+        {"r", "/d", "/h", "r"},  // named by the user: taken as given
         {nullptr, nullptr, nullptr, ""},
+        {nullptr, "d", "h", ""},  // the last: no store for what follows
     };
     const char* names[] = {"DTM_REGISTRY_ROOT", "XDG_DATA_HOME", "HOME"};
     std::optional<std::string> saved[3];
@@ -289,9 +296,23 @@ TEST(RegistryStoreRoot, FollowsTheEnvironment) {
         }
         EXPECT_EQ(platform::registryStoreRoot(), c.expected);
     }
-    // Without any store, connecting is refused.
+    // Without any store, connecting is refused, and the failure says what would give one.
     HKEY key = nullptr;
-    EXPECT_NE(RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, &key), ERROR_SUCCESS);
+    std::FILE* log = std::tmpfile();
+    EXPECT_NE(log, nullptr);
+    if (log != nullptr) setenv("DTM_REGISTRY_ERRORS_FD", std::to_string(fileno(log)).c_str(), 1);
+    EXPECT_EQ(RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, &key), ERROR_PATH_NOT_FOUND);
+    if (key != nullptr) RegCloseKey(key);
+    unsetenv("DTM_REGISTRY_ERRORS_FD");
+    std::string text;
+    if (log != nullptr) {
+        std::rewind(log);
+        for (int c; (c = std::fgetc(log)) != EOF;) text += static_cast<char>(c);
+        std::fclose(log);
+    }
+    EXPECT_NE(text.find("none of DTM_REGISTRY_ROOT, an absolute XDG_DATA_HOME or an absolute HOME is set"),
+              std::string::npos)
+        << text;
     for (int i = 0; i < 3; ++i) {
         if (saved[i]) {
             setenv(names[i], saved[i]->c_str(), 1);

@@ -162,14 +162,74 @@ TEST_F(RegistryWhole, KeysMadeMeanwhileAboveANewKeyAreShared) {
     EXPECT_EQ(platform::registrySubkeys(HKEY_LOCAL_MACHINE, "A\\B"), (std::vector<std::string>{"C", "Other"}));
     EXPECT_EQ(platform::registryValue(HKEY_LOCAL_MACHINE, "A\\B\\C", "V")->text(), "mine");
     EXPECT_TRUE(temporaries(store.root()).empty());
+    RegCloseKey(root);
+}
 
-    // The key itself made meanwhile is not replaced: the call fails and ours is dropped.
+// A value file as the store writes it: the type, then the text with its zero.
+void writeValue(const fs::path& file, const std::string& text) {
+    std::ofstream out(file, std::ios::binary);
+    out.write("\x01\0\0\0", 4);
+    out << text << '\0';
+}
+
+std::string textOf(const std::string& key, const char* name) {
+    const auto value = platform::registryValue(HKEY_LOCAL_MACHINE, key, name);
+    return value ? value->text() : "(no value)";
+}
+
+// The key itself made meanwhile by another writer (here in another case):
+// ours is merged into it. Our values replace theirs of the same name in any
+// case, theirs that we did not write stay, and subkeys are merged alike.
+TEST_F(RegistryWhole, AKeyMadeMeanwhileIsMergedWithOurs) {
+    HKEY root = connect();
+    HKEY key = nullptr;
+    HKEY sub = nullptr;
     ASSERT_EQ(createKey(root, "A\\D", &key), ERROR_SUCCESS);
+    ASSERT_EQ(createKey(key, "E", &sub), ERROR_SUCCESS);
     ASSERT_EQ(setString(key, "V", "mine"), ERROR_SUCCESS);
-    fs::create_directories(machine / "k.A" / "k.D");
-    EXPECT_EQ(RegCloseKey(key), ERROR_ALREADY_EXISTS);
-    EXPECT_TRUE(platform::registryValueNames(HKEY_LOCAL_MACHINE, "A\\D").empty());
+    ASSERT_EQ(setString(key, "Mine", "mine"), ERROR_SUCCESS);
+    ASSERT_EQ(setString(sub, "W", "mine"), ERROR_SUCCESS);
+    EXPECT_EQ(RegCloseKey(sub), ERROR_SUCCESS);
+    const fs::path theirs = store.root() / "HKEY_LOCAL_MACHINE" / "k.A" / "k.d";
+    fs::create_directories(theirs / "k.E" / "k.F");
+    writeValue(theirs / "v.v", "theirs");
+    writeValue(theirs / "v.Theirs", "theirs");
+    writeValue(theirs / "k.E" / "v.W", "theirs");
+    EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+
+    EXPECT_EQ(platform::registrySubkeys(HKEY_LOCAL_MACHINE, "A"), std::vector<std::string>{"d"});
+    EXPECT_EQ(platform::registryValueNames(HKEY_LOCAL_MACHINE, "A\\D"),
+              (std::vector<std::string>{"Mine", "Theirs", "v"}));
+    EXPECT_EQ(textOf("A\\D", "V"), "mine");
+    EXPECT_EQ(textOf("A\\D", "Theirs"), "theirs");
+    EXPECT_EQ(platform::registrySubkeys(HKEY_LOCAL_MACHINE, "A\\D\\E"), std::vector<std::string>{"F"});
+    EXPECT_EQ(textOf("A\\D\\E", "W"), "mine");
     EXPECT_TRUE(temporaries(store.root()).empty());
+
+    // Something that is no key or no value in the way: the call fails, ours
+    // is dropped and what was there stays.
+    const struct {
+        const char* name;
+        fs::path planted;
+        bool folder;
+    } cases[] = {
+        {"a file where the key goes", theirs.parent_path() / "k.G", false},
+        {"a folder where a value goes", theirs.parent_path() / "k.G" / "v.V", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(theirs.parent_path() / "k.G");
+        ASSERT_EQ(createKey(root, "A\\G", &key), ERROR_SUCCESS);
+        ASSERT_EQ(setString(key, "V", "mine"), ERROR_SUCCESS);
+        if (c.folder) {
+            fs::create_directories(c.planted);
+        } else {
+            std::ofstream(c.planted) << "x";
+        }
+        EXPECT_EQ(RegCloseKey(key), ERROR_CANTWRITE);
+        EXPECT_TRUE(c.folder ? fs::is_directory(c.planted) : fs::is_regular_file(c.planted));
+        EXPECT_TRUE(temporaries(store.root()).empty());
+    }
     RegCloseKey(root);
 }
 

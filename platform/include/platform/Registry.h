@@ -1,8 +1,10 @@
 // The registry store behind the Reg* calls, and what hosts and tests may do
 // with it beyond them.
 //
-// The store is a folder: DTM_REGISTRY_ROOT when set, else
-// $XDG_DATA_HOME/dtm-registry, else $HOME/.local/share/dtm-registry; read
+// The store is a folder: DTM_REGISTRY_ROOT when set (taken as given, so a
+// relative one lies below the current folder), else
+// $XDG_DATA_HOME/dtm-registry, else $HOME/.local/share/dtm-registry, these
+// two only where XDG_DATA_HOME or HOME is an absolute path; read
 // anew on every call. Each predefined root (HKEY_LOCAL_MACHINE...) is a
 // subfolder, each key a folder below it, each value a file in its key's
 // folder. Key and value names may hold any bytes: every name is encoded into
@@ -18,6 +20,19 @@
 // when the store is next opened for writing. Connecting and reading make no
 // folders; a failed call removes the folders it made. Entries inside the
 // store that are links are not followed (nor taken for keys or values).
+//
+// Writers in several processes may work at once, as on Windows: two that make
+// the same key both succeed, and the last value written stands. They take
+// turns on the store: RegCreateKeyExA, RegSetValueExA, RegDeleteKeyA, and
+// RegCloseKey where it puts a key into place, each hold an exclusive lock on
+// the store's folder while they run. Where another writer made the same key
+// (or one above it) while ours was built aside, ours is merged into theirs
+// when its handle is closed: each of our values replaces theirs of the same
+// name in one rename, subkeys alike, so their key keeps all its values
+// throughout. A key deleted beside one being written thus ends whole or
+// absent. Readers take no lock. Where the file system refuses the lock,
+// writers go on without it, and two of them at once may then fail or leave a
+// key with part of its values.
 //
 // When DTM_REGISTRY_ERRORS_FD names an open file descriptor, every failed
 // call writes one line to it: the call, the key and the cause.

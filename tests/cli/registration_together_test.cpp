@@ -1,0 +1,127 @@
+// dtmhost register and unregister run side by side on one store, as
+// installers started at the same moment run them: registrations all succeed,
+// and the device's key ends whole or absent, never with part of its values.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/Registry.h"
+#include "platform/TempRegistry.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kDeviceKey = "SOFTWARE\\Nequizer\\PB\\DTMs\\E15\\Tarvix Flow / 47 / PA / V2.03.00";
+const std::vector<std::string> kValueNames = {"BottomBarStyle", "DLLPATH", "Description", "TechnicalDescription",
+                                              "WriteNotAvailableVariablesToDevice"};
+
+struct Ended {
+    std::string subcommand;
+    int exitStatus = -1;  // -1 when it did not exit
+    std::string err;
+};
+
+// Runs `dtmhost --registry STORE SUBCOMMAND` once for each of `subcommands`,
+// all released at the same moment, and says how each ended.
+std::vector<Ended> runTogether(const TempRegistry& store, const std::vector<std::string>& subcommands) {
+    int start[2];
+    if (pipe(start) != 0) return {};
+    std::vector<pid_t> children;
+    for (std::size_t i = 0; i < subcommands.size(); ++i) {
+        const std::string errFile = (store.outside() / ("err." + std::to_string(i))).string();
+        std::vector<std::string> args = {DTM_HOST_TOOL_PATH, "--plugin", DTM_PLUGIN_PATH, "--registry",
+                                         store.root().string(), subcommands[i]};
+        std::vector<char*> argv;
+        for (std::string& arg : args) argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        const pid_t child = fork();
+        if (child == 0) {
+            alarm(60);
+            close(start[1]);
+            char byte = 0;
+            if (read(start[0], &byte, 1) != 0) _exit(126);  // the end of the pipe is the start
+            const int out = open("/dev/null", O_WRONLY);
+            const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (out < 0 || err < 0) _exit(126);
+            dup2(out, STDOUT_FILENO);
+            dup2(err, STDERR_FILENO);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        children.push_back(child);
+    }
+    close(start[0]);
+    close(start[1]);
+    std::vector<Ended> ended;
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        Ended outcome;
+        outcome.subcommand = subcommands[i];
+        int status = 0;
+        if (children[i] > 0 && waitpid(children[i], &status, 0) == children[i] && WIFEXITED(status)) {
+            outcome.exitStatus = WEXITSTATUS(status);
+        }
+        std::ifstream err(store.outside() / ("err." + std::to_string(i)));
+        outcome.err.assign(std::istreambuf_iterator<char>(err), {});
+        ended.push_back(outcome);
+    }
+    return ended;
+}
+
+// Entries of the store that writes in progress or interrupted leave.
+std::vector<std::string> temporaries(const fs::path& store) {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::recursive_directory_iterator(store)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("tmp.", 0) == 0 || name.rfind("new.", 0) == 0) found.push_back(entry.path().string());
+    }
+    return found;
+}
+
+// Eight installers on a new store: each makes the keys above the device's
+// key, and all but the first find them made meanwhile.
+TEST(CliRegistryTogether, RegistrationsStartedTogetherAllSucceed) {
+    const TempRegistry store;
+    for (const Ended& run : runTogether(store, std::vector<std::string>(8, "register"))) {
+        EXPECT_EQ(run.exitStatus, 0) << run.err;
+    }
+    EXPECT_EQ(platform::registrySubkeys(HKEY_LOCAL_MACHINE, "SOFTWARE\\Nequizer\\PB\\DTMs\\E15").size(), 1u);
+    EXPECT_EQ(platform::registryValueNames(HKEY_LOCAL_MACHINE, kDeviceKey), kValueNames);
+    const auto path = platform::registryValue(HKEY_LOCAL_MACHINE, kDeviceKey, "DLLPATH");
+    ASSERT_TRUE(path);
+    EXPECT_EQ(path->text(), DTM_PLUGIN_PATH);
+    EXPECT_EQ(temporaries(store.root()), std::vector<std::string>{});
+}
+
+// Registering beside unregistering, round after round on one store: the key
+// ends registered whole or not registered. Unregistering always succeeds; a
+// registration fails only where the key it was writing was deleted under it.
+TEST(CliRegistryTogether, RegisterBesideUnregisterEndsWholeOrAbsent) {
+    const TempRegistry store;
+    const std::vector<std::string> mixed = {"register", "unregister", "register",
+                                            "unregister", "unregister", "register"};
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        for (const Ended& run : runTogether(store, mixed)) {
+            if (run.subcommand == "unregister" || run.exitStatus != 1) {
+                EXPECT_EQ(run.exitStatus, 0) << run.subcommand << ": " << run.err;
+            } else {
+                EXPECT_NE(run.err.find("(error 1018: ERROR_KEY_DELETED)"), std::string::npos) << run.err;
+            }
+        }
+        if (platform::registryKeyExists(HKEY_LOCAL_MACHINE, kDeviceKey)) {
+            EXPECT_EQ(platform::registryValueNames(HKEY_LOCAL_MACHINE, kDeviceKey), kValueNames);
+        }
+        EXPECT_EQ(temporaries(store.root()), std::vector<std::string>{});
+    }
+}
+
+}  // namespace
