@@ -989,8 +989,10 @@ int registration(Context& context, bool add) {
         return registrationResult(add, status, failures);
     }
     std::ostream& out = context.out;
+    const std::string& store = answer.find("store")->asString();
     out << (add ? "DllRegisterServer" : "DllUnregisterServer") << " returned " << statusText(status) << "\n"
-        << "registry store: " << boundedLine(answer.find("store")->asString(), kLineCharacters) << "\n"
+        << "registry store: "
+        << (store.empty() ? std::string("(none)") : boundedLine(store, kLineCharacters)) << "\n"
         << "HKEY_LOCAL_MACHINE\\" << kPluginsKey << ":";
     const Value& devices = *answer.find("devices");
     out << (devices.elements().empty() ? " (no device keys)\n" : "\n");

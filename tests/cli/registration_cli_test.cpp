@@ -16,6 +16,7 @@
 #include "cli/ToolRun.h"
 #include "host/cli/Cli.h"
 #include "host/cli/Text.h"
+#include "support/ScopedSetting.h"
 
 namespace {
 
@@ -143,6 +144,25 @@ TEST(CliRegistry, AReadOnlyStoreIsNamedInTheFailure) {
     EXPECT_EQ(run.status, cli::kExitFailure);
     EXPECT_THAT(run.err, HasSubstr(std::string("RegCreateKeyExA on ") + kDeviceKey + ": " + store.string() +
                                    ": Permission denied (error 5: ERROR_ACCESS_DENIED)"));
+    EXPECT_TRUE(folder.everything().empty());
+}
+
+// Relative XDG_DATA_HOME and HOME choose no store: nothing is made under the
+// current folder, and the answer says there is no store rather than naming an
+// empty one.
+TEST(CliRegistry, RelativeSettingsChooseNoDefaultStore) {
+    TempFolder folder;
+    const fs::path before = fs::current_path();
+    fs::current_path(folder.path());
+    const ScopedSetting root("DTM_REGISTRY_ROOT", nullptr);
+    const ScopedSetting data("XDG_DATA_HOME", "data");
+    const ScopedSetting home("HOME", "home");
+    const ToolRun run = tool({"register"});
+    fs::current_path(before);
+    EXPECT_EQ(run.status, cli::kExitFailure);
+    EXPECT_THAT(run.out, HasSubstr("registry store: (none)\n"));
+    EXPECT_THAT(run.err, HasSubstr("no registry store (none of DTM_REGISTRY_ROOT, an absolute XDG_DATA_HOME or an "
+                                   "absolute HOME is set)"));
     EXPECT_TRUE(folder.everything().empty());
 }
 
