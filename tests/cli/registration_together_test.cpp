@@ -9,12 +9,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/Registry.h"
 #include "platform/TempRegistry.h"
+#include "support/StartTogether.h"
 
 namespace {
 
@@ -33,57 +35,31 @@ struct Ended {
 // Runs `dtmhost --registry STORE SUBCOMMAND` once for each of `subcommands`,
 // all released at the same moment, and says how each ended.
 std::vector<Ended> runTogether(const TempRegistry& store, const std::vector<std::string>& subcommands) {
-    int start[2];
-    if (pipe(start) != 0) return {};
-    std::vector<pid_t> children;
+    const auto errFile = [&](std::size_t i) { return store.outside() / ("err." + std::to_string(i)); };
+    std::vector<std::function<int()>> runs;
     for (std::size_t i = 0; i < subcommands.size(); ++i) {
-        const std::string errFile = (store.outside() / ("err." + std::to_string(i))).string();
-        std::vector<std::string> args = {DTM_HOST_TOOL_PATH, "--plugin", DTM_PLUGIN_PATH, "--registry",
-                                         store.root().string(), subcommands[i]};
-        std::vector<char*> argv;
-        for (std::string& arg : args) argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        const pid_t child = fork();
-        if (child == 0) {
-            alarm(60);
-            close(start[1]);
-            char byte = 0;
-            if (read(start[0], &byte, 1) != 0) _exit(126);  // the end of the pipe is the start
+        runs.push_back([&, i] {
+            std::vector<std::string> args = {DTM_HOST_TOOL_PATH, "--plugin", DTM_PLUGIN_PATH, "--registry",
+                                             store.root().string(), subcommands[i]};
+            std::vector<char*> argv;
+            for (std::string& arg : args) argv.push_back(arg.data());
+            argv.push_back(nullptr);
             const int out = open("/dev/null", O_WRONLY);
-            const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            if (out < 0 || err < 0) _exit(126);
+            const int err = open(errFile(i).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (out < 0 || err < 0) return 126;
             dup2(out, STDOUT_FILENO);
             dup2(err, STDERR_FILENO);
             execv(argv[0], argv.data());
-            _exit(127);
-        }
-        children.push_back(child);
+            return 127;
+        });
     }
-    close(start[0]);
-    close(start[1]);
+    const std::vector<int> statuses = startTogether(runs);
     std::vector<Ended> ended;
-    for (std::size_t i = 0; i < children.size(); ++i) {
-        Ended outcome;
-        outcome.subcommand = subcommands[i];
-        int status = 0;
-        if (children[i] > 0 && waitpid(children[i], &status, 0) == children[i] && WIFEXITED(status)) {
-            outcome.exitStatus = WEXITSTATUS(status);
-        }
-        std::ifstream err(store.outside() / ("err." + std::to_string(i)));
-        outcome.err.assign(std::istreambuf_iterator<char>(err), {});
-        ended.push_back(outcome);
+    for (std::size_t i = 0; i < subcommands.size(); ++i) {
+        std::ifstream err(errFile(i));
+        ended.push_back(Ended{subcommands[i], statuses[i], std::string(std::istreambuf_iterator<char>(err), {})});
     }
     return ended;
-}
-
-// Entries of the store that writes in progress or interrupted leave.
-std::vector<std::string> temporaries(const fs::path& store) {
-    std::vector<std::string> found;
-    for (const auto& entry : fs::recursive_directory_iterator(store)) {
-        const std::string name = entry.path().filename().string();
-        if (name.rfind("tmp.", 0) == 0 || name.rfind("new.", 0) == 0) found.push_back(entry.path().string());
-    }
-    return found;
 }
 
 // Eight installers on a new store: each makes the keys above the device's
@@ -98,7 +74,7 @@ TEST(CliRegistryTogether, RegistrationsStartedTogetherAllSucceed) {
     const auto path = platform::registryValue(HKEY_LOCAL_MACHINE, kDeviceKey, "DLLPATH");
     ASSERT_TRUE(path);
     EXPECT_EQ(path->text(), DTM_PLUGIN_PATH);
-    EXPECT_EQ(temporaries(store.root()), std::vector<std::string>{});
+    EXPECT_EQ(store.temporaries(), std::vector<std::string>{});
 }
 
 // Registering beside unregistering, round after round on one store: the key
@@ -120,7 +96,7 @@ TEST(CliRegistryTogether, RegisterBesideUnregisterEndsWholeOrAbsent) {
         if (platform::registryKeyExists(HKEY_LOCAL_MACHINE, kDeviceKey)) {
             EXPECT_EQ(platform::registryValueNames(HKEY_LOCAL_MACHINE, kDeviceKey), kValueNames);
         }
-        EXPECT_EQ(temporaries(store.root()), std::vector<std::string>{});
+        EXPECT_EQ(store.temporaries(), std::vector<std::string>{});
     }
 }
 

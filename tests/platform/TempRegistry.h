@@ -12,6 +12,18 @@
 
 #include "platform/Registry.h"
 
+// The entries below `folder` that writes in progress or interrupted leave:
+// temporary files, and keys built aside or renamed away for deletion.
+inline std::vector<std::string> temporaries(const std::filesystem::path& folder) {
+    std::vector<std::string> found;
+    if (!std::filesystem::exists(folder)) return found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("tmp.", 0) == 0 || name.rfind("new.", 0) == 0) found.push_back(entry.path().string());
+    }
+    return found;
+}
+
 class TempRegistry {
 public:
     TempRegistry() {
@@ -51,6 +63,9 @@ public:
         for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_)) paths.push_back(entry.path());
         return paths;
     }
+
+    // The entries of the store that writes in progress or interrupted leave.
+    std::vector<std::string> temporaries() const { return ::temporaries(root_); }
 
 private:
     std::optional<std::string> previous_;

@@ -44,18 +44,6 @@ HKEY connect() {
     return root;
 }
 
-// Entries below `folder` that are temporary: files being written, keys being
-// built aside or renamed away.
-std::vector<std::string> temporaries(const fs::path& folder) {
-    std::vector<std::string> found;
-    if (!fs::exists(folder)) return found;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        const std::string name = entry.path().filename().string();
-        if (name.rfind("tmp.", 0) == 0 || name.rfind("new.", 0) == 0) found.push_back(entry.path().string());
-    }
-    return found;
-}
-
 // The id of a process that has ended and been reaped.
 pid_t deadProcess() {
     const pid_t child = fork();

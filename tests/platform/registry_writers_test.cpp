@@ -25,6 +25,7 @@
 #include "platform/Registry.h"
 #include "platform/TempRegistry.h"
 #include "platform/Win32.h"
+#include "support/StartTogether.h"
 
 namespace {
 
@@ -34,33 +35,11 @@ const std::string kKey = "SOFTWARE\\Nequizer\\PB\\DTMs\\E15\\Tarvix Flow / 47 / 
 const std::vector<std::string> kValueNames = {"BottomBarStyle", "DLLPATH", "Description", "TechnicalDescription",
                                               "WriteNotAvailableVariablesToDevice"};
 
-// Runs each of `jobs` in a process of its own, all released at the same
-// moment, and returns their exit statuses (0: the job succeeded; -1: the
-// process did not exit by itself).
+// Each job in a process of its own, all released at once; 0 where the job succeeded.
 std::vector<int> runTogether(const std::vector<std::function<bool()>>& jobs) {
-    int start[2];
-    if (pipe(start) != 0) return {};
-    std::vector<pid_t> children;
-    for (const auto& job : jobs) {
-        const pid_t child = fork();
-        if (child == 0) {
-            alarm(30);
-            close(start[1]);
-            char byte = 0;
-            if (read(start[0], &byte, 1) != 0) _exit(2);  // the end of the pipe is the start
-            _exit(job() ? 0 : 1);
-        }
-        children.push_back(child);
-    }
-    close(start[0]);
-    close(start[1]);
-    std::vector<int> statuses;
-    for (pid_t child : children) {
-        int status = 0;
-        const bool exited = child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status);
-        statuses.push_back(exited ? WEXITSTATUS(status) : -1);
-    }
-    return statuses;
+    std::vector<std::function<int()>> processes;
+    for (const auto& job : jobs) processes.push_back([job] { return job() ? 0 : 1; });
+    return startTogether(processes, 30);
 }
 
 bool registers() { return DllRegisterServer() == kSelfRegOk; }
@@ -84,15 +63,6 @@ bool registersUnlessDeleted() {
     return registered || deletedOnly;
 }
 
-std::vector<std::string> temporaries(const fs::path& store) {
-    std::vector<std::string> found;
-    for (const auto& entry : fs::recursive_directory_iterator(store)) {
-        const std::string name = entry.path().filename().string();
-        if (name.rfind("tmp.", 0) == 0 || name.rfind("new.", 0) == 0) found.push_back(entry.path().string());
-    }
-    return found;
-}
-
 // Eight registrations on a new store, round after round: all succeed, though
 // all but one find the keys above the device's key made meanwhile.
 TEST(RegistryWriters, RegistrationsStartedTogetherAllSucceed) {
@@ -102,7 +72,7 @@ TEST(RegistryWriters, RegistrationsStartedTogetherAllSucceed) {
         fs::remove_all(store.root());
         EXPECT_EQ(runTogether(std::vector<std::function<bool()>>(8, registers)), std::vector<int>(8, 0));
         EXPECT_EQ(platform::registryValueNames(HKEY_LOCAL_MACHINE, kKey), kValueNames);
-        EXPECT_EQ(temporaries(store.root()), std::vector<std::string>{});
+        EXPECT_EQ(store.temporaries(), std::vector<std::string>{});
     }
 }
 
@@ -120,7 +90,7 @@ TEST(RegistryWriters, RegisterBesideUnregisterEndsWholeOrAbsent) {
         if (platform::registryKeyExists(HKEY_LOCAL_MACHINE, kKey)) {
             ASSERT_EQ(platform::registryValueNames(HKEY_LOCAL_MACHINE, kKey), kValueNames);
         }
-        EXPECT_EQ(temporaries(store.root()), std::vector<std::string>{});
+        EXPECT_EQ(store.temporaries(), std::vector<std::string>{});
     }
 }
 
