@@ -106,6 +106,7 @@ struct Options {
     bool trace = false;
     bool json = false;
     bool help = false;
+    std::string helpAs;  // how -h or --help was first written, for the messages that refuse its company
     std::string subcommand;
     std::vector<std::string> args;
 };
@@ -174,6 +175,7 @@ Options parseArguments(const std::vector<std::string>& args) {
             continue;
         }
         if (arg == "-h" || arg == "--help") {
+            if (!options.help) options.helpAs = arg;
             options.help = true;
             continue;
         }
@@ -1068,7 +1070,7 @@ void writeOptions(std::ostream& out, unsigned uses) {
         }
         out << "\n";
     }
-    out << "  " << std::left << std::setw(18) << "-h, --help" << " this text\n";
+    out << "  " << std::left << std::setw(18) << "-h, --help" << " this text (with no other option)\n";
 }
 
 // Where the reference of the JSON's keys is: installed beside the tool's
@@ -1209,16 +1211,19 @@ int dispatch(const Options& options, std::ostream& out, std::ostream& err) {
 // --help, help and --version: what the tool says of itself.
 void writeHelp(const Options& options, std::ostream& out) {
     if (options.version) {
-        if (options.arguments != 1) throw UsageError("--version takes no subcommand, argument or other option");
+        if (options.arguments != 1) throw UsageError("--version stands alone on its command line, once");
         out << "dtmhost " << kVersion;
         if (*kCommit != '\0') out << " (commit " << kCommit << ")";
         out << "\n";
         return;
     }
-    // The pages are the same whatever else is given: an option would be
-    // ignored without a word, so it is refused, as a subcommand refuses one.
-    if (!options.given.empty()) throw UsageError(std::string(options.given.front()->name) + " does not apply to help");
+    // The pages are the same whatever else is given: an option or a second
+    // argument would be ignored without a word, so it is refused, as a
+    // subcommand refuses one.
+    const std::string asked = options.subcommand == "help" ? "help" : options.helpAs;
+    if (!options.given.empty()) throw UsageError(std::string(options.given.front()->name) + " does not apply to " + asked);
     std::string topic = options.subcommand;
+    if (topic != "help" && !options.args.empty()) throw UsageError(asked + " takes one SUBCOMMAND");
     if (topic == "help") {
         if (options.args.size() > 1) throw UsageError("help takes one SUBCOMMAND");
         // "help --help" asks about help itself, as "show --help" asks about show.
@@ -1228,7 +1233,7 @@ void writeHelp(const Options& options, std::ostream& out) {
     if (topic == "help") {
         out << "usage: dtmhost help [SUBCOMMAND]\n\n"
                "dtmhost's usage, or a subcommand's own usage with its options and an example\n"
-               "\nOPTIONS\n  " << std::left << std::setw(18) << "-h, --help" << " this text\n"
+               "\nOPTIONS\n  " << std::left << std::setw(18) << "-h, --help" << " this text (with no other option)\n"
                "\nEXAMPLE\n  dtmhost help run\n";
         return writeExitStatus(out, false);
     }

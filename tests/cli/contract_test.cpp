@@ -53,12 +53,13 @@ TEST(CliHelp, VersionTakesNothingElse) {
         std::ostringstream out, err;
         EXPECT_EQ(cli::runTool(args, out, err), cli::kExitUsage) << args.back();
         EXPECT_EQ(out.str(), "");
-        EXPECT_THAT(err.str(), HasSubstr("--version takes no subcommand, argument or other option"));
+        EXPECT_THAT(err.str(), HasSubstr("--version stands alone on its command line, once"));
     }
 }
 
 // The tool's own pages follow one rule: --version stands alone, once; help,
-// -h and --help take no option but -h and --help, whatever the subcommand.
+// -h and --help take one topic and no option but -h and --help, and a
+// refusal names the one the user wrote.
 TEST(CliHelp, OwnPagesTakeNoOtherOption) {
     struct Case {
         std::vector<std::string> args;
@@ -68,7 +69,7 @@ TEST(CliHelp, OwnPagesTakeNoOtherOption) {
     const char* const usage = "usage: dtmhost [OPTION]... SUBCOMMAND [ARG]...\n";
     const char* const helpUsage = "usage: dtmhost help [SUBCOMMAND]\n";
     const char* const showUsage = "usage: dtmhost [OPTION]... show ITEM...\n";
-    const char* const alone = "--version takes no subcommand, argument or other option";
+    const char* const alone = "--version stands alone on its command line, once";
     const Case cases[] = {
         {{"--help"}, cli::kExitOk, usage},
         {{"-h"}, cli::kExitOk, usage},
@@ -81,12 +82,16 @@ TEST(CliHelp, OwnPagesTakeNoOtherOption) {
         {{"-h", "show"}, cli::kExitOk, showUsage},
         {{"--version"}, cli::kExitOk, "dtmhost "},
         {{"help", "--json"}, cli::kExitUsage, "--json does not apply to help"},
-        {{"info", "--help", "--json"}, cli::kExitUsage, "--json does not apply to help"},
-        {{"--plugin", DTM_PLUGIN_PATH, "--help"}, cli::kExitUsage, "--plugin does not apply to help"},
-        {{"-h", "--plugin", DTM_PLUGIN_PATH, "show"}, cli::kExitUsage, "--plugin does not apply to help"},
-        {{"show", "--trace", "--help"}, cli::kExitUsage, "--trace does not apply to help"},
+        {{"info", "--help", "--json"}, cli::kExitUsage, "--json does not apply to --help"},
+        {{"--plugin", DTM_PLUGIN_PATH, "--help"}, cli::kExitUsage, "--plugin does not apply to --help"},
+        {{"-h", "--plugin", DTM_PLUGIN_PATH, "show"}, cli::kExitUsage, "--plugin does not apply to -h"},
+        {{"show", "--trace", "--help"}, cli::kExitUsage, "--trace does not apply to --help"},
         {{"help", "run", "--answer", "1"}, cli::kExitUsage, "--answer does not apply to help"},
-        {{"register", "--registry", "/tmp/x", "--help"}, cli::kExitUsage, "--registry does not apply to help"},
+        {{"register", "--registry", "/tmp/x", "--help"}, cli::kExitUsage, "--registry does not apply to --help"},
+        // One topic, as with help: a second argument would be dropped without a word.
+        {{"help", "show", "valid"}, cli::kExitUsage, "help takes one SUBCOMMAND"},
+        {{"-h", "show", "valid"}, cli::kExitUsage, "-h takes one SUBCOMMAND"},
+        {{"show", "265", "--help"}, cli::kExitUsage, "--help takes one SUBCOMMAND"},
         {{"--version", "--version"}, cli::kExitUsage, alone},
         {{"--version", "--help"}, cli::kExitUsage, alone},
         {{"help", "--version"}, cli::kExitUsage, alone},

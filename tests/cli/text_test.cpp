@@ -162,6 +162,7 @@ TEST(Messages, ArgumentsArePrintableAndBounded) {
         {"one\ntwo\x1B[2J\x7F", std::string::npos, "one\\ntwo\\x1B[2J\\x7F"},  // one line, no terminal control
         {"a\r\tb", std::string::npos, "a\\r\\tb"},
         {u8"c1\u0085\u009B[0m", std::string::npos, "c1\\xC2\\x85\\xC2\\x9B[0m"},  // C1 controls, byte by byte
+        {u8"\u0080|\u009F", std::string::npos, "\\xC2\\x80|\\xC2\\x9F"},  // the first and the last C1 control
         {u8"\u00A0\u00FF", std::string::npos, u8"\u00A0\u00FF"},                     // the next characters are not
         {std::string(200, 'x'), 5, "xxxxx... (200 bytes in all)"},
         {u8"ääääää", 3, u8"äää... (12 bytes in all)"},
@@ -203,6 +204,32 @@ TEST(TerminalOutput, ControlsAreEscapedLineBreaksAndTabsKept) {
         out << "\x9B" << "2J" << '\x07' << "\xC2";
     }
     EXPECT_EQ(sink.str(), "a\\x1B[31mb\n\tc\\x7F" + std::string(u8"é€") + "\\xC2\\x9B2J\\x07\xC2");
+}
+
+// The C1 controls, U+0080 to U+009F, are escaped; the characters of the same
+// lead byte after them (a no-break space, the degree sign of unit texts) are
+// not, also when the lead byte ends one write and its partner starts the next.
+TEST(TerminalOutput, OnlyTheC1ControlsOfTheirLeadByteAreEscaped) {
+    struct Case {
+        std::vector<std::string> writes;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {{u8"\u0080\u009F"}, "\\xC2\\x80\\xC2\\x9F"},
+        {{u8"\u00A0\u00B0C"}, u8"\u00A0\u00B0C"},
+        {{"\xC2", "\x80"}, "\\xC2\\x80"},
+        {{"\xC2", "\xB0"}, u8"\u00B0"},
+        {{"\xC2", "\xC2\x9F"}, "\xC2\\xC2\\x9F"},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream sink;
+        {
+            cli::TerminalSafeBuffer buffer(sink);
+            std::ostream out(&buffer);
+            for (const std::string& write : c.writes) out << write << std::flush;
+        }
+        EXPECT_EQ(sink.str(), c.shown) << c.writes.front();
+    }
 }
 
 // What the filter escapes it writes as \xNN only: a carriage return too,

@@ -1,6 +1,8 @@
-// How the host and its tool write a control byte they must not pass on: the
-// trace, the tool's messages and its terminal filter each decide which bytes
-// those are, but all of them write one the same way.
+// How the host and its tool write a byte they must not pass on: the trace,
+// the tool's messages and its terminal filter each decide which bytes those
+// are. The trace and the messages write a control byte by its name where it
+// has one (appendControlEscape); the terminal filter writes every byte it
+// stands in for as \xNN (appendHexEscape), a carriage return as \x0D.
 #pragma once
 
 #include <string>
