@@ -93,8 +93,6 @@ bool within(uint64_t start, uint64_t length, uint64_t from, uint64_t size) {
     return start >= from && start - from <= size && length <= size - (start - from);
 }
 
-[[noreturn]] void refuse(const std::string& path, const std::string& reason) { throw LoadError(path + ": " + reason); }
-
 std::string hex(uint64_t number) {
     char digits[17];
     const auto end = std::to_chars(std::begin(digits), std::end(digits), number, 16).ptr;
@@ -339,7 +337,7 @@ private:
             if (!dynamic_.has(table.size)) image_.refuse(name + " has no size (" + table.sizeName + ")");
             const uint64_t bytes = dynamic_.value(table.size);
             if (bytes % table.entry != 0) {
-                image_.refuse(name + " holds " + std::to_string(bytes) + " bytes (" + table.sizeName +
+                image_.refuse(name + " holds " + std::to_string(bytes) + (bytes == 1 ? " byte (" : " bytes (") + table.sizeName +
                               "), not a whole number of " + std::to_string(table.entry) + "-byte entries");
             }
             if (image_.holding(dynamic_.value(table.address), bytes) == nullptr) {
@@ -653,31 +651,6 @@ void checkLoadable(const std::string& path) {
         Image image(path, file.get(), size, loads);
         DynamicCheck(image, entries).run();
     }
-}
-
-bool insideCode(void* handle, const void* address) {
-    link_map* library = nullptr;
-    if (dlinfo(handle, RTLD_DI_LINKMAP, &library) != 0 || library == nullptr) return true;  // nothing to tell by
-    struct Search {
-        const link_map* library;
-        uintptr_t address;
-        bool inside;
-    } search{library, reinterpret_cast<uintptr_t>(address), false};
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, std::size_t, void* data) {
-            Search& wanted = *static_cast<Search*>(data);
-            const char* name = info->dlpi_name != nullptr ? info->dlpi_name : "";
-            if (info->dlpi_addr != wanted.library->l_addr || std::strcmp(name, wanted.library->l_name) != 0) return 0;
-            for (ElfW(Half) i = 0; i < info->dlpi_phnum; ++i) {
-                const ElfW(Phdr)& segment = info->dlpi_phdr[i];
-                if (segment.p_type != PT_LOAD || (segment.p_flags & PF_X) == 0) continue;
-                const uintptr_t start = info->dlpi_addr + segment.p_vaddr;
-                if (wanted.address >= start && wanted.address - start < segment.p_memsz) wanted.inside = true;
-            }
-            return 1;
-        },
-        &search);
-    return search.inside;
 }
 
 }  // namespace host::defences

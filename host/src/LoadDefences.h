@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include "host/PluginModule.h"
+
 namespace host::defences {
 
 // A plug-in is named by its path: a bare name is a file in the current
@@ -43,14 +45,16 @@ private:
     int descriptor_;
 };
 
+// A plug-in file refused: "FILE: reason".
+[[noreturn]] inline void refuse(const std::string& file, const std::string& reason) {
+    throw LoadError(file + ": " + reason);
+}
+
 // Refuses (LoadError "FILE: reason") a file that is no regular file, is for
 // another machine, or is damaged as far as its headers, its dynamic section
 // and the tables and relocations it names tell, without loading it. A file
 // that cannot be found or opened passes: dlopen reports it with its own reason.
 void checkLoadable(const std::string& file);
 
-// Whether `address` lies in an executable segment of the loaded library
-// `handle` names.
-bool insideCode(void* handle, const void* address);
 
 }  // namespace host::defences

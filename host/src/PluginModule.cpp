@@ -1,6 +1,7 @@
 #include "host/PluginModule.h"
 
 #include <dlfcn.h>
+#include <link.h>
 #include <malloc.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "LoadDefences.h"
@@ -21,6 +23,33 @@ std::string lastDlError() {
     return text != nullptr ? text : "unknown error";
 }
 
+// Whether `address` lies in an executable segment of the loaded library
+// `handle` names.
+bool insideCode(void* handle, const void* address) {
+    link_map* library = nullptr;
+    if (dlinfo(handle, RTLD_DI_LINKMAP, &library) != 0 || library == nullptr) return true;  // nothing to tell by
+    struct Search {
+        const link_map* library;
+        uintptr_t address;
+        bool inside;
+    } search{library, reinterpret_cast<uintptr_t>(address), false};
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* data) {
+            Search& wanted = *static_cast<Search*>(data);
+            const char* name = info->dlpi_name != nullptr ? info->dlpi_name : "";
+            if (info->dlpi_addr != wanted.library->l_addr || std::strcmp(name, wanted.library->l_name) != 0) return 0;
+            for (ElfW(Half) i = 0; i < info->dlpi_phnum; ++i) {
+                const ElfW(Phdr)& segment = info->dlpi_phdr[i];
+                if (segment.p_type != PT_LOAD || (segment.p_flags & PF_X) == 0) continue;
+                const uintptr_t start = info->dlpi_addr + segment.p_vaddr;
+                if (wanted.address >= start && wanted.address - start < segment.p_memsz) wanted.inside = true;
+            }
+            return 1;
+        },
+        &search);
+    return search.inside;
+}
+
 // An export looked up. The library stays loaded when one is refused, as it
 // does when all are found: it may have left clean-up for the program's exit.
 template <typename Function>
@@ -31,7 +60,7 @@ Function exported(void* handle, const char* name, const std::string& path) {
     if (symbol == nullptr) throw LoadError(path + ": missing export " + name);
     // A damaged symbol entry makes dlsym hand out an address anywhere, and
     // the first call through it would crash the host.
-    if (!defences::insideCode(handle, symbol)) {
+    if (!insideCode(handle, symbol)) {
         throw LoadError(path + ": damaged file: its export " + name + " lies outside its code");
     }
     return reinterpret_cast<Function>(symbol);

@@ -28,13 +28,26 @@
 #include "LoadDefences.h"
 #include "host/PluginModule.h"
 
+namespace {
+
+// Set in the trial's child as it ends.
+volatile std::sig_atomic_t endingTrial = 0;
+
+}  // namespace
+
+#if defined(__SANITIZE_ADDRESS__)
+// The trial's child ends holding a copy of the whole program's memory: what
+// the program holds at that moment is no leak of the library's, and the
+// program's own end reports what it leaks, with the library loaded.
+extern "C" int __lsan_is_turned_off() { return endingTrial; }
+#endif
+
 namespace host {
 
 namespace {
 
 using defences::Descriptor;
-
-[[noreturn]] void refuse(const std::string& file, const std::string& reason) { throw LoadError(file + ": " + reason); }
+using defences::refuse;
 
 // An unnamed file for what the child writes to standard error: a pipe that
 // nobody reads while the parent waits could fill and stop the child. -1 when
@@ -176,6 +189,7 @@ std::string firstLines(int descriptor) {
         for (const char* name : defences::kExportNames) dlsym(handle, name);
     }
     report.loaded();
+    endingTrial = 1;
     std::exit(0);
 }
 
@@ -294,16 +308,17 @@ void tryLoadInChild(const std::string& path, unsigned seconds) {
     const bool loaded = report.wasLoaded();
     const std::string damaged = "the plug-in file is damaged: ";
     if (waited == Waited::Killed || (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM)) {
-        refuse(file, damaged + (loaded ? "with it loaded, the program did not end within " + secondsText(seconds)
+        refuse(file, damaged + (loaded ? "the program that loaded it did not end within " + secondsText(seconds)
                                        : "it did not finish loading within " + secondsText(seconds)));
     }
     if (WIFSIGNALED(status)) {
-        refuse(file, damaged + (loaded ? "with it loaded, the program crashed as it ended (" : "it crashed while loading (") +
+        refuse(file, damaged +
+                         (loaded ? "it crashed at the end of the program that loaded it (" : "it crashed while loading (") +
                          signalText(WTERMSIG(status)) + ")");
     }
     if (WIFEXITED(status) && (WEXITSTATUS(status) != 0 || !loaded)) {
         const std::string said = firstLines(errors.get());
-        refuse(file, damaged + (loaded ? "with it loaded, the program ended with exit status "
+        refuse(file, damaged + (loaded ? "the program that loaded it ended with exit status "
                                        : "loading it ended the program with exit status ") +
                          std::to_string(WEXITSTATUS(status)) + (said.empty() ? "" : ": " + said));
     }

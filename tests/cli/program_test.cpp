@@ -24,6 +24,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/TempFolder.h"
@@ -208,6 +209,9 @@ TEST(ProgramPlugin, DamagedLibrariesEndInAMessageNeverInASignal) {
         std::string reason;
         bool opens = false;  // the copy opens: `reason` is then the tool's whole message
     };
+    const uint64_t symbolPastSegment =
+        (stub.segment(PT_LOAD, 0).p_vaddr + stub.segment(PT_LOAD, 0).p_memsz - stub.dynamic(DT_SYMTAB)) /
+        sizeof(Elf64_Sym);
     const auto cutFinalizers = [](ElfImage& elf) { elf.put(elf.dynamicEntryAt(DT_FINI_ARRAYSZ) + 8, uint64_t{0}); };
     const auto renameExport = [](ElfImage& elf) {
         elf.bytes[elf.offsetOf(elf.dynamic(DT_STRTAB)) + elf.stringOffset("DllRegisterServer")] = 'X';
@@ -245,10 +249,11 @@ TEST(ProgramPlugin, DamagedLibrariesEndInAMessageNeverInASignal) {
          },
          "damaged file: a relocation writes at 0x4141414141414141, outside its loadable segments (DT_RELA entry 0)"},
         // The writable data after the part that turns read-only once
-        // relocated, a segment of its own as other linkers lay it out, left
-        // unloaded: its relocations would write past the library's end, into
+        // relocated, cut off: as other linkers lay a library out, that data
+        // is a segment of its own, and such a segment left unloaded does the
+        // same. Its relocations would write past the library's end, into
         // whatever the program has mapped there.
-        {"last-writable-segment-unloaded.so",
+        {"last-writable-segment-cut.so",
          [&](ElfImage& elf) {
              const std::size_t last = elf.segmentAt(PT_LOAD, 3);
              ASSERT_EQ(elf.get<Elf64_Phdr>(last).p_flags & PF_W, uint32_t{PF_W});
@@ -258,6 +263,34 @@ TEST(ProgramPlugin, DamagedLibrariesEndInAMessageNeverInASignal) {
              elf.put(last + offsetof(Elf64_Phdr, p_memsz), relro);
          },
          outsideSegments},
+        {"relocation-table-too-long.so",
+         [&](ElfImage& elf) { elf.put(elf.dynamicEntryAt(DT_RELASZ) + 8, uint64_t{24 * 4096}); },
+         "damaged file: its relocation table DT_RELA (DT_RELASZ 98304 bytes) runs past its segment"},
+        {"constructor-array-past-segment.so",
+         [&](ElfImage& elf) { elf.put(elf.dynamicEntryAt(DT_INIT_ARRAYSZ) + 8, uint64_t{8 * 512}); },
+         "damaged file: its constructor array DT_INIT_ARRAY (DT_INIT_ARRAYSZ 4096 bytes) runs past its segment"},
+        // The loader reads the symbol a relocation names by its index alone:
+        // here the first index whose entry ends past the symbol table's segment.
+        {"relocation-symbol-nowhere.so",
+         [&](ElfImage& elf) {
+             const std::size_t table = elf.offsetOf(elf.dynamic(DT_RELA));
+             std::size_t at = table;
+             while (elf.get<uint64_t>(at + offsetof(Elf64_Rela, r_info)) >> 32 == 0) at += sizeof(Elf64_Rela);
+             ASSERT_LT(at, table + elf.dynamic(DT_RELASZ));
+             const auto type = elf.get<uint64_t>(at + offsetof(Elf64_Rela, r_info)) & 0xFFFFFFFF;
+             elf.put(at + offsetof(Elf64_Rela, r_info), symbolPastSegment << 32 | type);
+         },
+         "damaged file: its symbol table DT_SYMTAB (" + std::to_string(symbolPastSegment + 1) +
+             " symbols, as its relocations tell) runs past its segment"},
+        {"version-table-past-segment.so",
+         [&](ElfImage& elf) { elf.put(elf.dynamicEntryAt(DT_VERSYM) + 8, elf.segment(PT_LOAD, 0).p_memsz - 2); },
+         "damaged file: its version table DT_VERSYM ("},
+        {"init-outside-code.so",
+         [&](ElfImage& elf) { elf.put(elf.dynamicEntryAt(DT_INIT) + 8, elf.segment(PT_LOAD, 2).p_vaddr); },
+         "damaged file: its dynamic section places DT_INIT outside its code"},
+        // This machine's number with its two bytes swapped: the machine is what is wrong.
+        {"machine-bytes-swapped.so", [&](ElfImage& elf) { std::swap(elf.bytes[18], elf.bytes[19]); },
+         "a shared library for another machine: machine number 15872, not x86-64"},
         {"version-needs-past-segment.so",
          [&](ElfImage& elf) {
              elf.put(elf.offsetOf(elf.dynamic(DT_VERNEED)) + offsetof(Elf64_Verneed, vn_next), uint32_t{0x7FFF0000});
@@ -268,7 +301,7 @@ TEST(ProgramPlugin, DamagedLibrariesEndInAMessageNeverInASignal) {
          "damaged file: its hash table DT_GNU_HASH has no buckets"},
         {"destructor-array-of-one-byte.so",
          [&](ElfImage& elf) { elf.put(elf.dynamicEntryAt(DT_FINI_ARRAYSZ) + 8, uint64_t{1}); },
-         "damaged file: its destructor array DT_FINI_ARRAY holds 1 bytes (DT_FINI_ARRAYSZ), not a whole number of "
+         "damaged file: its destructor array DT_FINI_ARRAY holds 1 byte (DT_FINI_ARRAYSZ), not a whole number of "
          "8-byte entries"},
         // Without its finalizers the library never takes back the clean-up of
         // its static object that it left for the program's exit: harmless
@@ -290,7 +323,7 @@ TEST(ProgramPlugin, DamagedLibrariesEndInAMessageNeverInASignal) {
          [&](ElfImage& elf) {
              elf.put(elf.relocationAt(elf.dynamic(DT_FINI_ARRAY)) + offsetof(Elf64_Rela, r_addend), kNoAddress);
          },
-         "the plug-in file is damaged: with it loaded, the program crashed as it ended (signal 11, SIGSEGV)"},
+         "the plug-in file is damaged: it crashed at the end of the program that loaded it (signal 11, SIGSEGV)"},
         // Versions needed from a library the file does not need: the loader
         // stops at an assertion of its own and exits.
         {"versions-of-no-library.so",
@@ -369,6 +402,13 @@ TEST(ProgramPlugin, DamagedLibrariesEndInAMessageNeverInASignal) {
             EXPECT_LT(outcome.err.size(), 2000u);
         }
     }
+
+    // Without its finalizers, the library is refused for want of an
+    // attribute-calculation object as the intact one is, never by a signal.
+    const std::string cut = folder.path() + "/finalizers-cut.so";
+    const Outcome noObject = runProgram({"--plugin", cut, "show", "265"});
+    EXPECT_EQ(noObject.exitStatus, cli::kExitFailure) << describe(noObject);
+    EXPECT_EQ(noObject.err, "dtmhost: cannot open the plug-in: " + cut + ": no attribute-calculation object\n");
 
     // The library intact passes the checks and the trial: what stops the tool
     // is only that it answers nothing.

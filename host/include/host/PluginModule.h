@@ -66,7 +66,9 @@ private:
 // the trial, so that the child's end is seen, and then put back.
 // Call it only while the program runs one thread: the child has that thread
 // alone, and a lock another thread held (the heap's, the loader's) would stay
-// taken in it for ever.
+// taken in it for ever. The child's end runs the program's own exit handlers
+// and static destructors too (its standard output goes nowhere): a host
+// flushes what it buffers in streams of its own before it calls this.
 void tryLoadInChild(const std::string& path, unsigned seconds = 30);
 
 // The folder of the running program ("." where the system does not say).
