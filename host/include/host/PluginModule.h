@@ -89,7 +89,7 @@ public:
     // host keeps no call log from the start.
     explicit Session(const std::string& pluginPath = PluginModule::defaultPath(), bool build = true,
                      bool recordCalls = true);
-    ~Session();  // detaches and deletes the object before unloading
+    ~Session();  // detaches and deletes the object; the plug-in stays loaded
 
     PluginModule& module() { return *module_; }
     IAttributeCalculation& calc() { return *calc_; }
