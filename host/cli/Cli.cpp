@@ -1122,6 +1122,7 @@ void writeUsage(std::ostream& out) {
            "\nENVIRONMENT\n"
            "  DTM_PLUGIN               the plug-in opened when --plugin is not given\n"
            "  DTM_REGISTRY_ROOT        folder of the registry store when --registry is not given\n"
+           "                           (relative to the current folder, as --registry is)\n"
            "  XDG_DATA_HOME            else the store is $XDG_DATA_HOME/dtm-registry; only an\n"
            "                           absolute value counts (a relative one is ignored)\n"
            "  HOME                     else the store is $HOME/.local/share/dtm-registry; only\n"

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include <memory>
 #include <mutex>
 #include <new>
+#include <thread>
 
 namespace {
 
@@ -29,6 +31,12 @@ constexpr const char* kTempPrefix = "tmp.";
 // Keys being built aside until the handle that made them is closed.
 constexpr const char* kStagingPrefix = "new.";
 constexpr std::size_t kMaxEntryName = 255;
+// The store's lock: a file of the store's own folder, beside the roots'
+// folders (keys and values lie below those, so no name of theirs clashes).
+constexpr const char* kLockName = "lock";
+// How long a writer waits for its turn before it fails: a registration holds
+// the lock for milliseconds.
+constexpr std::chrono::milliseconds kLockWait(10000);
 
 struct OpenKey {
     HKEY root;
@@ -62,6 +70,9 @@ struct State {
     std::map<uint64_t, Pending> pending;
     uint64_t pendingCounter = 0;
     uint64_t tempCounter = 0;
+    std::chrono::milliseconds lockWait = kLockWait;
+    // The store's lock file while the current call holds it, else -1.
+    int lockFd = -1;
     // Why the current call failed, for the report.
     std::string subject;
     std::string reason;
@@ -220,9 +231,38 @@ LONG failed(LONG code, const std::string& path, const char* why) {
     return code;
 }
 
-// Removes the folders in `made` (outermost first) that are still empty.
+// Whether `path` names the file open as `fd`.
+bool namesFile(const std::string& path, int fd) {
+    struct stat held {};
+    struct stat named {};
+    return fstat(fd, &held) == 0 && lstat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+           held.st_ino == named.st_ino;
+}
+
+// Whether `folder` is the store whose lock the current call holds, with
+// nothing else in it.
+bool onlyOurLockIn(const std::string& folder) {
+    if (state().lockFd < 0 || !namesFile(folder + "/" + kLockName, state().lockFd)) return false;
+    DIR* dir = opendir(folder.c_str());
+    if (dir == nullptr) return false;
+    bool only = true;
+    while (dirent* entry = readdir(dir)) {
+        const std::string name = entry->d_name;
+        only = only && (name == "." || name == ".." || name == kLockName);
+    }
+    closedir(dir);
+    return only;
+}
+
+// Removes the folders in `made` (outermost first) that are still empty. The
+// store's folder counts as empty with only the lock we hold in it: the lock
+// file goes first, still held, so that a writer waiting for it then finds it
+// no longer names the store's lock and takes the new one.
 void removeMade(const std::vector<std::string>& made) {
-    for (auto it = made.rbegin(); it != made.rend(); ++it) rmdir(it->c_str());
+    for (auto it = made.rbegin(); it != made.rend(); ++it) {
+        if (onlyOurLockIn(*it)) unlink((*it + "/" + kLockName).c_str());
+        rmdir(it->c_str());
+    }
 }
 
 // Makes `path` and its missing parents, noting the folders it made in `made`
@@ -314,35 +354,54 @@ std::string rootFolder(HKEY root) {
     return store + "/" + rootFolderName(root);
 }
 
+// Takes the lock on `fd`, trying until `deadline`: 0 once it is ours,
+// EWOULDBLOCK while another still holds it then, or the error of a file
+// system that refuses locks.
+int lockBefore(int fd, std::chrono::steady_clock::time_point deadline) {
+    std::chrono::milliseconds pause(1);
+    while (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        if (errno != EWOULDBLOCK) return errno;
+        if (std::chrono::steady_clock::now() >= deadline) return EWOULDBLOCK;
+        std::this_thread::sleep_for(pause);
+        pause = std::min(pause * 2, std::chrono::milliseconds(10));
+    }
+    return 0;
+}
+
 // Writers of all processes take turns: a writing call holds an exclusive
-// flock on the store's folder while it runs, so that a key being merged into
-// place and a key being deleted never interleave. The lock lies on the folder
-// itself, so the store holds no file of its own for it. Readers take none.
+// flock on the store's lock file while it runs, so that a key being merged
+// into place and a key being deleted never interleave. Readers take none.
+// The file is opened for writing, as NFS needs for an exclusive lock, and
+// only its owner may open it, so one who may only read the store cannot hold
+// the writers up. Nor can anything else for long: the wait is bounded, and a
+// call that times out fails naming the lock rather than hang.
 class StoreLock {
 public:
     StoreLock() = default;
     ~StoreLock() {
-        if (fd_ >= 0) close(fd_);  // which releases the lock
+        if (fd_ < 0) return;
+        state().lockFd = -1;
+        close(fd_);  // which releases the lock
     }
     StoreLock(const StoreLock&) = delete;
     StoreLock& operator=(const StoreLock&) = delete;
 
     // Waits for the lock. With `make`, the store's folder is made first where
     // missing, the folders made noted in `made` (outermost first). A store
-    // that is missing and not to be made, or whose file system refuses locks,
-    // is left unlocked: the call goes on as it would alone.
+    // that is missing and not to be made, whose lock file cannot be opened
+    // for writing, or whose file system refuses locks, is left unlocked: the
+    // call goes on as it would alone.
     LONG take(bool make, std::vector<std::string>& made) {
         const std::string store = storeFolder();
         if (store.empty()) return ERROR_SUCCESS;  // the call itself says that there is no store
+        const std::string path = store + "/" + kLockName;
+        const auto deadline = std::chrono::steady_clock::now() + state().lockWait;
         std::vector<std::string> ours;
-        const auto done = [&]() {
-            made.insert(made.end(), ours.begin(), ours.end());
-            return ERROR_SUCCESS;
-        };
-        // A failed call removes the store's folder where it made it, possibly
-        // while others wait for its lock: the lock that counts is that of the
-        // folder the path names once the lock is ours.
-        for (int attempt = 0; attempt < 100; ++attempt) {
+        // A failed call removes the store's folder where it made it, lock file
+        // and all, possibly while others wait for that lock: the lock that
+        // counts is that of the file the path names once the lock is ours.
+        for (;;) {
             if (make) {
                 const LONG result = makeFolders(store, ours);
                 if (result != ERROR_SUCCESS) {
@@ -350,29 +409,27 @@ public:
                     return result;
                 }
             }
-            const int fd = open(store.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-            if (fd < 0) {
-                if (errno == ENOENT && make) continue;
-                return done();
-            }
-            int locked = 0;
-            while ((locked = flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
-            }
-            if (locked != 0) {
+            const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+            if (fd >= 0) {
+                const int error = lockBefore(fd, deadline);
+                if (error == 0 && namesFile(path, fd)) {
+                    fd_ = fd;
+                    state().lockFd = fd;
+                    break;
+                }
                 close(fd);
-                return done();
+                if (error != 0 && error != EWOULDBLOCK) break;  // the file system refuses locks
+            } else if (errno != ENOENT || !make) {
+                break;  // a store that is missing, or that this process may not write
             }
-            struct stat held {};
-            struct stat named {};
-            if (fstat(fd, &held) == 0 && stat(store.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
-                held.st_ino == named.st_ino) {
-                fd_ = fd;
-                return done();
+            // Still held at the deadline, or replaced or removed meanwhile: tried again while there is time.
+            if (std::chrono::steady_clock::now() >= deadline) {
+                removeMade(ours);
+                return failed(ERROR_WRITE_FAULT, path, "the store is locked by another process");
             }
-            close(fd);
         }
-        removeMade(ours);
-        return failed(ERROR_WRITE_FAULT, store, "the folder was replaced again and again while waiting for its lock");
+        made.insert(made.end(), ours.begin(), ours.end());
+        return ERROR_SUCCESS;
     }
 
 private:
@@ -1088,6 +1145,12 @@ void registryClearFaults() {
     std::lock_guard<std::mutex> lock(state().mutex);
     state().failures.clear();
     state().crashes.clear();
+    state().lockWait = kLockWait;
+}
+
+void registrySetLockWait(int32_t milliseconds) {
+    std::lock_guard<std::mutex> lock(state().mutex);
+    state().lockWait = std::chrono::milliseconds(milliseconds);
 }
 
 int32_t registryOpenHandles() {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 
 #include "platform/Registry.h"
 #include "platform/TempRegistry.h"
+#include "support/DeviceRegistration.h"
 #include "support/StartTogether.h"
 
 namespace {
@@ -23,8 +25,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kDeviceKey = "SOFTWARE\\Nequizer\\PB\\DTMs\\E15\\Tarvix Flow / 47 / PA / V2.03.00";
-const std::vector<std::string> kValueNames = {"BottomBarStyle", "DLLPATH", "Description", "TechnicalDescription",
-                                              "WriteNotAvailableVariablesToDevice"};
 
 struct Ended {
     std::string subcommand;
@@ -98,6 +98,18 @@ TEST(CliRegistryTogether, RegisterBesideUnregisterEndsWholeOrAbsent) {
         }
         EXPECT_EQ(store.temporaries(), std::vector<std::string>{});
     }
+}
+
+// A lock on the store's folder, as `flock STORE dtmhost ...` takes one to run
+// installers one at a time, holds no writer up.
+TEST(CliRegistryTogether, ALockOnTheStoresFolderHoldsNoWriterUp) {
+    const TempRegistry store;
+    fs::create_directories(store.root());
+    const int folder = open(store.root().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(flock(folder, LOCK_EX), 0);
+    for (const Ended& run : runTogether(store, {"register"})) EXPECT_EQ(run.exitStatus, 0) << run.err;
+    close(folder);
+    EXPECT_EQ(platform::registryValueNames(HKEY_LOCAL_MACHINE, kDeviceKey), kValueNames);
 }
 
 }  // namespace

@@ -8,14 +8,13 @@
 #include "module/Module.h"
 #include "platform/Registry.h"
 #include "platform/TempRegistry.h"
+#include "support/DeviceRegistration.h"
 
 namespace {
 
 const std::string kParent = "SOFTWARE\\Nequizer\\PB\\DTMs\\E15";
 const std::string kDeviceName = "Tarvix Flow / 47 / PA / V2.03.00";
 const std::string kKey = kParent + "\\" + kDeviceName;
-const std::vector<std::string> kValueNames = {"BottomBarStyle", "DLLPATH", "Description", "TechnicalDescription",
-                                              "WriteNotAvailableVariablesToDevice"};
 
 std::string stringValue(const std::string& name) {
     auto value = platform::registryValue(HKEY_LOCAL_MACHINE, kKey, name);

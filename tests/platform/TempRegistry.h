@@ -3,8 +3,11 @@
 // removed afterwards.
 #pragma once
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -22,6 +25,21 @@ inline std::vector<std::string> temporaries(const std::filesystem::path& folder)
         if (name.rfind("tmp.", 0) == 0 || name.rfind("new.", 0) == 0) found.push_back(entry.path().string());
     }
     return found;
+}
+
+// The failures the store reports while `run` runs (through
+// DTM_REGISTRY_ERRORS_FD), one a line.
+inline std::string reportedFailures(const std::function<void()>& run) {
+    std::FILE* log = std::tmpfile();
+    if (log == nullptr) throw std::runtime_error("tmpfile failed");
+    setenv("DTM_REGISTRY_ERRORS_FD", std::to_string(fileno(log)).c_str(), 1);
+    run();
+    unsetenv("DTM_REGISTRY_ERRORS_FD");
+    std::rewind(log);
+    std::string text;
+    for (int c; (c = std::fgetc(log)) != EOF;) text += static_cast<char>(c);
+    std::fclose(log);
+    return text;
 }
 
 class TempRegistry {
@@ -57,10 +75,11 @@ public:
     const std::filesystem::path& root() const { return root_; }
     const std::filesystem::path& outside() const { return folder_; }
 
-    // Every path below the folder that holds the store, store included.
+    // Every path below the folder that holds the store, store included, sorted.
     std::vector<std::filesystem::path> everything() const {
         std::vector<std::filesystem::path> paths;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_)) paths.push_back(entry.path());
+        std::sort(paths.begin(), paths.end());
         return paths;
     }
 

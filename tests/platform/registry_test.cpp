@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <optional>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -203,15 +201,6 @@ TEST_F(RegistryTest, FailureHookRefusesTheNextCalls) {
     RegCloseKey(key);
 }
 
-std::vector<std::string> leftovers(const std::filesystem::path& root) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-        const std::string name = entry.path().filename().string();
-        if (name.rfind("tmp.", 0) == 0) names.push_back(name);
-    }
-    return names;
-}
-
 // A crash between writing the temporary file and renaming it leaves the old
 // value whole; the leftover is never taken for a value.
 TEST_F(RegistryTest, CrashBetweenWriteAndRenameKeepsTheOldValue) {
@@ -225,7 +214,7 @@ TEST_F(RegistryTest, CrashBetweenWriteAndRenameKeepsTheOldValue) {
     platform::registryCrashNext("RegSetValueExA");
     EXPECT_EQ(setString(key, "W", "never"), ERROR_WRITE_FAULT);
 
-    EXPECT_EQ(leftovers(store.root()).size(), 2u);
+    EXPECT_EQ(store.temporaries().size(), 3u);  // the key, still built aside, and a file of each crash
     EXPECT_EQ(registryValueNames(HKEY_LOCAL_MACHINE, "K"), std::vector<std::string>{"V"});
     EXPECT_EQ(registryValue(HKEY_LOCAL_MACHINE, "K", "V")->text(), "old");
 
@@ -247,7 +236,7 @@ TEST_F(RegistryTest, CrashWhileDeletingLeavesNoKeyBehind) {
     }
     EXPECT_FALSE(platform::registryKeyExists(HKEY_LOCAL_MACHINE, "P\\Q"));
     EXPECT_TRUE(registrySubkeys(HKEY_LOCAL_MACHINE, "P").empty());
-    EXPECT_FALSE(leftovers(store.root()).empty());
+    EXPECT_FALSE(store.temporaries().empty());
 
     // The key can be made again, and its parent deleted with the leftover inside.
     makeKey("P\\Q");
@@ -255,7 +244,7 @@ TEST_F(RegistryTest, CrashWhileDeletingLeavesNoKeyBehind) {
     EXPECT_EQ(RegDeleteKeyA(root.key, "P\\Q"), ERROR_SUCCESS);
     EXPECT_EQ(RegDeleteKeyA(root.key, "P"), ERROR_SUCCESS);
     EXPECT_TRUE(registrySubkeys(HKEY_LOCAL_MACHINE, "").empty());
-    EXPECT_TRUE(leftovers(store.root()).empty());
+    EXPECT_TRUE(store.temporaries().empty());
 }
 
 // Where the store lies: DTM_REGISTRY_ROOT, else XDG_DATA_HOME, else HOME; the
@@ -297,19 +286,11 @@ TEST(RegistryStoreRoot, FollowsTheEnvironment) {
         EXPECT_EQ(platform::registryStoreRoot(), c.expected);
     }
     // Without any store, connecting is refused, and the failure says what would give one.
-    HKEY key = nullptr;
-    std::FILE* log = std::tmpfile();
-    EXPECT_NE(log, nullptr);
-    if (log != nullptr) setenv("DTM_REGISTRY_ERRORS_FD", std::to_string(fileno(log)).c_str(), 1);
-    EXPECT_EQ(RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, &key), ERROR_PATH_NOT_FOUND);
-    if (key != nullptr) RegCloseKey(key);
-    unsetenv("DTM_REGISTRY_ERRORS_FD");
-    std::string text;
-    if (log != nullptr) {
-        std::rewind(log);
-        for (int c; (c = std::fgetc(log)) != EOF;) text += static_cast<char>(c);
-        std::fclose(log);
-    }
+    const std::string text = reportedFailures([] {
+        HKEY key = nullptr;
+        EXPECT_EQ(RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, &key), ERROR_PATH_NOT_FOUND);
+        if (key != nullptr) RegCloseKey(key);
+    });
     EXPECT_NE(text.find("none of DTM_REGISTRY_ROOT, an absolute XDG_DATA_HOME or an absolute HOME is set"),
               std::string::npos)
         << text;

@@ -19,6 +19,7 @@
 #include "platform/Registry.h"
 #include "platform/TempRegistry.h"
 #include "platform/Win32.h"
+#include "support/DeviceRegistration.h"
 
 namespace {
 
@@ -26,8 +27,6 @@ namespace fs = std::filesystem;
 
 const std::string kParent = "SOFTWARE\\Nequizer\\PB\\DTMs\\E15";
 const std::string kKey = kParent + "\\Tarvix Flow / 47 / PA / V2.03.00";
-const std::vector<std::string> kValueNames = {"BottomBarStyle", "DLLPATH", "Description", "TechnicalDescription",
-                                              "WriteNotAvailableVariablesToDevice"};
 
 LONG createKey(HKEY parent, const char* path, HKEY* key, DWORD* disposition = nullptr) {
     return RegCreateKeyExA(parent, path, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr, key, disposition);
@@ -354,16 +353,10 @@ TEST(RegistryStoreFolder, FailuresAreReportedWithTheirCause) {
     TempRegistry base;
     std::ofstream(base.outside() / "file") << "x";
     setenv("DTM_REGISTRY_ROOT", (base.outside() / "file").c_str(), 1);
-    std::FILE* log = std::tmpfile();
-    ASSERT_NE(log, nullptr);
-    setenv("DTM_REGISTRY_ERRORS_FD", std::to_string(fileno(log)).c_str(), 1);
-    EXPECT_EQ(DllRegisterServer(), static_cast<int32_t>(0x80040201u));
-    EXPECT_EQ(DllUnregisterServer(), kSelfRegOk);  // a missing key is an answer, not a failure
-    unsetenv("DTM_REGISTRY_ERRORS_FD");
-    std::rewind(log);
-    std::string text;
-    for (int c; (c = std::fgetc(log)) != EOF;) text += static_cast<char>(c);
-    std::fclose(log);
+    const std::string text = reportedFailures([] {
+        EXPECT_EQ(DllRegisterServer(), static_cast<int32_t>(0x80040201u));
+        EXPECT_EQ(DllUnregisterServer(), kSelfRegOk);  // a missing key is an answer, not a failure
+    });
     EXPECT_EQ(text, "RegCreateKeyExA on HKEY_LOCAL_MACHINE\\" + kKey + ": " + (base.outside() / "file").string() +
                         ": Not a directory (error 2)\n");
 }
@@ -374,15 +367,8 @@ TEST(RegistryStoreFolder, AFailureIsOneLine) {
     const fs::path file = base.outside() / "two\nlines\r";
     std::ofstream(file) << "x";
     setenv("DTM_REGISTRY_ROOT", file.c_str(), 1);
-    std::FILE* log = std::tmpfile();
-    ASSERT_NE(log, nullptr);
-    setenv("DTM_REGISTRY_ERRORS_FD", std::to_string(fileno(log)).c_str(), 1);
-    EXPECT_EQ(DllRegisterServer(), static_cast<int32_t>(0x80040201u));
-    unsetenv("DTM_REGISTRY_ERRORS_FD");
-    std::rewind(log);
-    std::string text;
-    for (int c; (c = std::fgetc(log)) != EOF;) text += static_cast<char>(c);
-    std::fclose(log);
+    const std::string text =
+        reportedFailures([] { EXPECT_EQ(DllRegisterServer(), static_cast<int32_t>(0x80040201u)); });
     EXPECT_EQ(text, "RegCreateKeyExA on HKEY_LOCAL_MACHINE\\" + kKey + ": " + base.outside().string() +
                         "/two\\nlines\\r: Not a directory (error 2)\n");
 }

@@ -4,18 +4,19 @@
 // being written ends whole or absent.
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -25,6 +26,7 @@
 #include "platform/Registry.h"
 #include "platform/TempRegistry.h"
 #include "platform/Win32.h"
+#include "support/DeviceRegistration.h"
 #include "support/StartTogether.h"
 
 namespace {
@@ -32,8 +34,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kKey = "SOFTWARE\\Nequizer\\PB\\DTMs\\E15\\Tarvix Flow / 47 / PA / V2.03.00";
-const std::vector<std::string> kValueNames = {"BottomBarStyle", "DLLPATH", "Description", "TechnicalDescription",
-                                              "WriteNotAvailableVariablesToDevice"};
 
 // Each job in a process of its own, all released at once; 0 where the job succeeded.
 std::vector<int> runTogether(const std::vector<std::function<bool()>>& jobs) {
@@ -48,13 +48,8 @@ bool unregisters() { return DllUnregisterServer() == kSelfRegOk; }
 // A registration that succeeds, or fails only because the key it was writing
 // was deleted under it (as the store reports its failures).
 bool registersUnlessDeleted() {
-    std::FILE* log = std::tmpfile();
-    if (log == nullptr) return false;
-    setenv("DTM_REGISTRY_ERRORS_FD", std::to_string(fileno(log)).c_str(), 1);
-    const bool registered = registers();
-    std::rewind(log);
-    std::string failures;
-    for (int c; (c = std::fgetc(log)) != EOF;) failures += static_cast<char>(c);
+    bool registered = false;
+    const std::string failures = reportedFailures([&] { registered = registers(); });
     std::istringstream lines(failures);
     bool deletedOnly = !failures.empty();
     for (std::string line; std::getline(lines, line);) {
@@ -94,40 +89,200 @@ TEST(RegistryWriters, RegisterBesideUnregisterEndsWholeOrAbsent) {
     }
 }
 
-// Whether process `pid` waits for a lock on the folder `folder` (as the
-// kernel lists the locks: a waiter's line has "->" after its number).
-bool waitsForLock(pid_t pid, const fs::path& folder) {
-    struct stat st {};
-    if (stat(folder.c_str(), &st) != 0) return false;
-    std::ifstream locks("/proc/locks");
-    for (std::string line; std::getline(locks, line);) {
-        std::istringstream fields(line);
-        std::string number, arrow, kind, mode, access, holder, file;
-        fields >> number >> arrow >> kind >> mode >> access >> holder >> file;
-        if (arrow == "->" && holder == std::to_string(pid) &&
-            file.substr(file.rfind(':') + 1) == std::to_string(st.st_ino)) {
-            return true;
-        }
-    }
-    return false;
+// The store's lock, taken as another writer would take it; closing the
+// descriptor releases it.
+int holdLock(const fs::path& store) {
+    const int fd = open((store / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    EXPECT_GE(fd, 0);
+    EXPECT_EQ(flock(fd, LOCK_EX), 0);
+    return fd;
 }
 
-bool comesToWaitForLock(pid_t pid, const fs::path& folder) {
+// Whether process `pid` has the file `lock` open: while the test holds that
+// lock, it then waits for it.
+bool waitsForLock(pid_t pid, const fs::path& lock) {
+    struct stat wanted {};
+    if (stat(lock.c_str(), &wanted) != 0) return false;
+    const std::string fds = "/proc/" + std::to_string(pid) + "/fd";
+    DIR* dir = opendir(fds.c_str());
+    if (dir == nullptr) return false;
+    bool found = false;
+    while (dirent* entry = readdir(dir)) {
+        struct stat st {};
+        found = found || (stat((fds + "/" + entry->d_name).c_str(), &st) == 0 && st.st_dev == wanted.st_dev &&
+                          st.st_ino == wanted.st_ino);
+    }
+    closedir(dir);
+    return found;
+}
+
+bool comesToWaitForLock(pid_t pid, const fs::path& lock) {
     for (int i = 0; i < 500; ++i) {
-        if (waitsForLock(pid, folder)) return true;
+        if (waitsForLock(pid, lock)) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return false;
 }
 
-// A writer waits while another holds the store. A writer that fails removes
-// the store's folder where it made it, and another may make it anew while one
-// waits for the old folder's lock: that one then waits for the new folder's.
-TEST(RegistryWriters, AWriterWaitsForTheLockOfTheFolderTheStoreIsNow) {
+// The exit status of child `pid` once it ends within `wait` (-1 where it was
+// killed); nothing while it runs on.
+std::optional<int> endsWithin(pid_t pid, std::chrono::milliseconds wait) {
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+LONG createKey(HKEY parent, const char* path, HKEY* key) {
+    return RegCreateKeyExA(parent, path, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr, key, nullptr);
+}
+
+LONG setString(HKEY key, const char* name, const std::string& text) {
+    return RegSetValueExA(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
+                          static_cast<DWORD>(text.size() + 1));
+}
+
+// Each call that writes takes its turn on the store: run in a child while
+// the test holds the store's lock, it waits for it, and succeeds once the
+// lock is free. Readers do not wait.
+TEST(RegistryWriters, EachWritingCallWaitsForTheLockAndNoReaderDoes) {
+    struct Case {
+        const char* name;
+        bool waits;
+        std::function<HKEY(HKEY root)> before;          // in the child, before the test takes the lock
+        std::function<LONG(HKEY root, HKEY key)> call;  // in the child, while the test holds it
+    };
+    const auto rootItself = [](HKEY root) { return root; };
+    const Case cases[] = {
+        {"RegCreateKeyExA", true, rootItself, [](HKEY root, HKEY) {
+             HKEY key = nullptr;
+             return createKey(root, "K\\New", &key);
+         }},
+        {"RegSetValueExA", true,
+         [](HKEY root) {
+             HKEY key = nullptr;
+             RegOpenKeyExA(root, "K", 0, KEY_WRITE, &key);
+             return key;
+         },
+         [](HKEY, HKEY key) { return setString(key, "W", "x"); }},
+        {"RegDeleteKeyA", true, rootItself, [](HKEY root, HKEY) { return RegDeleteKeyA(root, "K"); }},
+        {"RegCloseKey of a new key", true,
+         [](HKEY root) {
+             HKEY key = nullptr;
+             createKey(root, "New", &key);
+             return key;
+         },
+         [](HKEY, HKEY key) { return RegCloseKey(key); }},
+        {"RegOpenKeyExA for reading", false, rootItself, [](HKEY root, HKEY) {
+             HKEY key = nullptr;
+             return RegOpenKeyExA(root, "K", 0, KEY_READ, &key);
+         }},
+        {"registryValue", false, rootItself, [](HKEY, HKEY) -> LONG {
+             return platform::registryValue(HKEY_LOCAL_MACHINE, "K", "V") ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TempRegistry store;
+        HKEY root = nullptr;
+        HKEY key = nullptr;
+        ASSERT_EQ(RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, &root), ERROR_SUCCESS);
+        ASSERT_EQ(createKey(root, "K", &key), ERROR_SUCCESS);
+        ASSERT_EQ(setString(key, "V", "x"), ERROR_SUCCESS);
+        ASSERT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+
+        int ready[2];
+        int go[2];
+        ASSERT_EQ(pipe(ready), 0);
+        ASSERT_EQ(pipe(go), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            alarm(30);
+            const HKEY handle = c.before(root);
+            char byte = 0;
+            if (write(ready[1], "r", 1) != 1 || read(go[0], &byte, 1) != 1) _exit(126);
+            _exit(c.call(root, handle) == ERROR_SUCCESS ? 0 : 1);
+        }
+        ASSERT_GT(child, 0);
+        char byte = 0;
+        EXPECT_EQ(read(ready[0], &byte, 1), 1);
+        const int held = holdLock(store.root());
+        EXPECT_EQ(write(go[1], "g", 1), 1);
+        std::optional<int> ended;
+        if (c.waits) {
+            EXPECT_TRUE(comesToWaitForLock(child, store.root() / "lock"));
+        } else {
+            ended = endsWithin(child, std::chrono::seconds(5));
+            EXPECT_TRUE(ended) << "it waited for the lock";
+        }
+        close(held);
+        if (!ended) ended = endsWithin(child, std::chrono::seconds(30));
+        EXPECT_EQ(ended, 0);
+        for (const int fd : {ready[0], ready[1], go[0], go[1]}) close(fd);
+        RegCloseKey(root);
+    }
+}
+
+// A lock held longer than a writer waits makes its call fail, naming the
+// lock, rather than hang; nothing is made meanwhile.
+TEST(RegistryWriters, ALockHeldTooLongMakesAWriterFail) {
     const TempRegistry store;
     fs::create_directories(store.root());
-    const int old = open(store.root().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    ASSERT_EQ(flock(old, LOCK_EX), 0);
+    int started[2];
+    ASSERT_EQ(pipe(started), 0);
+    const pid_t holder = fork();
+    if (holder == 0) {
+        const int fd = holdLock(store.root());
+        if (write(started[1], "s", 1) != 1) _exit(1);
+        sleep(3);  // far longer than the writer waits, yet a writer that waited on would still end
+        close(fd);
+        _exit(0);
+    }
+    ASSERT_GT(holder, 0);
+    char byte = 0;
+    ASSERT_EQ(read(started[0], &byte, 1), 1);
+
+    platform::registrySetLockWait(200);
+    bool registered = true;
+    const auto start = std::chrono::steady_clock::now();
+    const std::string failures = reportedFailures([&] { registered = registers(); });
+    const auto waited = std::chrono::steady_clock::now() - start;
+    platform::registryClearFaults();
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    close(started[0]);
+    close(started[1]);
+
+    EXPECT_FALSE(registered);
+    EXPECT_GE(waited, std::chrono::milliseconds(200));
+    EXPECT_LT(waited, std::chrono::seconds(2));
+    EXPECT_EQ(failures, "RegCreateKeyExA on HKEY_LOCAL_MACHINE\\" + kKey + ": " + (store.root() / "lock").string() +
+                            ": the store is locked by another process (error 29)\n");
+    EXPECT_EQ(store.everything(), (std::vector<fs::path>{store.root(), store.root() / "lock"}));
+}
+
+// A writer that may not open the lock file for writing goes on without it,
+// as it would alone.
+TEST(RegistryWriters, ALockFileThatCannotBeWrittenIsDoneWithout) {
+    if (geteuid() == 0) GTEST_SKIP() << "permissions do not hold for root";
+    const TempRegistry store;
+    fs::create_directories(store.root());
+    std::ofstream(store.root() / "lock").close();
+    fs::permissions(store.root() / "lock", fs::perms::owner_read);
+    EXPECT_TRUE(registers());
+    EXPECT_EQ(platform::registryValueNames(HKEY_LOCAL_MACHINE, kKey), kValueNames);
+}
+
+// A writer that fails removes the store's folder where it made it, its lock
+// file first, while it holds it; another may make the store anew meanwhile.
+// One that waited for the old lock file then waits for the new one.
+TEST(RegistryWriters, AWriterWaitsForTheLockFileTheStoreHasNow) {
+    const TempRegistry store;
+    fs::create_directories(store.root());
+    const int old = holdLock(store.root());
     const pid_t child = fork();
     if (child == 0) {
         alarm(30);
@@ -135,22 +290,23 @@ TEST(RegistryWriters, AWriterWaitsForTheLockOfTheFolderTheStoreIsNow) {
         _exit(registers() ? 0 : 1);
     }
     ASSERT_GT(child, 0);
-    EXPECT_TRUE(comesToWaitForLock(child, store.root()));
+    EXPECT_TRUE(comesToWaitForLock(child, store.root() / "lock"));
 
     fs::rename(store.root(), store.outside() / "old");
     fs::create_directory(store.root());
-    const int now = open(store.root().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    EXPECT_EQ(flock(now, LOCK_EX), 0);
+    const int now = holdLock(store.root());
     close(old);
-    EXPECT_TRUE(comesToWaitForLock(child, store.root()));
-    EXPECT_TRUE(fs::is_empty(store.root()));  // it waited before it made anything
+    EXPECT_TRUE(comesToWaitForLock(child, store.root() / "lock"));
+    // It waited before it made anything.
+    EXPECT_EQ(store.everything(), (std::vector<fs::path>{store.outside() / "old", store.outside() / "old" / "lock",
+                                                         store.root(), store.root() / "lock"}));
 
     close(now);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(endsWithin(child, std::chrono::seconds(30)), 0);
     EXPECT_EQ(platform::registryValueNames(HKEY_LOCAL_MACHINE, kKey), kValueNames);
-    EXPECT_TRUE(fs::is_empty(store.outside() / "old"));
+    std::vector<fs::path> left;
+    for (const auto& entry : fs::directory_iterator(store.outside() / "old")) left.push_back(entry.path());
+    EXPECT_EQ(left, std::vector<fs::path>{store.outside() / "old" / "lock"});  // it made nothing there
 }
 
 }  // namespace

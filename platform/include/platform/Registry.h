@@ -22,17 +22,22 @@
 // store that are links are not followed (nor taken for keys or values).
 //
 // Writers in several processes may work at once, as on Windows: two that make
-// the same key both succeed, and the last value written stands. They take
-// turns on the store: RegCreateKeyExA, RegSetValueExA, RegDeleteKeyA, and
-// RegCloseKey where it puts a key into place, each hold an exclusive lock on
-// the store's folder while they run. Where another writer made the same key
-// (or one above it) while ours was built aside, ours is merged into theirs
-// when its handle is closed: each of our values replaces theirs of the same
-// name in one rename, subkeys alike, so their key keeps all its values
-// throughout. A key deleted beside one being written thus ends whole or
-// absent. Readers take no lock. Where the file system refuses the lock,
-// writers go on without it, and two of them at once may then fail or leave a
-// key with part of its values.
+// the same key both succeed. Where both make it new, the one whose handle is
+// closed last stands with all it wrote; in a key that exists, each value
+// written replaces the one before. They take turns on the store:
+// RegCreateKeyExA, RegSetValueExA, RegDeleteKeyA, and RegCloseKey where it
+// puts a key into place, each hold an exclusive lock on the file "lock" in
+// the store's folder (beside the roots' folders) while they run. One that
+// waits for it longer than 10 seconds fails, naming the lock. A failed call
+// that made the store's folder removes the lock file with it. Where another
+// writer made the same key (or one above it) while ours was built aside,
+// ours is merged into theirs when its handle is closed: each of our values
+// replaces theirs of the same name in one rename, subkeys alike, so their key
+// keeps all its values throughout. A key deleted beside one being written
+// thus ends whole or absent. Readers take no lock. Where the lock file cannot
+// be opened for writing, or the file system refuses the lock, writers go on
+// without it, and two of them at once may then fail or leave a key with part
+// of its values.
 //
 // When DTM_REGISTRY_ERRORS_FD names an open file descriptor, every failed
 // call writes one line to it: the call, the key and the cause.
@@ -76,6 +81,10 @@ void registryFailNext(const std::string& function, int32_t count = 1, LONG error
 // before it is renamed into place; key: after it is renamed away, before its
 // folder is removed) and answer ERROR_WRITE_FAULT.
 void registryCrashNext(const std::string& function, int32_t count = 1);
+// How long a writing call waits for the store's lock before it fails (10
+// seconds until set), for tests of a lock held too long.
+void registrySetLockWait(int32_t milliseconds);
+// Clears the faults above and sets the lock's wait back to 10 seconds.
 void registryClearFaults();
 // Keys opened and not yet closed (predefined roots do not count).
 int32_t registryOpenHandles();
