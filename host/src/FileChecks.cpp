@@ -99,6 +99,8 @@ std::string hex(uint64_t number) {
     return "0x" + std::string(digits, end);
 }
 
+std::string bytesText(uint64_t count) { return std::to_string(count) + (count == 1 ? " byte" : " bytes"); }
+
 const char* byteOrderName(unsigned char order) { return order == ELFDATA2MSB ? "big-endian" : "little-endian"; }
 
 using Segments = std::vector<ElfW(Phdr)>;
@@ -305,7 +307,7 @@ private:
     void stringTable() {
         strings_ = dynamic_.value(DT_STRSZ);
         if (image_.holding(dynamic_.value(DT_STRTAB), strings_) == nullptr) {
-            image_.refuse("its string table (DT_STRSZ " + std::to_string(strings_) + " bytes) runs past its segment");
+            image_.refuse("its string table (DT_STRSZ " + bytesText(strings_) + ") runs past its segment");
         }
     }
 
@@ -313,7 +315,7 @@ private:
     void nameWithinStrings(uint64_t offset, const std::string& who) {
         if (offset >= strings_) {
             image_.refuse(who + " at string offset " + std::to_string(offset) + ", beyond its string table of " +
-                          std::to_string(strings_) + " bytes (DT_STRSZ)");
+                          bytesText(strings_) + " (DT_STRSZ)");
         }
     }
 
@@ -337,11 +339,11 @@ private:
             if (!dynamic_.has(table.size)) image_.refuse(name + " has no size (" + table.sizeName + ")");
             const uint64_t bytes = dynamic_.value(table.size);
             if (bytes % table.entry != 0) {
-                image_.refuse(name + " holds " + std::to_string(bytes) + (bytes == 1 ? " byte (" : " bytes (") + table.sizeName +
+                image_.refuse(name + " holds " + bytesText(bytes) + " (" + table.sizeName +
                               "), not a whole number of " + std::to_string(table.entry) + "-byte entries");
             }
             if (image_.holding(dynamic_.value(table.address), bytes) == nullptr) {
-                image_.refuse(name + " (" + table.sizeName + " " + std::to_string(bytes) + " bytes) runs past its segment");
+                image_.refuse(name + " (" + table.sizeName + " " + bytesText(bytes) + ") runs past its segment");
             }
         }
     }
@@ -411,7 +413,7 @@ private:
 
     void symbolEntrySize() {
         if (dynamic_.has(DT_SYMENT) && dynamic_.value(DT_SYMENT) != sizeof(ElfW(Sym))) {
-            image_.refuse("its symbol entries are " + std::to_string(dynamic_.value(DT_SYMENT)) + " bytes (DT_SYMENT), not " +
+            image_.refuse("its symbol entries are " + bytesText(dynamic_.value(DT_SYMENT)) + " (DT_SYMENT), not " +
                           std::to_string(sizeof(ElfW(Sym))));
         }
     }
@@ -607,7 +609,7 @@ void checkLoadable(const std::string& path) {
     }
     const uint64_t tableEnd = static_cast<uint64_t>(header.e_phoff) + uint64_t{header.e_phnum} * sizeof(ElfW(Phdr));
     if (header.e_phoff > size || tableEnd > size) {
-        refuse(path, "damaged file: its program headers lie beyond its end (" + std::to_string(size) + " bytes)");
+        refuse(path, "damaged file: its program headers lie beyond its end (" + bytesText(size) + ")");
     }
     Segments segments(header.e_phnum);
     if (!readAt(file.get(), segments.data(), segments.size() * sizeof(ElfW(Phdr)), static_cast<off_t>(header.e_phoff))) {
@@ -628,8 +630,8 @@ void checkLoadable(const std::string& path) {
                              std::to_string(size));
         }
         if (segment.p_filesz > segment.p_memsz) {
-            refuse(path, "damaged file: a loadable segment takes " + std::to_string(segment.p_filesz) +
-                             " bytes from the file into " + std::to_string(segment.p_memsz) + " bytes of memory");
+            refuse(path, "damaged file: a loadable segment takes " + bytesText(segment.p_filesz) + " from the file into " +
+                             bytesText(segment.p_memsz) + " of memory");
         }
         if (segment.p_memsz > UINT64_MAX - segment.p_vaddr) {
             refuse(path, "damaged file: a loadable segment ends beyond the last address");

@@ -283,13 +283,23 @@ TEST(RegistryWriters, AWriterWaitsForTheLockFileTheStoreHasNow) {
     const TempRegistry store;
     fs::create_directories(store.root());
     const int old = holdLock(store.root());
+    // The child says when it has let go of the lock it inherited, so that
+    // only a lock file it opened itself counts as its waiting.
+    int closed[2];
+    ASSERT_EQ(pipe(closed), 0);
     const pid_t child = fork();
     if (child == 0) {
         alarm(30);
         close(old);  // the lock is the test's, not shared with the child
+        close(closed[0]);
+        close(closed[1]);
         _exit(registers() ? 0 : 1);
     }
     ASSERT_GT(child, 0);
+    close(closed[1]);
+    char byte = 0;
+    EXPECT_EQ(read(closed[0], &byte, 1), 0);  // the end of the pipe: the child holds nothing of the test's
+    close(closed[0]);
     EXPECT_TRUE(comesToWaitForLock(child, store.root() / "lock"));
 
     fs::rename(store.root(), store.outside() / "old");
