@@ -111,14 +111,6 @@ using Word = ElfW(Addr);
 uint64_t relocationType(uint64_t info) { return sizeof(Word) == 8 ? ELF64_R_TYPE(info) : ELF32_R_TYPE(info); }
 uint64_t relocationSymbol(uint64_t info) { return sizeof(Word) == 8 ? ELF64_R_SYM(info) : ELF32_R_SYM(info); }
 
-// The loadable segment whose memory holds [address, address + length), or null.
-const ElfW(Phdr)* segmentHolding(const Segments& loads, uint64_t address, uint64_t length) {
-    for (const ElfW(Phdr)& segment : loads) {
-        if (within(address, length, segment.p_vaddr, segment.p_memsz)) return &segment;
-    }
-    return nullptr;
-}
-
 // The library's memory as the loader lays it out, read from the file: each
 // loadable segment at its address, zeros past the bytes it takes from the
 // file. A segment's bytes are read once, when a table in it is first read.
@@ -127,10 +119,12 @@ public:
     Image(const std::string& path, int descriptor, uint64_t fileSize, Segments loads)
         : path_(path), descriptor_(descriptor), fileSize_(fileSize), loads_(std::move(loads)) {}
 
-    const std::string& path() const { return path_; }
-    const Segments& loads() const { return loads_; }
+    // The loadable segment whose memory holds [address, address + length), or null.
     const ElfW(Phdr)* holding(uint64_t address, uint64_t length) const {
-        return segmentHolding(loads_, address, length);
+        for (const ElfW(Phdr)& segment : loads_) {
+            if (within(address, length, segment.p_vaddr, segment.p_memsz)) return &segment;
+        }
+        return nullptr;
     }
     [[noreturn]] void refuse(const std::string& reason) const { defences::refuse(path_, "damaged file: " + reason); }
 
@@ -140,40 +134,47 @@ public:
     std::vector<T> read(uint64_t address, uint64_t count, const std::string& what) {
         if (count > fileSize_ / sizeof(T)) refuse(what + " is larger than the whole file");
         std::vector<T> values(static_cast<std::size_t>(count));
-        if (!copy(address, values.data(), count * sizeof(T))) refuse(what + " runs past its segment");
+        copy(address, values.data(), count * sizeof(T), what);
         return values;
     }
     template <typename T>
     T readOne(uint64_t address, const std::string& what) {
         T value{};
-        if (!copy(address, &value, sizeof value)) refuse(what + " runs past its segment");
+        copy(address, &value, sizeof value, what);
         return value;
     }
 
+    // Copies [address, address + length) from the memory of `segment`, one
+    // of the image's own; false where it runs past that segment. `what` is being read.
+    bool copyWithin(const ElfW(Phdr)& segment, uint64_t address, void* into, uint64_t length, const std::string& what) {
+        if (!within(address, length, segment.p_vaddr, segment.p_memsz)) return false;
+        const std::string& bytes = fileBytes(segment, what);
+        const uint64_t at = address - segment.p_vaddr;
+        const uint64_t fromFile = at < bytes.size() ? std::min<uint64_t>(length, bytes.size() - at) : 0;
+        std::memset(into, 0, static_cast<std::size_t>(length));
+        if (fromFile > 0) std::memcpy(into, bytes.data() + at, static_cast<std::size_t>(fromFile));
+        return true;
+    }
+
 private:
-    const std::string& fileBytes(const ElfW(Phdr)& segment) {
+    // Copies [address, address + length) from the segment that holds it, or
+    // refuses the file: `what` runs past its segment.
+    void copy(uint64_t address, void* into, uint64_t length, const std::string& what) {
+        const ElfW(Phdr)* segment = holding(address, length);
+        if (segment == nullptr) refuse(what + " runs past its segment");
+        copyWithin(*segment, address, into, length, what);
+    }
+
+    const std::string& fileBytes(const ElfW(Phdr)& segment, const std::string& what) {
         const auto index = static_cast<std::size_t>(&segment - loads_.data());
         auto [found, added] = segments_.try_emplace(index);
         if (added) {
             found->second.resize(static_cast<std::size_t>(segment.p_filesz));
             if (!readAt(descriptor_, found->second.data(), found->second.size(), static_cast<off_t>(segment.p_offset))) {
-                refuse("a loadable segment cannot be read");
+                refuse(what + " cannot be read");
             }
         }
         return found->second;
-    }
-
-    // Copies [address, address + length) from the segment that holds it, or
-    // says that none does.
-    bool copy(uint64_t address, void* into, uint64_t length) {
-        const ElfW(Phdr)* segment = holding(address, length);
-        if (segment == nullptr) return false;
-        const std::string& bytes = fileBytes(*segment);
-        const uint64_t at = address - segment->p_vaddr;
-        const uint64_t fromFile = at < bytes.size() ? std::min<uint64_t>(length, bytes.size() - at) : 0;
-        std::memset(into, 0, static_cast<std::size_t>(length));
-        if (fromFile > 0) std::memcpy(into, bytes.data() + at, static_cast<std::size_t>(fromFile));
-        return true;
     }
 
     std::string path_;
@@ -187,26 +188,17 @@ private:
 // memory of the loadable segment that maps it, up to its DT_NULL entry. Past
 // the bytes a segment takes from the file its memory holds zeros, and a zero
 // entry is DT_NULL. (PT_DYNAMIC's own offset and sizes the loader never reads.)
-std::vector<ElfW(Dyn)> dynamicEntries(const std::string& path, int descriptor, const ElfW(Phdr)& segment,
-                                      uint64_t address) {
+std::vector<ElfW(Dyn)> dynamicEntries(Image& image, uint64_t address) {
+    const ElfW(Phdr)* segment = image.holding(address, sizeof(ElfW(Dyn)));
+    if (segment == nullptr) image.refuse("its dynamic section lies outside its loadable segments");
     std::vector<ElfW(Dyn)> entries;
-    ElfW(Dyn) chunk[128];
-    for (uint64_t at = address - segment.p_vaddr;;) {
-        const uint64_t room = (segment.p_memsz - at) / sizeof(ElfW(Dyn));
-        if (room == 0) refuse(path, "damaged file: its dynamic section runs past the end of its segment");
-        const auto count = static_cast<std::size_t>(std::min<uint64_t>(room, std::size(chunk)));
-        std::memset(chunk, 0, sizeof chunk);
-        if (at < segment.p_filesz) {
-            const uint64_t fromFile = std::min<uint64_t>(count * sizeof(ElfW(Dyn)), segment.p_filesz - at);
-            if (!readAt(descriptor, chunk, static_cast<std::size_t>(fromFile), static_cast<off_t>(segment.p_offset + at))) {
-                refuse(path, "damaged file: its dynamic section cannot be read");
-            }
+    for (uint64_t at = address;; at += sizeof(ElfW(Dyn))) {
+        ElfW(Dyn) entry{};
+        if (!image.copyWithin(*segment, at, &entry, sizeof entry, "its dynamic section")) {
+            image.refuse("its dynamic section runs past the end of its segment");
         }
-        for (std::size_t i = 0; i < count; ++i) {
-            if (chunk[i].d_tag == DT_NULL) return entries;
-            entries.push_back(chunk[i]);
-        }
-        at += count * sizeof(ElfW(Dyn));
+        if (entry.d_tag == DT_NULL) return entries;
+        entries.push_back(entry);
     }
 }
 
@@ -647,10 +639,8 @@ void checkLoadable(const std::string& path) {
         loads.push_back(segment);
     }
     if (dynamic != nullptr) {
-        const ElfW(Phdr)* holder = segmentHolding(loads, dynamic->p_vaddr, sizeof(ElfW(Dyn)));
-        if (holder == nullptr) refuse(path, "damaged file: its dynamic section lies outside its loadable segments");
-        const Dynamic entries(dynamicEntries(path, file.get(), *holder, dynamic->p_vaddr));
-        Image image(path, file.get(), size, loads);
+        Image image(path, file.get(), size, std::move(loads));
+        const Dynamic entries(dynamicEntries(image, dynamic->p_vaddr));
         DynamicCheck(image, entries).run();
     }
 }
