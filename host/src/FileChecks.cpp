@@ -17,7 +17,6 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -113,7 +112,7 @@ uint64_t relocationSymbol(uint64_t info) { return sizeof(Word) == 8 ? ELF64_R_SY
 
 // The library's memory as the loader lays it out, read from the file: each
 // loadable segment at its address, zeros past the bytes it takes from the
-// file. A segment's bytes are read once, when a table in it is first read.
+// file.
 class Image {
 public:
     Image(const std::string& path, int descriptor, uint64_t fileSize, Segments loads)
@@ -144,15 +143,19 @@ public:
         return value;
     }
 
-    // Copies [address, address + length) from the memory of `segment`, one
-    // of the image's own; false where it runs past that segment. `what` is being read.
+    // Copies [address, address + length) from the memory of `segment`; false
+    // where it runs past that segment. Only those bytes are read from the
+    // file: a segment may be larger than the memory this program can spare.
+    // `what` is being read.
     bool copyWithin(const ElfW(Phdr)& segment, uint64_t address, void* into, uint64_t length, const std::string& what) {
         if (!within(address, length, segment.p_vaddr, segment.p_memsz)) return false;
-        const std::string& bytes = fileBytes(segment, what);
         const uint64_t at = address - segment.p_vaddr;
-        const uint64_t fromFile = at < bytes.size() ? std::min<uint64_t>(length, bytes.size() - at) : 0;
+        const uint64_t fromFile = at < segment.p_filesz ? std::min<uint64_t>(length, segment.p_filesz - at) : 0;
         std::memset(into, 0, static_cast<std::size_t>(length));
-        if (fromFile > 0) std::memcpy(into, bytes.data() + at, static_cast<std::size_t>(fromFile));
+        if (fromFile > 0 && !readAt(descriptor_, into, static_cast<std::size_t>(fromFile),
+                                    static_cast<off_t>(segment.p_offset + at))) {
+            refuse(what + " cannot be read");
+        }
         return true;
     }
 
@@ -165,23 +168,10 @@ private:
         copyWithin(*segment, address, into, length, what);
     }
 
-    const std::string& fileBytes(const ElfW(Phdr)& segment, const std::string& what) {
-        const auto index = static_cast<std::size_t>(&segment - loads_.data());
-        auto [found, added] = segments_.try_emplace(index);
-        if (added) {
-            found->second.resize(static_cast<std::size_t>(segment.p_filesz));
-            if (!readAt(descriptor_, found->second.data(), found->second.size(), static_cast<off_t>(segment.p_offset))) {
-                refuse(what + " cannot be read");
-            }
-        }
-        return found->second;
-    }
-
     std::string path_;
     int descriptor_;
     uint64_t fileSize_;
     Segments loads_;
-    std::map<std::size_t, std::string> segments_;
 };
 
 // The dynamic section as the loader reads it: at PT_DYNAMIC's address, in the

@@ -8,10 +8,12 @@
 
 #include <elf.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstddef>
 #include <cstdio>
@@ -30,6 +32,7 @@
 #include "cli/TempFolder.h"
 #include "host/cli/Cli.h"
 #include "support/ElfImage.h"
+#include "support/ScopedSetting.h"
 
 namespace {
 
@@ -39,6 +42,7 @@ struct Outcome {
     int exitStatus = -1;  // -1 when it did not exit
     int signal = 0;       // the signal that ended it, if one did
     std::string err;
+    long peakKilobytes = 0;  // the most memory it held at once
 };
 
 // Runs the program with its standard output on `outDescriptor` (-1: /dev/null),
@@ -71,7 +75,9 @@ Outcome runProgram(std::vector<std::string> args, int outDescriptor = -1, const 
     for (ssize_t n; (n = read(errPipe[0], buffer, sizeof buffer)) > 0;) outcome.err.append(buffer, static_cast<std::size_t>(n));
     close(errPipe[0]);
     int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child) return outcome;
+    rusage usage {};
+    if (child < 0 || wait4(child, &status, 0, &usage) != child) return outcome;
+    outcome.peakKilobytes = usage.ru_maxrss;
     if (WIFEXITED(status)) outcome.exitStatus = WEXITSTATUS(status);
     if (WIFSIGNALED(status)) outcome.signal = WTERMSIG(status);
     return outcome;
@@ -423,6 +429,36 @@ TEST(ProgramPlugin, DamagedLibrariesEndInAMessageNeverInASignal) {
     const Outcome noExports = runProgram({"--plugin", "no-exports.so", "info"}, -1, folder.path());
     EXPECT_EQ(noExports.exitStatus, cli::kExitFailure) << describe(noExports);
     EXPECT_EQ(noExports.err, "dtmhost: cannot open the plug-in: no-exports.so: missing export DllRegisterServer\n");
+}
+
+// The checks read what they check, not whole segments: a library whose
+// segment holding the dynamic section takes a gigabyte from the file (a
+// sparse one here) is checked and loaded without the tool holding it.
+TEST(ProgramPlugin, ALargeSegmentIsNotReadWhole) {
+    ASSERT_EQ(sizeof(void*), 8u) << "the damaged copy assumes a 64-bit ELF file";
+    const TempFolder folder;
+    ElfImage elf(DTM_STUB_PLUGIN_PATH);
+    const std::size_t header = elf.loadSegmentAt(elf.segment(PT_DYNAMIC).p_vaddr);
+    auto load = elf.get<Elf64_Phdr>(header);
+    // What follows the segment's bytes in the file (section headers) would
+    // otherwise become its zero-filled part.
+    std::fill(elf.bytes.begin() + static_cast<std::ptrdiff_t>(load.p_offset + load.p_filesz), elf.bytes.end(), '\0');
+    constexpr uint64_t kGigabyte = uint64_t{1} << 30;
+    load.p_filesz = kGigabyte;
+    load.p_memsz = kGigabyte;
+    elf.put(header, load);
+    const std::string path = folder.file("large-segment.so", elf.bytes);
+    ASSERT_EQ(truncate(path.c_str(), static_cast<off_t>(load.p_offset + kGigabyte)), 0);
+#if defined(__SANITIZE_ADDRESS__)
+    // The leak check at the program's end reads every page of the library's
+    // writable segments, this gigabyte among them: measured without it.
+    const ScopedSetting noLeakCheck("ASAN_OPTIONS", "detect_leaks=0");
+#endif
+    const Outcome outcome = runProgram({"--plugin", path, "info"});
+    EXPECT_EQ(outcome.signal, 0) << describe(outcome);
+    EXPECT_EQ(outcome.exitStatus, cli::kExitFailure) << describe(outcome);
+    EXPECT_EQ(outcome.err, "dtmhost: the plug-in gave no device-information object\n");
+    EXPECT_LT(outcome.peakKilobytes, 512 * 1024) << describe(outcome);
 }
 
 // Plug-in files and arguments the tool must refuse with a message and its
