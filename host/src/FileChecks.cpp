@@ -127,28 +127,35 @@ public:
     }
     [[noreturn]] void refuse(const std::string& reason) const { defences::refuse(path_, "damaged file: " + reason); }
 
+    // The segment that holds `count` entries of `size` bytes at `address`, or
+    // a refusal saying that `what` lies outside the segments. Nothing is read.
+    const ElfW(Phdr)& span(uint64_t address, uint64_t count, std::size_t size, const std::string& what) const {
+        if (count > fileSize_ / size) refuse(what + " is larger than the whole file");
+        const ElfW(Phdr)* segment = holding(address, count * size);
+        if (segment == nullptr) refuse(what + " runs past its segment");
+        return *segment;
+    }
+
     // `count` entries of T at `address`, or a refusal saying that `what` lies
     // outside the segments.
     template <typename T>
     std::vector<T> read(uint64_t address, uint64_t count, const std::string& what) {
-        if (count > fileSize_ / sizeof(T)) refuse(what + " is larger than the whole file");
+        const ElfW(Phdr)& segment = span(address, count, sizeof(T), what);
         std::vector<T> values(static_cast<std::size_t>(count));
-        copy(address, values.data(), count * sizeof(T), what);
+        copyWithin(segment, address, values.data(), count * sizeof(T), what);
         return values;
     }
     template <typename T>
     T readOne(uint64_t address, const std::string& what) {
         T value{};
-        copy(address, &value, sizeof value, what);
+        copyWithin(span(address, 1, sizeof value, what), address, &value, sizeof value, what);
         return value;
     }
 
-    // Copies [address, address + length) from the memory of `segment`; false
-    // where it runs past that segment. Only those bytes are read from the
-    // file: a segment may be larger than the memory this program can spare.
-    // `what` is being read.
-    bool copyWithin(const ElfW(Phdr)& segment, uint64_t address, void* into, uint64_t length, const std::string& what) {
-        if (!within(address, length, segment.p_vaddr, segment.p_memsz)) return false;
+    // Copies [address, address + length), which lies in `segment`, from its
+    // memory. Only those bytes are read from the file: a segment may be
+    // larger than the memory this program can spare. `what` is being read.
+    void copyWithin(const ElfW(Phdr)& segment, uint64_t address, void* into, uint64_t length, const std::string& what) {
         const uint64_t at = address - segment.p_vaddr;
         const uint64_t fromFile = at < segment.p_filesz ? std::min<uint64_t>(length, segment.p_filesz - at) : 0;
         std::memset(into, 0, static_cast<std::size_t>(length));
@@ -156,18 +163,9 @@ public:
                                     static_cast<off_t>(segment.p_offset + at))) {
             refuse(what + " cannot be read");
         }
-        return true;
     }
 
 private:
-    // Copies [address, address + length) from the segment that holds it, or
-    // refuses the file: `what` runs past its segment.
-    void copy(uint64_t address, void* into, uint64_t length, const std::string& what) {
-        const ElfW(Phdr)* segment = holding(address, length);
-        if (segment == nullptr) refuse(what + " runs past its segment");
-        copyWithin(*segment, address, into, length, what);
-    }
-
     std::string path_;
     int descriptor_;
     uint64_t fileSize_;
@@ -182,13 +180,17 @@ std::vector<ElfW(Dyn)> dynamicEntries(Image& image, uint64_t address) {
     const ElfW(Phdr)* segment = image.holding(address, sizeof(ElfW(Dyn)));
     if (segment == nullptr) image.refuse("its dynamic section lies outside its loadable segments");
     std::vector<ElfW(Dyn)> entries;
-    for (uint64_t at = address;; at += sizeof(ElfW(Dyn))) {
-        ElfW(Dyn) entry{};
-        if (!image.copyWithin(*segment, at, &entry, sizeof entry, "its dynamic section")) {
-            image.refuse("its dynamic section runs past the end of its segment");
+    ElfW(Dyn) chunk[128];
+    for (uint64_t at = address;;) {
+        const uint64_t room = (segment->p_vaddr + segment->p_memsz - at) / sizeof(ElfW(Dyn));
+        if (room == 0) image.refuse("its dynamic section runs past the end of its segment");
+        const auto count = static_cast<std::size_t>(std::min<uint64_t>(room, std::size(chunk)));
+        image.copyWithin(*segment, at, chunk, count * sizeof(ElfW(Dyn)), "its dynamic section");
+        for (std::size_t i = 0; i < count; ++i) {
+            if (chunk[i].d_tag == DT_NULL) return entries;
+            entries.push_back(chunk[i]);
         }
-        if (entry.d_tag == DT_NULL) return entries;
-        entries.push_back(entry);
+        at += count * sizeof(ElfW(Dyn));
     }
 }
 
@@ -373,7 +375,7 @@ private:
         const uint64_t first = head[1];  // the first symbol the table covers
         const uint64_t bloomWords = head[2];
         if (bucketCount == 0) image_.refuse(what + " has no buckets");
-        image_.read<Word>(table + 16, bloomWords, what);
+        image_.span(table + 16, bloomWords, sizeof(Word), what);  // its bits are no address: only its extent counts
         const uint64_t bucketsAt = table + 16 + bloomWords * sizeof(Word);
         const uint64_t chainsAt = bucketsAt + bucketCount * 4;
         // Each chain ends at the entry whose lowest bit is set, and the

@@ -8,12 +8,13 @@
 
 #include <elf.h>
 #include <fcntl.h>
-#include <sys/resource.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstddef>
 #include <cstdio>
@@ -42,8 +43,21 @@ struct Outcome {
     int exitStatus = -1;  // -1 when it did not exit
     int signal = 0;       // the signal that ended it, if one did
     std::string err;
-    long peakKilobytes = 0;  // the most memory it held at once
+    long peakKilobytes = 0;  // the most memory it held at once, as seen while it ran
 };
+
+// The most memory the process holds at once (VmHWM, in kB) once it runs the
+// tool, else 0. Read from the process itself: what wait4 counts would start
+// from this test's memory, which the process was forked from.
+long toolPeakKilobytes(pid_t process) {
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    bool tool = false;
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("Name:", 0) == 0) tool = line.find("dtmhost") != std::string::npos;
+        if (tool && line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+    }
+    return 0;
+}
 
 // Runs the program with its standard output on `outDescriptor` (-1: /dev/null),
 // in the folder `folder` when given, with SIGCHLD ignored where asked, and
@@ -72,12 +86,19 @@ Outcome runProgram(std::vector<std::string> args, int outDescriptor = -1, const 
     close(errPipe[1]);
     Outcome outcome;
     char buffer[4096];
-    for (ssize_t n; (n = read(errPipe[0], buffer, sizeof buffer)) > 0;) outcome.err.append(buffer, static_cast<std::size_t>(n));
+    for (;;) {
+        pollfd err{errPipe[0], POLLIN, 0};
+        if (poll(&err, 1, 1) != 0) {
+            const ssize_t n = read(errPipe[0], buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            outcome.err.append(buffer, static_cast<std::size_t>(n));
+        }
+        if (child > 0) outcome.peakKilobytes = std::max(outcome.peakKilobytes, toolPeakKilobytes(child));
+    }
     close(errPipe[0]);
     int status = 0;
-    rusage usage {};
-    if (child < 0 || wait4(child, &status, 0, &usage) != child) return outcome;
-    outcome.peakKilobytes = usage.ru_maxrss;
+    if (child < 0 || waitpid(child, &status, 0) != child) return outcome;
     if (WIFEXITED(status)) outcome.exitStatus = WEXITSTATUS(status);
     if (WIFSIGNALED(status)) outcome.signal = WTERMSIG(status);
     return outcome;
