@@ -153,23 +153,44 @@ public:
     }
 
     // Copies [address, address + length), which lies in `segment`, from its
-    // memory. Only those bytes are read from the file: a segment may be
-    // larger than the memory this program can spare. `what` is being read.
+    // memory. `what` is being read.
     void copyWithin(const ElfW(Phdr)& segment, uint64_t address, void* into, uint64_t length, const std::string& what) {
         const uint64_t at = address - segment.p_vaddr;
         const uint64_t fromFile = at < segment.p_filesz ? std::min<uint64_t>(length, segment.p_filesz - at) : 0;
         std::memset(into, 0, static_cast<std::size_t>(length));
-        if (fromFile > 0 && !readAt(descriptor_, into, static_cast<std::size_t>(fromFile),
-                                    static_cast<off_t>(segment.p_offset + at))) {
-            refuse(what + " cannot be read");
-        }
+        if (fromFile > 0) fileBytes(segment.p_offset + at, into, fromFile, what);
     }
 
 private:
+    // Reads `length` bytes of the file at `offset`. Only what is asked for is
+    // read, never a whole segment (one may be larger than the memory this
+    // program can spare), but through a window of the file: the walks along
+    // chains and lists read entry by entry.
+    void fileBytes(uint64_t offset, void* into, uint64_t length, const std::string& what) {
+        constexpr uint64_t kWindow = 64 * 1024;
+        if (length > kWindow) {
+            if (!readAt(descriptor_, into, static_cast<std::size_t>(length), static_cast<off_t>(offset))) {
+                refuse(what + " cannot be read");
+            }
+            return;
+        }
+        if (offset < windowStart_ || offset - windowStart_ + length > window_.size()) {
+            window_.resize(static_cast<std::size_t>(std::min(kWindow, fileSize_ - offset)));
+            windowStart_ = offset;
+            if (!readAt(descriptor_, window_.data(), window_.size(), static_cast<off_t>(offset))) {
+                window_.clear();
+                refuse(what + " cannot be read");
+            }
+        }
+        std::memcpy(into, window_.data() + (offset - windowStart_), static_cast<std::size_t>(length));
+    }
+
     std::string path_;
     int descriptor_;
     uint64_t fileSize_;
     Segments loads_;
+    std::string window_;  // the file's bytes from windowStart_ on
+    uint64_t windowStart_ = 0;
 };
 
 // The dynamic section as the loader reads it: at PT_DYNAMIC's address, in the
@@ -179,18 +200,14 @@ private:
 std::vector<ElfW(Dyn)> dynamicEntries(Image& image, uint64_t address) {
     const ElfW(Phdr)* segment = image.holding(address, sizeof(ElfW(Dyn)));
     if (segment == nullptr) image.refuse("its dynamic section lies outside its loadable segments");
+    const uint64_t end = segment->p_vaddr + segment->p_memsz;
     std::vector<ElfW(Dyn)> entries;
-    ElfW(Dyn) chunk[128];
-    for (uint64_t at = address;;) {
-        const uint64_t room = (segment->p_vaddr + segment->p_memsz - at) / sizeof(ElfW(Dyn));
-        if (room == 0) image.refuse("its dynamic section runs past the end of its segment");
-        const auto count = static_cast<std::size_t>(std::min<uint64_t>(room, std::size(chunk)));
-        image.copyWithin(*segment, at, chunk, count * sizeof(ElfW(Dyn)), "its dynamic section");
-        for (std::size_t i = 0; i < count; ++i) {
-            if (chunk[i].d_tag == DT_NULL) return entries;
-            entries.push_back(chunk[i]);
-        }
-        at += count * sizeof(ElfW(Dyn));
+    for (uint64_t at = address;; at += sizeof(ElfW(Dyn))) {
+        if (end - at < sizeof(ElfW(Dyn))) image.refuse("its dynamic section runs past the end of its segment");
+        ElfW(Dyn) entry{};
+        image.copyWithin(*segment, at, &entry, sizeof entry, "its dynamic section");
+        if (entry.d_tag == DT_NULL) return entries;
+        entries.push_back(entry);
     }
 }
 
