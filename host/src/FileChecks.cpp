@@ -12,11 +12,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <unordered_map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -136,14 +138,17 @@ public:
         return *segment;
     }
 
-    // `count` entries of T at `address`, or a refusal saying that `what` lies
-    // outside the segments.
-    template <typename T>
-    std::vector<T> read(uint64_t address, uint64_t count, const std::string& what) {
+    // Visits the `count` entries of T at `address` in order, once the whole
+    // table is known to lie in a segment (else refused as `what`): a table is
+    // never held whole, as a damaged one may be as large as its segment.
+    template <typename T, typename Visit>
+    void each(uint64_t address, uint64_t count, const std::string& what, Visit visit) {
         const ElfW(Phdr)& segment = span(address, count, sizeof(T), what);
-        std::vector<T> values(static_cast<std::size_t>(count));
-        copyWithin(segment, address, values.data(), count * sizeof(T), what);
-        return values;
+        for (uint64_t i = 0; i < count; ++i) {
+            T value{};
+            copyWithin(segment, address + i * sizeof(T), &value, sizeof value, what);
+            visit(i, value);
+        }
     }
     template <typename T>
     T readOne(uint64_t address, const std::string& what) {
@@ -162,35 +167,40 @@ public:
     }
 
 private:
-    // Reads `length` bytes of the file at `offset`. Only what is asked for is
-    // read, never a whole segment (one may be larger than the memory this
-    // program can spare), but through a window of the file: the walks along
-    // chains and lists read entry by entry.
+    // Pages of the file, read as the checks first ask for them and kept up to
+    // a bound: the walks along chains and lists read entry by entry and may
+    // come back to the same entries, but a segment may be larger than the
+    // memory this program can spare.
+    static constexpr uint64_t kPage = 16 * 1024;
+    static constexpr std::size_t kMostPages = 4096;  // 64 MiB
+
+    // Copies `length` bytes of the file at `offset`, which the file holds.
     void fileBytes(uint64_t offset, void* into, uint64_t length, const std::string& what) {
-        constexpr uint64_t kWindow = 64 * 1024;
-        if (length > kWindow) {
-            if (!readAt(descriptor_, into, static_cast<std::size_t>(length), static_cast<off_t>(offset))) {
-                refuse(what + " cannot be read");
-            }
-            return;
+        auto* next = static_cast<char*>(into);
+        while (length > 0) {
+            const uint64_t inPage = offset % kPage;
+            const uint64_t taken = std::min(length, kPage - inPage);
+            std::memcpy(next, page(offset / kPage, what).data() + inPage, static_cast<std::size_t>(taken));
+            next += taken;
+            offset += taken;
+            length -= taken;
         }
-        if (offset < windowStart_ || offset - windowStart_ + length > window_.size()) {
-            window_.resize(static_cast<std::size_t>(std::min(kWindow, fileSize_ - offset)));
-            windowStart_ = offset;
-            if (!readAt(descriptor_, window_.data(), window_.size(), static_cast<off_t>(offset))) {
-                window_.clear();
-                refuse(what + " cannot be read");
-            }
-        }
-        std::memcpy(into, window_.data() + (offset - windowStart_), static_cast<std::size_t>(length));
+    }
+
+    const std::string& page(uint64_t number, const std::string& what) {
+        if (const auto found = pages_.find(number); found != pages_.end()) return found->second;
+        if (pages_.size() >= kMostPages) pages_.clear();
+        const uint64_t start = number * kPage;
+        std::string bytes(static_cast<std::size_t>(std::min(kPage, fileSize_ - start)), '\0');
+        if (!readAt(descriptor_, bytes.data(), bytes.size(), static_cast<off_t>(start))) refuse(what + " cannot be read");
+        return pages_.emplace(number, std::move(bytes)).first->second;
     }
 
     std::string path_;
     int descriptor_;
     uint64_t fileSize_;
     Segments loads_;
-    std::string window_;  // the file's bytes from windowStart_ on
-    uint64_t windowStart_ = 0;
+    std::unordered_map<uint64_t, std::string> pages_;
 };
 
 // The dynamic section as the loader reads it: at PT_DYNAMIC's address, in the
@@ -371,23 +381,22 @@ private:
     uint64_t sysvHashSymbols() {
         const uint64_t table = dynamic_.value(DT_HASH);
         const std::string what = "hash table DT_HASH";
-        const auto head = image_.read<uint32_t>(table, 2, "its " + what);
-        const uint64_t buckets = head[0];
-        const uint64_t chain = head[1];
+        const uint64_t buckets = image_.readOne<uint32_t>(table, "its " + what);
+        const uint64_t chain = image_.readOne<uint32_t>(table + 4, "its " + what);
         if (buckets == 0) image_.refuse("its " + what + " has no buckets");
-        for (const uint32_t symbol : image_.read<uint32_t>(table + 8, buckets + chain, "its " + what)) {
+        image_.each<uint32_t>(table + 8, buckets + chain, "its " + what, [&](uint64_t, uint32_t symbol) {
             if (symbol >= chain) {
                 image_.refuse("its " + what + " names symbol " + std::to_string(symbol) + ", beyond its " +
                               std::to_string(chain) + " symbols");
             }
-        }
+        });
         return chain;
     }
 
     uint64_t gnuHashSymbols() {
         const uint64_t table = dynamic_.value(DT_GNU_HASH);
         const std::string what = "its hash table DT_GNU_HASH";
-        const auto head = image_.read<uint32_t>(table, 4, what);
+        const auto head = image_.readOne<std::array<uint32_t, 4>>(table, what);
         const uint64_t bucketCount = head[0];
         const uint64_t first = head[1];  // the first symbol the table covers
         const uint64_t bloomWords = head[2];
@@ -399,13 +408,13 @@ private:
         // chains lie one after the other: the one that starts last ends at
         // the last symbol, and a walk from any other start ends by then.
         uint64_t last = 0;
-        for (const uint32_t start : image_.read<uint32_t>(bucketsAt, bucketCount, what)) {
+        image_.each<uint32_t>(bucketsAt, bucketCount, what, [&](uint64_t, uint32_t start) {
             if (start != 0 && start < first) {
                 image_.refuse(what + " starts a chain at symbol " + std::to_string(start) +
                               ", before its first symbol " + std::to_string(first));
             }
             last = std::max<uint64_t>(last, start);
-        }
+        });
         if (last == 0) return first;
         uint64_t symbol = last;
         while ((image_.readOne<uint32_t>(chainsAt + (symbol - first) * 4, what) & 1u) == 0) ++symbol;
@@ -424,21 +433,21 @@ private:
     // checked, each inside a segment and named within the string table.
     void symbolsUpTo(uint64_t count, const char* named) {
         if (count <= symbols_) return;
-        const auto symbols = image_.read<ElfW(Sym)>(dynamic_.value(DT_SYMTAB) + symbols_ * sizeof(ElfW(Sym)),
-                                                    count - symbols_,
-                                                    "its symbol table DT_SYMTAB (" + std::to_string(count) +
-                                                        " symbols, as its " + named + " tell)");
-        for (std::size_t i = 0; i < symbols.size(); ++i) {
-            nameWithinStrings(symbols[i].st_name, "its symbol " + std::to_string(symbols_ + i) + " is named");
-        }
+        image_.each<ElfW(Sym)>(dynamic_.value(DT_SYMTAB) + symbols_ * sizeof(ElfW(Sym)), count - symbols_,
+                               "its symbol table DT_SYMTAB (" + std::to_string(count) + " symbols, as its " + named +
+                                   " tell)",
+                               [&](uint64_t i, const ElfW(Sym)& symbol) {
+                                   nameWithinStrings(symbol.st_name,
+                                                     "its symbol " + std::to_string(symbols_ + i) + " is named");
+                               });
         symbols_ = count;
     }
 
     // The version of each symbol the loader reads.
     void versionTable() {
         if (!dynamic_.has(DT_VERSYM)) return;
-        image_.read<ElfW(Versym)>(dynamic_.value(DT_VERSYM), symbols_,
-                                  "its version table DT_VERSYM (" + std::to_string(symbols_) + " symbols)");
+        image_.span(dynamic_.value(DT_VERSYM), symbols_, sizeof(ElfW(Versym)),
+                    "its version table DT_VERSYM (" + std::to_string(symbols_) + " symbols)");
     }
 
     // Version definitions and needs are lists linked by offsets, each entry
@@ -508,33 +517,30 @@ private:
 
     template <typename Relocation>
     void entries(uint64_t address, uint64_t bytes, const char* table) {
-        const auto relocations = image_.read<Relocation>(address, bytes / sizeof(Relocation),
-                                                         std::string("its relocation table ") + table);
-        for (std::size_t i = 0; i < relocations.size(); ++i) {
-            const Relocation& relocation = relocations[i];
-            if (relocationType(relocation.r_info) == 0) continue;  // "none" on every machine
-            target(relocation.r_offset, table, i);
-            symbolsUpTo(relocationSymbol(relocation.r_info) + 1, "relocations");
-        }
+        image_.each<Relocation>(address, bytes / sizeof(Relocation), std::string("its relocation table ") + table,
+                                [&](uint64_t i, const Relocation& relocation) {
+                                    if (relocationType(relocation.r_info) == 0) return;  // "none" on every machine
+                                    target(relocation.r_offset, table, i);
+                                    symbolsUpTo(relocationSymbol(relocation.r_info) + 1, "relocations");
+                                });
     }
 
     // Relative relocations in their packed form: an address, then bitmaps
     // of the words that follow it.
     void relativeEntries() {
-        const auto words = image_.read<Word>(dynamic_.value(DT_RELR), dynamic_.value(DT_RELRSZ) / sizeof(Word),
-                                             "its relocation table DT_RELR");
         uint64_t next = 0;
-        for (std::size_t i = 0; i < words.size(); ++i) {
-            if ((words[i] & 1) == 0) {
-                target(words[i], "DT_RELR", i);
-                next = words[i] + sizeof(Word);
-                continue;
-            }
-            for (unsigned bit = 1; bit < 8 * sizeof(Word); ++bit) {
-                if ((words[i] >> bit & 1) != 0) target(next + (bit - 1) * sizeof(Word), "DT_RELR", i);
-            }
-            next += (8 * sizeof(Word) - 1) * sizeof(Word);
-        }
+        image_.each<Word>(dynamic_.value(DT_RELR), dynamic_.value(DT_RELRSZ) / sizeof(Word),
+                          "its relocation table DT_RELR", [&](uint64_t i, Word word) {
+                              if ((word & 1) == 0) {
+                                  target(word, "DT_RELR", i);
+                                  next = word + sizeof(Word);
+                                  return;
+                              }
+                              for (unsigned bit = 1; bit < 8 * sizeof(Word); ++bit) {
+                                  if ((word >> bit & 1) != 0) target(next + (bit - 1) * sizeof(Word), "DT_RELR", i);
+                              }
+                              next += (8 * sizeof(Word) - 1) * sizeof(Word);
+                          });
     }
 
     // The word a relocation writes starts inside a segment and ends within

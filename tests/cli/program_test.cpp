@@ -453,8 +453,9 @@ TEST(ProgramPlugin, DamagedLibrariesEndInAMessageNeverInASignal) {
 }
 
 // The checks read what they check, not whole segments: a library whose
-// segment holding the dynamic section takes a gigabyte from the file (a
-// sparse one here) is checked and loaded without the tool holding it.
+// segment holding the dynamic section and the version table takes a
+// gigabyte from the file (a sparse one here) is checked and loaded without
+// the tool holding it.
 TEST(ProgramPlugin, ALargeSegmentIsNotReadWhole) {
     ASSERT_EQ(sizeof(void*), 8u) << "the damaged copy assumes a 64-bit ELF file";
     const TempFolder folder;
@@ -464,6 +465,13 @@ TEST(ProgramPlugin, ALargeSegmentIsNotReadWhole) {
     // What follows the segment's bytes in the file (section headers) would
     // otherwise become its zero-filled part.
     std::fill(elf.bytes.begin() + static_cast<std::ptrdiff_t>(load.p_offset + load.p_filesz), elf.bytes.end(), '\0');
+    // The version table moves there, for the checks to read it from that segment.
+    const std::size_t versions = elf.offsetOf(elf.dynamic(DT_VERSYM));
+    const std::string table = elf.bytes.substr(versions, 4096);
+    const std::size_t moved = (load.p_offset + load.p_filesz + 15) / 16 * 16;
+    if (elf.bytes.size() < moved + table.size()) elf.bytes.resize(moved + table.size());
+    elf.bytes.replace(moved, table.size(), table);
+    elf.put(elf.dynamicEntryAt(DT_VERSYM) + 8, load.p_vaddr + (moved - load.p_offset));
     constexpr uint64_t kGigabyte = uint64_t{1} << 30;
     load.p_filesz = kGigabyte;
     load.p_memsz = kGigabyte;
