@@ -381,8 +381,9 @@ private:
     uint64_t sysvHashSymbols() {
         const uint64_t table = dynamic_.value(DT_HASH);
         const std::string what = "hash table DT_HASH";
-        const uint64_t buckets = image_.readOne<uint32_t>(table, "its " + what);
-        const uint64_t chain = image_.readOne<uint32_t>(table + 4, "its " + what);
+        const auto head = image_.readOne<std::array<uint32_t, 2>>(table, "its " + what);
+        const uint64_t buckets = head[0];
+        const uint64_t chain = head[1];
         if (buckets == 0) image_.refuse("its " + what + " has no buckets");
         image_.each<uint32_t>(table + 8, buckets + chain, "its " + what, [&](uint64_t, uint32_t symbol) {
             if (symbol >= chain) {
