@@ -88,6 +88,13 @@ const OptionSpec* findOption(const std::string& name) {
     return nullptr;
 }
 
+// A --param: NAME (empty: none) and N, with N as written, for the messages.
+struct MethodParameter {
+    std::string name;
+    int32_t value;
+    std::string written;
+};
+
 struct Options {
     std::vector<const OptionSpec*> given;  // in the order given, repeats kept
     bool version = false;
@@ -100,13 +107,14 @@ struct Options {
     std::optional<std::string> forVariable;  // run: the variable whose action runs the method
     std::vector<std::optional<std::string>> answers;  // run's script; none: the prompt is cancelled
     std::vector<std::pair<std::string, std::string>> failures;  // OPERATION, NAME (empty: any)
-    std::vector<std::pair<std::string, int32_t>> parameters;   // the method's named parameters
+    std::vector<MethodParameter> parameters;  // the method's named parameters
     int32_t argument = 0;
     bool noAbort = false;
     bool trace = false;
     bool json = false;
     bool help = false;
     std::string helpAs;  // how -h or --help was first written, for the messages that refuse its company
+    bool hasSubcommand = false;  // a word stood where the subcommand goes, maybe an empty one
     std::string subcommand;
     std::vector<std::string> args;
 };
@@ -166,7 +174,10 @@ Options parseArguments(const std::vector<std::string>& args) {
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+        // No option starts with a digit: "-1" and "-0x109" are signed numbers,
+        // such as an item ID, and stand where they are given.
+        const bool signedNumber = arg.size() >= 2 && arg[0] == '-' && arg[1] >= '0' && arg[1] <= '9';
+        if (optionsEnded || arg.size() < 2 || arg[0] != '-' || signedNumber) {
             positional.push_back(arg);
             continue;
         }
@@ -241,7 +252,8 @@ Options parseArguments(const std::vector<std::string>& args) {
             const std::string parameter = value();
             const std::size_t at = parameter.find('=');
             if (at == std::string::npos) throw UsageError("--param expects [NAME]=VALUE, got " + quotedArgument(parameter));
-            options.parameters.emplace_back(parameter.substr(0, at), integerOption(name, parameter.substr(at + 1)));
+            const std::string number = parameter.substr(at + 1);
+            options.parameters.push_back({parameter.substr(0, at), integerOption(name, number), number});
         } else if (name == "--trace") {
             flag(options.trace);
         } else if (name == "--json") {
@@ -249,6 +261,7 @@ Options parseArguments(const std::vector<std::string>& args) {
         }
     }
     if (!positional.empty()) {
+        options.hasSubcommand = true;
         options.subcommand = positional.front();
         options.args.assign(positional.begin() + 1, positional.end());
     }
@@ -326,6 +339,15 @@ bool hasValidity(enumDDObjectKind kind) {
     return kind == DD_KIND_VARIABLE || kind == DD_KIND_METHOD || kind == DD_KIND_MENU;
 }
 
+// Why a --set value was refused: a mistyped number is told apart from one
+// that the variable's size cannot hold.
+std::string notHeldBecause(enumDDVariableType type, const std::string& text) {
+    // Floats are written in decimal only: 0x10 is a number, but not one a float takes.
+    if (type == DD_TYPE_FLOAT && !host::isDecimalFloatText(text)) return "not a decimal number";
+    if (type != DD_TYPE_FLOAT && type != DD_TYPE_ASCII && !host::isIntegerText(text)) return "not an integer";
+    return "not a value it can hold";
+}
+
 // A --set value: anything the variable's type and size can hold, also outside
 // its ranges and enumerations, so that conditions can be tried at their edges.
 void applySets(const Context& context) {
@@ -351,7 +373,7 @@ void applySets(const Context& context) {
         const std::optional<CDDCommonVariant> value = host::parseEntry(type->getType(), type->getSize(), entry, true);
         if (!value) {
             throw UsageError("bad value " + quotedArgument(text) + " for " + name + " (" + description +
-                             "): not a value it can hold");
+                             "): " + notHeldBecause(type->getType(), text));
         }
         // The simulated device holds the same value, for methods that read it.
         host.setValue(id, *value);
@@ -757,6 +779,12 @@ int run(Context& context) {
     if (context.options.forVariable) {
         host.setOwnVariable(resolveItemOfKind(host, *context.options.forVariable, {DD_KIND_VARIABLE}, "--for takes a variable"));
     }
+    // A named parameter hands the method the current value of the variable
+    // N names: an N that names no variable would pass nothing, silently.
+    for (const MethodParameter& parameter : context.options.parameters) {
+        if (parameter.name.empty()) continue;
+        resolveItemOfKind(host, parameter.written, {DD_KIND_VARIABLE}, "a named --param takes a variable's ID");
+    }
     for (const std::optional<std::string>& answer : context.options.answers) {
         if (!answer) {
             host.addCancel();
@@ -773,8 +801,8 @@ int run(Context& context) {
     // The method object as a host hands it over, with the named parameters given.
     std::unique_ptr<CDDObject> method = host.newObject(id);
     CDDNamedVariantList* parameters = method->getDefinition()->getNamedParameters();
-    for (const auto& parameter : context.options.parameters) {
-        parameters->Add(CStrPP(parameter.first.c_str()), CDDCommonVariant(parameter.second));
+    for (const MethodParameter& parameter : context.options.parameters) {
+        parameters->Add(CStrPP(parameter.name.c_str()), CDDCommonVariant(parameter.value));
     }
     host.clearCalls();
     const std::size_t reportsBefore = host.reports().size();
@@ -1183,6 +1211,9 @@ int dispatch(const Options& options, std::ostream& out, std::ostream& err) {
     if (!options.registry && (command.bit & (kRegister | kUnregister)) != 0) refuseEmptySetting("DTM_REGISTRY_ROOT");
     const EnvironmentOverride registryRoot("DTM_REGISTRY_ROOT", options.registry);
     if (!options.plugin) refuseEmptySetting("DTM_PLUGIN");
+    // A file that the user did not name on this command line is hard to
+    // place: a refusal says where it came from.
+    const bool fromSetting = !options.plugin && std::getenv("DTM_PLUGIN") != nullptr;
     const std::string path = options.plugin.value_or(host::PluginModule::defaultPath());
     // Answers for people keep terminal controls out; JSON escapes its own.
     TerminalSafeBuffer safeBuffer(out);
@@ -1205,9 +1236,13 @@ int dispatch(const Options& options, std::ostream& out, std::ostream& err) {
         return command.run(context);
     } catch (const host::LoadError& error) {
         // The path is the user's: a line break in it must not split the message.
-        throw host::LoadError(escapedWithin(error.what(), path));
+        throw Failure(std::string("cannot open the plug-in") + (fromSetting ? " named by the setting DTM_PLUGIN" : "") +
+                      ": " + escapedWithin(error.what(), path));
     }
 }
+
+// No word, or an empty one (an unset variable of a script), where a subcommand goes.
+constexpr const char* kNoSubcommand = "no subcommand given";
 
 // --help, help and --version: what the tool says of itself.
 void writeHelp(const Options& options, std::ostream& out) {
@@ -1218,19 +1253,24 @@ void writeHelp(const Options& options, std::ostream& out) {
         out << "\n";
         return;
     }
-    // The pages are the same whatever else is given: an option or a second
-    // argument would be ignored without a word, so it is refused, as a
-    // subcommand refuses one.
-    const std::string asked = options.subcommand == "help" ? "help" : options.helpAs;
+    // One rule for every page: -h or --help shows the page of the one word
+    // given with it, and help the page of the one word after it; without a
+    // word, the tool's own page. "help --help" thus asks about help itself,
+    // as "show --help" asks about show. The pages are the same whatever else
+    // is given: an option or a second word would be ignored without a word
+    // said, so it is refused, as a subcommand refuses one.
+    const std::string asked = options.help ? options.helpAs : "help";
     if (!options.given.empty()) throw UsageError(std::string(options.given.front()->name) + " does not apply to " + asked);
-    std::string topic = options.subcommand;
-    if (topic != "help" && !options.args.empty()) throw UsageError(asked + " takes one SUBCOMMAND");
-    if (topic == "help") {
-        if (options.args.size() > 1) throw UsageError("help takes one SUBCOMMAND");
-        // "help --help" asks about help itself, as "show --help" asks about show.
-        topic = !options.args.empty() ? options.args.front() : options.help ? "help" : "";
+    std::vector<std::string> words;
+    if (options.hasSubcommand) words.push_back(options.subcommand);
+    words.insert(words.end(), options.args.begin(), options.args.end());
+    if (!options.help) words.erase(words.begin());  // the word "help" itself
+    if (words.size() > 1) {
+        throw UsageError(asked + " takes one SUBCOMMAND at most: " + quotedArgument(words[1]) + " is one too many");
     }
-    if (topic.empty()) return writeUsage(out);
+    if (words.empty()) return writeUsage(out);
+    const std::string& topic = words.front();
+    if (topic.empty()) throw UsageError(kNoSubcommand);
     if (topic == "help") {
         out << "usage: dtmhost help [SUBCOMMAND]\n\n"
                "dtmhost's usage, or a subcommand's own usage with its options and an example\n"
@@ -1252,7 +1292,7 @@ int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         if (options.help || options.version || options.subcommand == "help") {
             writeHelp(options, out);
         } else if (options.subcommand.empty()) {
-            throw UsageError("no subcommand given");
+            throw UsageError(kNoSubcommand);
         } else {
             status = dispatch(options, out, err);
         }
@@ -1266,9 +1306,6 @@ int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     } catch (const UsageError& error) {
         err << "dtmhost: " << messageText(error.what()) << "\n(dtmhost --help lists subcommands and options)\n";
         return kExitUsage;
-    } catch (const host::LoadError& error) {
-        err << "dtmhost: cannot open the plug-in: " << messageText(error.what()) << "\n";
-        return kExitFailure;
     } catch (const std::exception& error) {
         err << "dtmhost: " << messageText(error.what()) << "\n";
         return kExitFailure;

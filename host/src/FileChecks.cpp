@@ -18,6 +18,8 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <mutex>
+#include <optional>
 #include <unordered_map>
 #include <string>
 #include <utility>
@@ -564,13 +566,13 @@ private:
 
 }  // namespace
 
-void checkLoadable(const std::string& path) {
+std::optional<FileIdentity> checkLoadable(const std::string& path) {
     struct stat status {};
     // What cannot be found dlopen refuses with its own reason.
-    if (stat(path.c_str(), &status) != 0) return;
+    if (stat(path.c_str(), &status) != 0) return std::nullopt;
     if (!S_ISREG(status.st_mode)) refuse(path, std::string("not a plug-in file: ") + fileKind(status.st_mode));
     const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (file.get() < 0 || fstat(file.get(), &status) != 0) return;
+    if (file.get() < 0 || fstat(file.get(), &status) != 0) return std::nullopt;
     if (!S_ISREG(status.st_mode)) refuse(path, std::string("not a plug-in file: ") + fileKind(status.st_mode));
     const auto size = static_cast<uint64_t>(status.st_size);
 
@@ -659,6 +661,43 @@ void checkLoadable(const std::string& path) {
         const Dynamic entries(dynamicEntries(image, dynamic->p_vaddr));
         DynamicCheck(image, entries).run();
     }
+    return identityOf(status);
+}
+
+namespace {
+
+// The file the last trial checked, until a load takes the mark.
+struct Mark {
+    std::mutex lock;
+    std::string file;
+    std::optional<FileIdentity> identity;
+};
+
+Mark& mark() {
+    static Mark kept;
+    return kept;
+}
+
+}  // namespace
+
+std::optional<FileIdentity> checkLoadableAndMark(const std::string& file) {
+    const std::optional<FileIdentity> checked = checkLoadable(file);
+    Mark& marked = mark();
+    const std::lock_guard<std::mutex> held(marked.lock);
+    marked.file = file;
+    marked.identity = checked;
+    return checked;
+}
+
+void checkLoadableUnlessMarked(const std::string& file) {
+    bool checked = false;
+    {
+        Mark& marked = mark();
+        const std::lock_guard<std::mutex> held(marked.lock);
+        checked = marked.identity && marked.file == file && identityOf(file) == marked.identity;
+        marked.identity.reset();
+    }
+    if (!checked) checkLoadable(file);
 }
 
 }  // namespace host::defences

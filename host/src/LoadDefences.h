@@ -5,8 +5,10 @@
 #pragma once
 
 #include <dlfcn.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <optional>
 #include <string>
 
 #include "host/PluginModule.h"
@@ -45,6 +47,34 @@ private:
     int descriptor_;
 };
 
+// A file as the system names it: a file replaced since has another inode, a
+// file rewritten in place other times. It is as fine as the file system's
+// timestamps: a rewrite in place to the same size within one tick of them
+// leaves it as it was.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
+
+    bool operator==(const FileIdentity& other) const {
+        return device == other.device && inode == other.inode && size == other.size &&
+               modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec &&
+               changed.tv_sec == other.changed.tv_sec && changed.tv_nsec == other.changed.tv_nsec;
+    }
+};
+
+inline FileIdentity identityOf(const struct stat& status) {
+    return FileIdentity{status.st_dev, status.st_ino, status.st_size, status.st_mtim, status.st_ctim};
+}
+
+inline std::optional<FileIdentity> identityOf(const std::string& file) {
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0) return std::nullopt;
+    return identityOf(status);
+}
+
 // A plug-in file refused: "FILE: reason".
 [[noreturn]] inline void refuse(const std::string& file, const std::string& reason) {
     throw LoadError(file + ": " + reason);
@@ -53,8 +83,18 @@ private:
 // Refuses (LoadError "FILE: reason") a file that is no regular file, is for
 // another machine, or is damaged as far as its headers, its dynamic section
 // and the tables and relocations it names tell, without loading it. A file
-// that cannot be found or opened passes: dlopen reports it with its own reason.
-void checkLoadable(const std::string& file);
+// that cannot be found or opened passes (null): dlopen reports it with its
+// own reason. Otherwise the identity of the file whose bytes were checked,
+// taken from the descriptor they were read through: the path may name
+// another file by now.
+std::optional<FileIdentity> checkLoadable(const std::string& file);
+
+// The checks once per opening: the trial checks the file and leaves it
+// marked, and the real load that follows takes the mark instead of checking
+// again, while the path still names the file checked. A mark is taken once;
+// a load without one checks. The identity is as checkLoadable gives it.
+std::optional<FileIdentity> checkLoadableAndMark(const std::string& file);
+void checkLoadableUnlessMarked(const std::string& file);
 
 
 }  // namespace host::defences

@@ -86,18 +86,39 @@ std::optional<double> parseNonFinite(const std::string& text) {
 }
 
 std::optional<double> parseFloat(const std::string& text, int32_t size) {
-    // Plain decimal notation only: no blanks, "nan", "inf" or hexadecimal floats.
-    if (text.empty() || text.find_first_not_of("0123456789+-.eE") != std::string::npos) return std::nullopt;
+    if (!isDecimalFloatText(text)) return std::nullopt;
     // An underflow still gives the nearest value (a denormal); only a value that vanished is refused.
     const std::string mantissa = text.substr(0, text.find_first_of("eE"));
     const bool nonZero = mantissa.find_first_of("123456789") != std::string::npos;
-    char* stop = nullptr;
     // A 4-byte float is read as one: going through a double would round twice.
-    const double value = isDouble(size) ? std::strtod(text.c_str(), &stop)
-                                        : static_cast<double>(std::strtof(text.c_str(), &stop));
-    if (stop != text.c_str() + text.size() || !std::isfinite(value)) return std::nullopt;
+    const double value = isDouble(size) ? std::strtod(text.c_str(), nullptr)
+                                        : static_cast<double>(std::strtof(text.c_str(), nullptr));
+    if (!std::isfinite(value)) return std::nullopt;
     if (value == 0.0 && nonZero) return std::nullopt;
     return value;
+}
+
+// Where the digits of an integer's text begin and their base; null when the
+// text is not written as an integer.
+struct IntegerDigits {
+    std::size_t start = 0;
+    int base = 10;
+};
+
+std::optional<IntegerDigits> integerDigits(const std::string& text) {
+    IntegerDigits digits;
+    if (!text.empty() && (text[0] == '-' || text[0] == '+')) digits.start = 1;
+    const std::size_t at = digits.start;
+    if (text.size() > at + 2 && text[at] == '0' && (text[at + 1] == 'x' || text[at + 1] == 'X')) {
+        digits.base = 16;
+        digits.start += 2;
+    }
+    if (digits.start == text.size()) return std::nullopt;
+    for (std::size_t i = digits.start; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (digits.base == 16 ? std::isxdigit(c) == 0 : std::isdigit(c) == 0) return std::nullopt;
+    }
+    return digits;
 }
 
 // Numbers compared by value (integers exactly); strings are never out of range.
@@ -152,19 +173,23 @@ std::string traceValue(const CDDCommonVariant& value) {
     return numberText(number, std::isnan(number) || static_cast<double>(static_cast<float>(number)) == number);
 }
 
+bool isIntegerText(const std::string& text) { return integerDigits(text).has_value(); }
+
+bool isDecimalFloatText(const std::string& text) {
+    if (text.empty() || text.find_first_not_of("0123456789+-.eE") != std::string::npos) return false;
+    char* stop = nullptr;
+    std::strtod(text.c_str(), &stop);
+    return stop == text.c_str() + text.size();
+}
+
 std::optional<int64_t> parseInteger(const std::string& text) {
-    const bool negative = !text.empty() && text[0] == '-';
-    std::size_t start = (!text.empty() && (text[0] == '-' || text[0] == '+')) ? 1 : 0;
-    int base = 10;
-    if (text.size() > start + 2 && text[start] == '0' && (text[start + 1] == 'x' || text[start + 1] == 'X')) {
-        base = 16;
-        start += 2;
-    }
-    if (start == text.size() || text[start] == '+' || text[start] == '-') return std::nullopt;
+    const std::optional<IntegerDigits> digits = integerDigits(text);
+    if (!digits) return std::nullopt;
+    const bool negative = text[0] == '-';
     uint64_t magnitude = 0;
     const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data() + start, end, magnitude, base);
-    if (result.ec != std::errc() || result.ptr != end) return std::nullopt;
+    const auto result = std::from_chars(text.data() + digits->start, end, magnitude, digits->base);
+    if (result.ec != std::errc() || result.ptr != end) return std::nullopt;  // beyond 64 bits
     const uint64_t largest = static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
     if (magnitude > largest + (negative ? 1 : 0)) return std::nullopt;
     if (negative) return magnitude == largest + 1 ? std::numeric_limits<int64_t>::min() : -static_cast<int64_t>(magnitude);

@@ -47,6 +47,7 @@ namespace host {
 namespace {
 
 using defences::Descriptor;
+using defences::FileIdentity;
 using defences::refuse;
 
 // An unnamed file for what the child writes to standard error: a pipe that
@@ -229,28 +230,6 @@ Waited awaitChild(pid_t child, unsigned seconds, int& status) {
     }
 }
 
-// A file as the system names it: a file replaced since has another inode, a
-// file rewritten in place other times.
-struct FileIdentity {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    timespec modified{};
-    timespec changed{};
-
-    bool operator==(const FileIdentity& other) const {
-        return device == other.device && inode == other.inode && size == other.size &&
-               modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec &&
-               changed.tv_sec == other.changed.tv_sec && changed.tv_nsec == other.changed.tv_nsec;
-    }
-};
-
-std::optional<FileIdentity> identityOf(const std::string& file) {
-    struct stat status {};
-    if (stat(file.c_str(), &status) != 0) return std::nullopt;
-    return FileIdentity{status.st_dev, status.st_ino, status.st_size, status.st_mtim, status.st_ctim};
-}
-
 // While it lives, the end of a child reaches this process: a program that
 // has SIGCHLD ignored would have the system reap the child unseen, and no
 // handler of the program's may reap it first. The program's own choice is
@@ -286,8 +265,7 @@ std::string secondsText(unsigned seconds) { return std::to_string(seconds) + (se
 
 void tryLoadInChild(const std::string& path, unsigned seconds) {
     const std::string file = defences::pluginFile(path);
-    defences::checkLoadable(file);
-    const std::optional<FileIdentity> identity = identityOf(file);
+    const std::optional<FileIdentity> identity = defences::checkLoadableAndMark(file);
     // What cannot be found, dlopen refuses with its own reason.
     if (!identity || identity == lastLoadedCleanly) return;
     seconds = std::max(seconds, 1u);  // alarm(0) sets none
@@ -316,10 +294,13 @@ void tryLoadInChild(const std::string& path, unsigned seconds) {
                          (loaded ? "it crashed at the end of the program that loaded it (" : "it crashed while loading (") +
                          signalText(WTERMSIG(status)) + ")");
     }
+    // An exit is the loader's or the library's own way out and need not
+    // mean a damaged file: a sound library may refuse to run in this program
+    // (a sanitizer's runtime that must be loaded first). What it said tells why.
     if (WIFEXITED(status) && (WEXITSTATUS(status) != 0 || !loaded)) {
         const std::string said = firstLines(errors.get());
-        refuse(file, damaged + (loaded ? "the program that loaded it ended with exit status "
-                                       : "loading it ended the program with exit status ") +
+        refuse(file, std::string(loaded ? "the program that loaded it ended with exit status "
+                                        : "loading it ended the program with exit status ") +
                          std::to_string(WEXITSTATUS(status)) + (said.empty() ? "" : ": " + said));
     }
     lastLoadedCleanly = identity;

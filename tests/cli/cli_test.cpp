@@ -63,6 +63,18 @@ TEST(CliArguments, ErrorsAreReportedWithUsageStatus) {
         {{"show", "0"}, "unknown item '0'"},
         {{"show", "3084"}, "unknown item '3084'"},
         {{"show", "phys_tag_desc", "12abc"}, "unknown item '12abc'"},
+        // A signed number is an operand, never an option: no option starts with a digit.
+        {{"show", "-1"}, "unknown item '-1'"},
+        {{"show", "phys_tag_desc", "-0x109"}, "unknown item '-0x109'"},
+        {{"-5"}, "unknown subcommand '-5'"},
+        {{"show", "-x1"}, "unknown option '-x1'"},
+        // A named parameter passes the value of the variable its N names: N names a variable.
+        {{"run", "method_integer_sync", "--param", "tag=3084"}, "unknown item '3084'"},
+        {{"run", "method_integer_sync", "--param", "tag=0"}, "unknown item '0'"},
+        {{"run", "method_integer_sync", "--param", "tag=-939"}, "unknown item '-939'"},
+        {{"run", "method_integer_sync", "--param", "tag=0x2"}, "'0x2' is a command; a named --param takes a variable's ID"},
+        {{"run", "method_integer_sync", "--param", "=5", "--param", "tag=22"},
+         "'22' is a menu; a named --param takes a variable's ID"},
         {{"valid", "read_phys_tag_desc"}, "'read_phys_tag_desc' is a command; only variables, methods and menus"},
         {{"run", "phys_tag_desc"}, "'phys_tag_desc' is a variable; run takes a method"},
         {{"menu", "meth_abort"}, "'meth_abort' is a method; menu takes a menu"},
@@ -136,7 +148,7 @@ TEST(CliArguments, SetTakesWhatTheTypeAndSizeCanHold) {
     };
     const Case cases[] = {
         {"trans1_sensor_zero_point=3.4028235e+38", nullptr},
-        {"trans1_sensor_zero_point=3.5e+38", "'3.5e+38' for trans1_sensor_zero_point (4-byte float)"},
+        {"trans1_sensor_zero_point=3.5e+38", "'3.5e+38' for trans1_sensor_zero_point (4-byte float): not a value it can hold"},
         {"trans1_sensor_zero_point=-3.5e+38", "(4-byte float)"},
         {"trans1_sensor_zero_point=1e-40", nullptr},  // a denormal
         {"trans1_sensor_zero_point=1.4e-45", nullptr},
@@ -144,16 +156,28 @@ TEST(CliArguments, SetTakesWhatTheTypeAndSizeCanHold) {
         {"phys_hmi_lcd_contrast=5", nullptr},                  // below its range 10..100
         {"phys_hmi_lcd_contrast=1000", nullptr},
         {"phys_ident_number=7", nullptr},  // not one of its enumerators
-        {"phys_ident_number=256", "for phys_ident_number (enumerated 1-byte value)"},
+        {"phys_ident_number=256", "for phys_ident_number (enumerated 1-byte value): not a value it can hold"},
+        {"phys_ident_number=one", "(enumerated 1-byte value): not an integer"},
         {"phys_software_rev_001=255", nullptr},
         {"phys_software_rev_001=256", "for phys_software_rev_001 (unsigned 1-byte integer)"},
         {"phys_software_rev_001=-1", "(unsigned 1-byte integer)"},
         {"phys_factory_reset=32767", nullptr},
-        {"phys_factory_reset=40000", "for phys_factory_reset (signed 2-byte integer)"},
-        {"phys_factory_reset=99999999999", "(signed 2-byte integer)"},
-        {"phys_factory_reset=abc", "(signed 2-byte integer)"},
+        {"phys_factory_reset=40000", "for phys_factory_reset (signed 2-byte integer): not a value it can hold"},
+        {"phys_factory_reset=99999999999", "(signed 2-byte integer): not a value it can hold"},
+        {"phys_factory_reset=99999999999999999999999", "(signed 2-byte integer): not a value it can hold"},  // past 64 bits
+        {"phys_factory_reset=-0x8001", "(signed 2-byte integer): not a value it can hold"},
+        // A mistyped number is told apart from one out of reach.
+        {"phys_factory_reset=abc", "(signed 2-byte integer): not an integer"},
+        {"phys_factory_reset=1.5.2", "(signed 2-byte integer): not an integer"},
+        {"phys_factory_reset=1.5", "(signed 2-byte integer): not an integer"},
+        {"phys_factory_reset=0x", "(signed 2-byte integer): not an integer"},
+        {"phys_factory_reset=", "(signed 2-byte integer): not an integer"},
+        {"trans1_sensor_zero_point=1.5.2", "(4-byte float): not a decimal number"},
+        {"trans1_sensor_zero_point=abc", "(4-byte float): not a decimal number"},
+        {"trans1_sensor_zero_point=0x10", "(4-byte float): not a decimal number"},  // an integer, not a float's text
+        {"trans1_sensor_zero_point=1e999", "(4-byte float): not a value it can hold"},
         {"phys_tag_desc=12345678901234567890123456789012", nullptr},
-        {"phys_tag_desc=123456789012345678901234567890123", "(text of at most 32 characters)"},
+        {"phys_tag_desc=123456789012345678901234567890123", "(text of at most 32 characters): not a value it can hold"},
     };
     for (const Case& c : cases) {
         const ToolRun run = tool({"--set", c.assignment, "valid", "phys_tag_desc"});
@@ -463,6 +487,13 @@ TEST(CliRun, CancelFailureAndNoAbortBranches) {
          {"--no-abort", "--answer", "99999999999", "run", "method_phys_factory_reset_device_specific"},
          {"abort(0)", "onAbort(-2)"},
          {"putIntValue(phys_factory_reset, 99999999999)"}},
+        {"a signed number after an option is its value",
+         {"--answer", "-1", "run", "method_phys_factory_reset_device_specific"},
+         {"sendWriteCommand(write_phys_factory_reset) -> phys_factory_reset=-1"},
+         {}},
+        {"a signed run argument reaches the method", {"--argument", "-1", "--param", "=-5", "run", "method_integer_sync"},
+         {"begin(0, method_integer_sync, -1)"},
+         {}},
         {"run argument and named parameters reach the method",
          {"--argument", "7", "--param", "=5", "--param", "x=" + std::to_string(ID_phys_tag_desc), "run",
           "method_integer_sync"},

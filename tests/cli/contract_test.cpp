@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/JsonReader.h"
@@ -77,6 +79,7 @@ TEST(CliHelp, OwnPagesTakeNoOtherOption) {
         {{"help"}, cli::kExitOk, usage},
         {{"help", "help"}, cli::kExitOk, helpUsage},
         {{"help", "--help"}, cli::kExitOk, helpUsage},
+        {{"--help", "help"}, cli::kExitOk, helpUsage},
         {{"help", "show"}, cli::kExitOk, showUsage},
         {{"show", "--help"}, cli::kExitOk, showUsage},
         {{"-h", "show"}, cli::kExitOk, showUsage},
@@ -88,10 +91,21 @@ TEST(CliHelp, OwnPagesTakeNoOtherOption) {
         {{"show", "--trace", "--help"}, cli::kExitUsage, "--trace does not apply to --help"},
         {{"help", "run", "--answer", "1"}, cli::kExitUsage, "--answer does not apply to help"},
         {{"register", "--registry", "/tmp/x", "--help"}, cli::kExitUsage, "--registry does not apply to --help"},
-        // One topic, as with help: a second argument would be dropped without a word.
-        {{"help", "show", "valid"}, cli::kExitUsage, "help takes one SUBCOMMAND"},
-        {{"-h", "show", "valid"}, cli::kExitUsage, "-h takes one SUBCOMMAND"},
-        {{"show", "265", "--help"}, cli::kExitUsage, "--help takes one SUBCOMMAND"},
+        // One topic, as with help: a second word would be dropped without a word
+        // said. -h and --help take the words given with them, help those after it.
+        {{"help", "show", "valid"}, cli::kExitUsage, "help takes one SUBCOMMAND at most: 'valid' is one too many\n"},
+        {{"-h", "show", "valid"}, cli::kExitUsage, "-h takes one SUBCOMMAND at most: 'valid' is one too many\n"},
+        {{"show", "265", "--help"}, cli::kExitUsage, "--help takes one SUBCOMMAND at most: '265' is one too many\n"},
+        {{"help", "help", "show"}, cli::kExitUsage, "help takes one SUBCOMMAND at most: 'show' is one too many\n"},
+        {{"--help", "help", "show"}, cli::kExitUsage, "--help takes one SUBCOMMAND at most: 'show' is one too many\n"},
+        {{"-h", "help", "show"}, cli::kExitUsage, "-h takes one SUBCOMMAND at most: 'show' is one too many\n"},
+        {{"help", "--help", "show"}, cli::kExitUsage, "--help takes one SUBCOMMAND at most: 'show' is one too many\n"},
+        {{"help", "run", "show", "valid"}, cli::kExitUsage, "help takes one SUBCOMMAND at most: 'show' is one too many\n"},
+        // An empty word names no subcommand, here as where a subcommand is run.
+        {{"help", ""}, cli::kExitUsage, "no subcommand given\n"},
+        {{"--help", ""}, cli::kExitUsage, "no subcommand given\n"},
+        {{"", "-h"}, cli::kExitUsage, "no subcommand given\n"},
+        {{""}, cli::kExitUsage, "no subcommand given\n"},
         {{"--version", "--version"}, cli::kExitUsage, alone},
         {{"--version", "--help"}, cli::kExitUsage, alone},
         {{"help", "--version"}, cli::kExitUsage, alone},
@@ -237,7 +251,8 @@ TEST(CliJson, ItemAnswersAreAnArrayWhateverTheirNumber) {
 }
 
 // Range bounds carry their kind; whole doubles keep their point; unsigned
-// numbers stay unsigned, and --set takes them back.
+// numbers stay unsigned, and --set takes them back; a data item's mask is 0
+// for a whole variable and null for a constant, which has none.
 TEST(CliJson, NumbersSayWhatTheyAre) {
     const cli::Value shown = json(tool({"--json", "show", "phys_dev_bus_addr", "trans1_disp_sound_velo_pipe",
                                         "phys_diagnosis_mask"}));
@@ -257,6 +272,25 @@ TEST(CliJson, NumbersSayWhatTheyAre) {
     for (const cli::Value& bit : mask.find("bitEnumerators")->elements()) highest = std::max(highest, bit.find("mask")->asInt());
     EXPECT_EQ(highest, 2147483648);
     EXPECT_EQ(tool({"--set", "phys_diagnosis_mask=2147483648", "valid", "phys_diagnosis_mask"}).status, cli::kExitOk);
+
+    const cli::Value commands = json(tool({"--json", "show", "write_phys_pa_set_unit_to_bus", "read_trans1_flow_velocity"}));
+    const auto dataItem = [&](std::size_t item, const char* side, std::size_t at) {
+        return commands.elements().at(item).find("command")->find("transactions")->elements().at(0).find(side)->elements().at(at);
+    };
+    const cli::Value constant = dataItem(0, "request", 0);
+    EXPECT_EQ(constant.find("kind")->asString(), "constant");
+    EXPECT_EQ(constant.find("mask")->type(), cli::Value::Type::Null);
+    EXPECT_EQ(constant.find("constant")->asInt(), 1);
+    const std::pair<const char*, int64_t> masks[] = {{"trans1_flow_velocity_value", 0},
+                                                     {"trans1_flow_velocity_status_quality", 0xFC},
+                                                     {"trans1_flow_velocity_status_limit", 0x03}};
+    for (std::size_t at = 0; at < std::size(masks); ++at) {
+        const cli::Value variable = dataItem(1, "reply", at);
+        EXPECT_EQ(variable.find("kind")->asString(), "variable");
+        EXPECT_EQ(variable.find("item")->asString(), masks[at].first);
+        ASSERT_EQ(variable.find("mask")->type(), cli::Value::Type::Int) << masks[at].first;
+        EXPECT_EQ(variable.find("mask")->asInt(), masks[at].second);
+    }
 }
 
 // A list the object does not hold is null, an empty one [].

@@ -352,14 +352,13 @@ TEST(ProgramPlugin, DamagedLibrariesEndInAMessageNeverInASignal) {
          },
          "the plug-in file is damaged: it crashed at the end of the program that loaded it (signal 11, SIGSEGV)"},
         // Versions needed from a library the file does not need: the loader
-        // stops at an assertion of its own and exits.
+        // stops at an assertion of its own and exits, and says why.
         {"versions-of-no-library.so",
          [&](ElfImage& elf) {
              elf.put(elf.offsetOf(elf.dynamic(DT_VERNEED)) + offsetof(Elf64_Verneed, vn_file),
                      static_cast<uint32_t>(elf.stringOffset("DllRegisterServer")));
          },
-         "the plug-in file is damaged: loading it ended the program with exit status 127: "
-         "Inconsistency detected by ld.so: "},
+         "loading it ended the program with exit status 127: Inconsistency detected by ld.so: "},
         {"needed-name-beyond-strings.so",
          [&](ElfImage& elf) { elf.put(elf.dynamicEntryAt(DT_NEEDED) + 8, uint64_t{0x7FFF0000}); },
          "damaged file: its dynamic section names DT_NEEDED at string offset 2147418112, beyond its string "
@@ -401,7 +400,22 @@ TEST(ProgramPlugin, DamagedLibrariesEndInAMessageNeverInASignal) {
              elf.put(elf.relocationAt(elf.dynamic(DT_INIT_ARRAY)) + offsetof(Elf64_Rela, r_addend),
                      elf.symbolAddress("dtm_stub_exit_quietly"));
          },
-         "the plug-in file is damaged: loading it ended the program with exit status 0"},
+         "loading it ended the program with exit status 0"},
+        // A library that ends the program by an exit of its own, while
+        // loading or at the program's end, as a sound library that will not
+        // run in this program does: refused with what it said, not called damaged.
+        {"constructor-refuses-the-program.so",
+         [&](ElfImage& elf) {
+             elf.put(elf.relocationAt(elf.dynamic(DT_INIT_ARRAY)) + offsetof(Elf64_Rela, r_addend),
+                     elf.symbolAddress("dtm_stub_refuse_this_program"));
+         },
+         "loading it ended the program with exit status 1: stub: cannot run in this program\n"},
+        {"destructor-refuses-the-program.so",
+         [&](ElfImage& elf) {
+             elf.put(elf.relocationAt(elf.dynamic(DT_FINI_ARRAY)) + offsetof(Elf64_Rela, r_addend),
+                     elf.symbolAddress("dtm_stub_refuse_this_program"));
+         },
+         "the program that loaded it ended with exit status 1: stub: cannot run in this program\n"},
         // dlsym trusts the symbol entry: the export's address points nowhere.
         {"export-nowhere.so",
          [&](ElfImage& elf) { elf.put(elf.symbolAt("GetInformation") + offsetof(Elf64_Sym, st_value), kNowhere); },
@@ -532,6 +546,7 @@ TEST(ProgramPlugin, BadFilesAndArgumentsAreRefusedWithAMessage) {
         std::vector<std::string> args;
         int status;
         std::string message;
+        const char* pluginSetting = nullptr;  // DTM_PLUGIN for the run (null: unset, --plugin given)
     };
     const Case cases[] = {
         {"a named pipe", {"--plugin", pipePath, "info"}, cli::kExitFailure,
@@ -548,6 +563,16 @@ TEST(ProgramPlugin, BadFilesAndArgumentsAreRefusedWithAMessage) {
          "damaged file: its dynamic section lies outside its loadable segments"},
         {"a bare name is a file in the current folder", {"--plugin", "libddrt.so", "info"}, cli::kExitFailure,
          "./libddrt.so: cannot open shared object file"},
+        // A file the command line does not name is said to come from the setting.
+        {"a plug-in the setting names", {"info"}, cli::kExitFailure,
+         "dtmhost: cannot open the plug-in named by the setting DTM_PLUGIN: ./nosuch.so: cannot open shared object file",
+         "nosuch.so"},
+        {"a damaged plug-in the setting names", {"info"}, cli::kExitFailure,
+         "dtmhost: cannot open the plug-in named by the setting DTM_PLUGIN: " + dynamicOutside +
+             ": damaged file: its dynamic section lies outside",
+         dynamicOutside.c_str()},
+        {"--plugin stands in for the setting", {"--plugin", "nosuch.so", "info"}, cli::kExitFailure,
+         "dtmhost: cannot open the plug-in: ./nosuch.so: cannot open shared object file", "other.so"},
         {"an empty plug-in path", {"--plugin", "", "info"}, cli::kExitUsage, "--plugin needs a path, got an empty value"},
         {"a long argument is quoted in part", {"show", longArgument}, cli::kExitUsage,
          "unknown item '" + std::string(80, 'x') + "... (100000 bytes in all)'"},
@@ -574,7 +599,8 @@ TEST(ProgramPlugin, BadFilesAndArgumentsAreRefusedWithAMessage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::vector<std::string> args = c.args;
-        if (args.front() != "--plugin") args.insert(args.begin(), {"--plugin", DTM_PLUGIN_PATH});
+        if (args.front() != "--plugin" && c.pluginSetting == nullptr) args.insert(args.begin(), {"--plugin", DTM_PLUGIN_PATH});
+        const ScopedSetting plugin("DTM_PLUGIN", c.pluginSetting);
         const Outcome outcome = runProgram(args, -1, folder.path());
         EXPECT_EQ(outcome.exitStatus, c.status) << describe(outcome).substr(0, 400);
         EXPECT_THAT(outcome.err, HasSubstr(c.message)) << outcome.err.substr(0, 400);

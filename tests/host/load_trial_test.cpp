@@ -1,15 +1,21 @@
 // The trial load in a child process, called as a host calls it: real
-// libraries pass the checks and the trial, and a load that never finishes is
-// stopped at the time limit.
+// libraries pass the checks and the trial, a load that never finishes is
+// stopped at the time limit, and the file is checked once per opening.
 #include <gtest/gtest.h>
 
 #include <elf.h>
 #include <link.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -100,6 +106,93 @@ TEST(LoadTrial, AFileReplacedAfterACleanTrialIsTriedAgain) {
         ADD_FAILURE() << "the replaced file was not tried";
     } catch (const host::LoadError& error) {
         EXPECT_EQ(error.what(), path + ": the plug-in file is damaged: it crashed while loading (signal 11, SIGSEGV)");
+    }
+}
+
+// How often a file is opened, by any process, while this lives. Closes are
+// watched as well: the system merges an event into the one before it when
+// both are the same and still unread, so that opens one after another would
+// read as one.
+class OpenCount {
+public:
+    explicit OpenCount(const std::string& path) : events_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        watched_ = events_ >= 0 && inotify_add_watch(events_, path.c_str(), IN_OPEN | IN_CLOSE) >= 0;
+    }
+    ~OpenCount() {
+        if (events_ >= 0) close(events_);
+    }
+    OpenCount(const OpenCount&) = delete;
+    OpenCount& operator=(const OpenCount&) = delete;
+    bool watched() const { return watched_; }
+    // The opens since the last call.
+    int opens() {
+        int count = 0;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t got; (got = read(events_, buffer, sizeof buffer)) > 0;) {
+            for (ssize_t at = 0; at < got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if ((event->mask & IN_OPEN) != 0) ++count;
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return count;
+    }
+
+private:
+    int events_;
+    bool watched_ = false;
+};
+
+// An opening checks the file once: the trial checks it for the load that
+// follows, which takes it as checked while the path still names that file
+// unchanged. A file put in its place, or rewritten in place, in between is
+// checked at the load.
+TEST(LoadTrial, AnOpeningChecksTheFileOnce) {
+    struct Case {
+        const char* change;
+        void (*apply)(const std::string& path, const std::string& damaged);
+        const char* refusal;  // after the path; null: loaded
+        int opens;            // of the file first written, in the trial and the load
+    };
+    const char* damaged = ": damaged file: its program headers lie beyond its end (64 bytes)";
+    const Case cases[] = {
+        // The checks in the trial, the loader in the child and the loader here.
+        {"none", [](const std::string&, const std::string&) {}, nullptr, 3},
+        // The checks and the loader in the trial; the load opens the file put in its place.
+        {"replaced",
+         [](const std::string& path, const std::string& bytes) {
+             std::ofstream(path + ".new", std::ios::binary) << bytes;
+             ASSERT_EQ(std::rename((path + ".new").c_str(), path.c_str()), 0);
+         },
+         damaged, 2},
+        // The trial's two, the rewrite and the checks at the load, which refuse it.
+        {"rewritten in place",
+         [](const std::string& path, const std::string& bytes) {
+             struct stat before {};
+             struct stat after {};
+             ASSERT_EQ(stat(path.c_str(), &before), 0);
+             std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+             ASSERT_EQ(stat(path.c_str(), &after), 0);
+             ASSERT_EQ(after.st_ino, before.st_ino);
+         },
+         damaged, 4},
+    };
+    const TempFolder folder;
+    const ElfImage elf(DTM_STUB_PLUGIN_PATH);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        const std::string path = folder.file(std::string("plugin-") + std::to_string(&c - cases) + ".so", elf.bytes);
+        OpenCount count(path);
+        ASSERT_TRUE(count.watched()) << std::strerror(errno);
+        EXPECT_NO_THROW(host::tryLoadInChild(path));
+        c.apply(path, elf.bytes.substr(0, 64));
+        try {
+            host::PluginModule module(path);
+            EXPECT_EQ(c.refusal, nullptr) << "the changed file was loaded";
+        } catch (const host::LoadError& error) {
+            EXPECT_EQ(error.what(), path + (c.refusal != nullptr ? c.refusal : ""));
+        }
+        EXPECT_EQ(count.opens(), c.opens);
     }
 }
 

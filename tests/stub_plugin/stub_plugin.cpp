@@ -50,4 +50,14 @@ __attribute__((visibility("default"))) void dtm_stub_wait_ignoring_alarm() {
 
 // A library that ends the program while it is being loaded, as if all went well.
 __attribute__((visibility("default"))) void dtm_stub_exit_quietly() { _exit(0); }
+
+// A sound library that will not run in this program: it says why and ends
+// the program with a failing status, as a sanitizer's runtime loaded too late does.
+__attribute__((visibility("default"))) void dtm_stub_refuse_this_program() {
+    const char said[] = "stub: cannot run in this program\n";
+    if (write(STDERR_FILENO, said, sizeof said - 1) < 0) {
+        // nothing more to say
+    }
+    _exit(1);
+}
 }

@@ -60,7 +60,8 @@ private:
 // has not ended after `seconds` is thrown as a LoadError saying so, and
 // whether it happened while loading or at the end, as is a file that cannot
 // be tried (no child process); a file that dlopen merely refuses passes, for
-// PluginModule to report.
+// PluginModule to report. The PluginModule made next on the same file does
+// not check it again while it is still the file checked here.
 // `path` as PluginModule takes it. The same file, unchanged since its last
 // clean trial, is not tried again. SIGCHLD is taken back to its default for
 // the trial, so that the child's end is seen, and then put back.

@@ -103,6 +103,12 @@ class RecordingHost;
 // An integer in decimal or with 0x in hexadecimal, optionally signed; null
 // when the text is anything else or beyond 64 bits.
 std::optional<int64_t> parseInteger(const std::string& text);
+// Whether the text is written as parseInteger reads an integer, whatever its
+// size; and as parseEntry reads a float, in plain decimal notation (no
+// blanks, hexadecimal, "inf" or "nan"), whatever its size. What tells a
+// mistyped number from one out of reach.
+bool isIntegerText(const std::string& text);
+bool isDecimalFloatText(const std::string& text);
 
 // --- A user's entry for a variable, checked as a host checks it.
 // `size` is the variable's size in bytes (0 or less: the type's widest).
