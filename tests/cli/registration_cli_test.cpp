@@ -16,6 +16,7 @@
 #include "cli/ToolRun.h"
 #include "host/cli/Cli.h"
 #include "host/cli/Text.h"
+#include "platform/TempRegistry.h"
 #include "support/ScopedSetting.h"
 
 namespace {
@@ -145,6 +146,28 @@ TEST(CliRegistry, AReadOnlyStoreIsNamedInTheFailure) {
     EXPECT_THAT(run.err, HasSubstr(std::string("RegCreateKeyExA on ") + kDeviceKey + ": " + store.string() +
                                    ": Permission denied (error 5: ERROR_ACCESS_DENIED)"));
     EXPECT_TRUE(folder.everything().empty());
+}
+
+// An entry "lock" in the store that is no lock file fails the registration,
+// naming it, rather than let it go on unlocked; nothing is made, nor written
+// where a link leads.
+TEST(CliRegistry, ALockEntryThatIsNoLockFileIsNamedInTheFailure) {
+    for (const LockInTheWay& c : locksInTheWay()) {
+        SCOPED_TRACE(c.name);
+        const TempFolder folder;
+        const fs::path store = folder.path() / "store";
+        fs::create_directory(store);
+        c.plant(store / "lock", folder.path() / "target");
+        const std::vector<std::string> before = folder.everything();
+        const ToolRun run = tool({"--registry", store.string(), "register"});
+        EXPECT_EQ(run.status, cli::kExitFailure);
+        EXPECT_THAT(run.err, HasSubstr((store / "lock").string() + ": " + c.why + " (error 1013: ERROR_CANTWRITE)\n"));
+        EXPECT_EQ(folder.everything(), before);
+        if (fs::exists(folder.path() / "target")) {
+            std::ifstream target(folder.path() / "target");
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(target), {}), "not ours");
+        }
+    }
 }
 
 // Relative XDG_DATA_HOME and HOME choose no store: nothing is made under the

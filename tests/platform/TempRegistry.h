@@ -3,10 +3,16 @@
 // removed afterwards.
 #pragma once
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -16,15 +22,32 @@
 #include "platform/Registry.h"
 
 // The entries below `folder` that writes in progress or interrupted leave:
-// temporary files, and keys built aside or renamed away for deletion.
+// temporary files, keys built aside or renamed away for deletion, and a key
+// built aside's lock file anywhere but in it.
 inline std::vector<std::string> temporaries(const std::filesystem::path& folder) {
     std::vector<std::string> found;
     if (!std::filesystem::exists(folder)) return found;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();
-        if (name.rfind("tmp.", 0) == 0 || name.rfind("new.", 0) == 0) found.push_back(entry.path().string());
+        const bool strayMark =
+            name == ".live" && entry.path().parent_path().filename().string().rfind("new.", 0) != 0;
+        if (name.rfind("tmp.", 0) == 0 || name.rfind("new.", 0) == 0 || strayMark) {
+            found.push_back(entry.path().string());
+        }
     }
     return found;
+}
+
+// Takes the lock on the store's entry `path` as its live writer holds it,
+// through a descriptor of its own (-1 where that fails); closing the
+// descriptor lets it go.
+inline int holdEntry(const std::filesystem::path& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 // The failures the store reports while `run` runs (through
@@ -40,6 +63,36 @@ inline std::string reportedFailures(const std::function<void()>& run) {
     for (int c; (c = std::fgetc(log)) != EOF;) text += static_cast<char>(c);
     std::fclose(log);
     return text;
+}
+
+// An entry "lock" in the store that is no lock file, and what a writer that
+// meets it says of it. `plant` puts it at `lock`; a link leads to `target`,
+// outside the store, which it may make.
+struct LockInTheWay {
+    const char* name;
+    std::function<void(const std::filesystem::path& lock, const std::filesystem::path& target)> plant;
+    const char* why;
+};
+
+inline std::vector<LockInTheWay> locksInTheWay() {
+    namespace fs = std::filesystem;
+    const char* const linkOrFolder = "not a lock file (a folder or a link is in the way)";
+    return {
+        {"a folder", [](const fs::path& lock, const fs::path&) { fs::create_directory(lock); }, linkOrFolder},
+        {"a link to a file",
+         [](const fs::path& lock, const fs::path& target) {
+             std::ofstream(target) << "not ours";
+             fs::create_symlink(target, lock);
+         },
+         linkOrFolder},
+        {"a dangling link", [](const fs::path& lock, const fs::path& target) { fs::create_symlink(target, lock); },
+         linkOrFolder},
+        {"a pipe",
+         [](const fs::path& lock, const fs::path&) {
+             if (mkfifo(lock.c_str(), 0600) != 0) throw std::runtime_error("mkfifo failed");
+         },
+         "not a lock file (a pipe, a socket or a device is in the way)"},
+    };
 }
 
 class TempRegistry {

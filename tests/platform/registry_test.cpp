@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
 #include <optional>
@@ -221,6 +223,16 @@ TEST_F(RegistryTest, CrashBetweenWriteAndRenameKeepsTheOldValue) {
     EXPECT_EQ(setString(key, "V", "new"), ERROR_SUCCESS);
     EXPECT_EQ(registryValue(HKEY_LOCAL_MACHINE, "K", "V")->text(), "new");
     RegCloseKey(key);
+    EXPECT_EQ(registryValue(HKEY_LOCAL_MACHINE, "K", "V")->text(), "new");
+    // The files of the crashed calls are nobody's now, even in this process:
+    // the next writer removes them, and keeps the key it builds itself.
+    EXPECT_EQ(store.temporaries().size(), 2u);
+    HKEY other = nullptr;
+    ASSERT_EQ(createKey(root.key, "Other", &other), ERROR_SUCCESS);
+    EXPECT_EQ(store.temporaries().size(), 1u);
+    RegCloseKey(other);
+    EXPECT_TRUE(store.temporaries().empty());
+    EXPECT_EQ(registryValueNames(HKEY_LOCAL_MACHINE, "K"), std::vector<std::string>{"V"});
 }
 
 TEST_F(RegistryTest, CrashWhileDeletingLeavesNoKeyBehind) {
@@ -236,13 +248,19 @@ TEST_F(RegistryTest, CrashWhileDeletingLeavesNoKeyBehind) {
     }
     EXPECT_FALSE(platform::registryKeyExists(HKEY_LOCAL_MACHINE, "P\\Q"));
     EXPECT_TRUE(registrySubkeys(HKEY_LOCAL_MACHINE, "P").empty());
-    EXPECT_FALSE(store.temporaries().empty());
+    const std::vector<std::string> leftovers = store.temporaries();
+    ASSERT_EQ(leftovers.size(), 1u);
 
-    // The key can be made again, and its parent deleted with the leftover inside.
+    // The key can be made again, and its parent deleted with the leftover
+    // inside, even while someone holds that.
+    const int held = holdEntry(leftovers.front());
+    EXPECT_GE(held, 0);
     makeKey("P\\Q");
+    EXPECT_EQ(store.temporaries(), leftovers);
     Root root;
     EXPECT_EQ(RegDeleteKeyA(root.key, "P\\Q"), ERROR_SUCCESS);
     EXPECT_EQ(RegDeleteKeyA(root.key, "P"), ERROR_SUCCESS);
+    close(held);
     EXPECT_TRUE(registrySubkeys(HKEY_LOCAL_MACHINE, "").empty());
     EXPECT_TRUE(store.temporaries().empty());
 }
@@ -267,6 +285,11 @@ TEST(RegistryStoreRoot, FollowsTheEnvironment) {
         {nullptr, "./d", "../h", ""},
         {"r", "/d", "/h", "r"},  // named by the user: taken as given
         {nullptr, nullptr, nullptr, ""},
+        {nullptr, "/d/", "/h", "/d/dtm-registry"},
+        {nullptr, "/", "/h", "/dtm-registry"},
+        {nullptr, nullptr, "/", "/.local/share/dtm-registry"},
+        {nullptr, nullptr, "//h//", "//h/.local/share/dtm-registry"},
+        {"/r/", "/d", "/h", "/r/"},
         {nullptr, "d", "h", ""},  // the last: no store for what follows
     };
     const char* names[] = {"DTM_REGISTRY_ROOT", "XDG_DATA_HOME", "HOME"};

@@ -3,14 +3,19 @@
 // call failed, and what interrupted writes left behind is cleaned up.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -135,6 +140,30 @@ TEST_F(RegistryWhole, ANewKeyAppearsWhenItsHandleIsClosed) {
     RegCloseKey(root);
 }
 
+// A key built aside whose parent another process deletes, or deletes and
+// makes anew, before its handle is closed: closing it puts nothing into
+// place, and says that the key was deleted.
+TEST_F(RegistryWhole, ANewKeyWhoseParentGoesMeanwhileIsNotPutIntoPlace) {
+    const fs::path parent = store.root() / "HKEY_LOCAL_MACHINE" / "k.P";
+    for (const bool madeAnew : {false, true}) {
+        SCOPED_TRACE(madeAnew ? "deleted and made anew" : "deleted");
+        HKEY root = connect();
+        HKEY key = nullptr;
+        ASSERT_EQ(createKey(root, "P", &key), ERROR_SUCCESS);
+        ASSERT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+        ASSERT_EQ(createKey(root, "P\\Q", &key), ERROR_SUCCESS);
+        ASSERT_EQ(setString(key, "V", "x"), ERROR_SUCCESS);
+        fs::remove_all(parent);
+        if (madeAnew) fs::create_directory(parent);
+        EXPECT_EQ(RegCloseKey(key), ERROR_KEY_DELETED);
+        RegCloseKey(root);
+        EXPECT_EQ(platform::registryKeyExists(HKEY_LOCAL_MACHINE, "P"), madeAnew);
+        EXPECT_FALSE(platform::registryKeyExists(HKEY_LOCAL_MACHINE, "P\\Q"));
+        EXPECT_TRUE(temporaries(store.root()).empty());
+        fs::remove_all(parent);
+    }
+}
+
 // Two writers making keys in a new store: the keys above both are made by
 // whichever comes first, and the other's key is moved in below them.
 TEST_F(RegistryWhole, KeysMadeMeanwhileAboveANewKeyAreShared) {
@@ -220,27 +249,226 @@ TEST_F(RegistryWhole, AKeyMadeMeanwhileIsMergedWithOurs) {
     RegCloseKey(root);
 }
 
-// What dead processes left is removed when the store is next opened for
-// writing; what a live process is working on stays.
-TEST_F(RegistryWhole, LeftoversOfDeadProcessesAreRemoved) {
+// What interrupted writes left is removed when the store is next opened for
+// writing; what a live writer holds stays, whatever the process its name
+// carries: one that does not exist here may run in another PID namespace or
+// on another machine. This process's own entries count alike. A key built
+// aside counts as live by its lock file, the lock on its folder not at all:
+// over NFS, only a file's lock reaches the other machines.
+TEST_F(RegistryWhole, TemporaryEntriesNobodyHoldsAreRemoved) {
     HKEY root = connect();
     HKEY key = nullptr;
     ASSERT_EQ(createKey(root, "K", &key), ERROR_SUCCESS);
     ASSERT_EQ(setString(key, "V", "kept"), ERROR_SUCCESS);
     RegCloseKey(key);
-    const fs::path folder = store.root() / "HKEY_LOCAL_MACHINE" / "k.K";
+    const fs::path machine = store.root() / "HKEY_LOCAL_MACHINE";
+    const fs::path folder = machine / "k.K";
+    const fs::path elsewhere = store.outside() / "elsewhere";
+    fs::create_directories(elsewhere);
+    std::ofstream(elsewhere / "v.Secret") << "abcdvalue";
     const std::string dead = std::to_string(deadProcess());
-    const std::string live = std::to_string(getpid());
-    std::ofstream(folder / ("tmp." + dead + ".1")) << "half a value";
-    fs::create_directories(folder / ("tmp." + dead + ".2") / "v.V");  // a key renamed away
-    fs::create_directories(store.root() / "HKEY_LOCAL_MACHINE" / ("new." + dead + ".3") / "k.X");
-    std::ofstream(folder / ("tmp." + live + ".4")) << "in progress";
+    const std::string own = std::to_string(getpid());
+    enum Kind { kFile, kFolder, kStaging, kStagingUnmarked, kStagingMarkedByAFolder };
+    enum Held { kNone, kEntry, kMark };
+    const struct {
+        fs::path path;
+        Kind kind;
+        Held held;
+        bool stays;
+    } cases[] = {
+        {folder / ("tmp." + dead + ".1"), kFile, kNone, false},   // half a value
+        {folder / ("tmp." + dead + ".2"), kFolder, kNone, false},  // a key renamed away
+        {folder / ("tmp." + dead + ".5"), kFile, kEntry, true},
+        {folder / ("tmp." + own + ".6"), kFile, kEntry, true},
+        {folder / ("tmp." + own + ".7"), kFile, kNone, false},  // left by a call of this process that crashed
+        {machine / ("new." + dead + ".3"), kStaging, kNone, false},
+        // Built aside by a writer this process cannot see.
+        {machine / ("new." + dead + ".4"), kStaging, kMark, true},
+        {machine / ("new." + own + ".9"), kStaging, kEntry, false},
+        // Its writer ended before it locked it, or once it had let go of it.
+        {machine / ("new." + dead + ".10"), kStagingUnmarked, kNone, false},
+        // A lock file that cannot be tried may be live.
+        {machine / ("new." + dead + ".12"), kStagingMarkedByAFolder, kNone, true},
+    };
+    std::vector<int> held;
+    std::vector<std::string> live;
+    for (const auto& c : cases) {
+        if (c.kind == kFile) {
+            std::ofstream(c.path) << "half a value";
+        } else {
+            fs::create_directories(c.path / "k.X");
+            std::ofstream(c.path / "k.X" / "v.V") << "x";
+        }
+        if (c.kind == kStaging) std::ofstream(c.path / ".live").close();
+        if (c.kind == kStagingMarkedByAFolder) fs::create_directory(c.path / ".live");
+        if (c.held != kNone) {
+            held.push_back(holdEntry(c.held == kMark ? c.path / ".live" : c.path));
+            EXPECT_GE(held.back(), 0) << c.path;
+        }
+        if (c.stays) live.push_back(c.path.string());
+    }
+    // A link is no entry of ours: it is left alone, and what it leads to too.
+    const fs::path link = folder / ("tmp." + dead + ".8");
+    fs::create_directory_symlink(elsewhere, link);
+    live.push_back(link.string());
+    std::sort(live.begin(), live.end());
 
     ASSERT_EQ(RegOpenKeyExA(root, "K", 0, KEY_WRITE, &key), ERROR_SUCCESS);
     RegCloseKey(key);
-    EXPECT_EQ(temporaries(store.root()), std::vector<std::string>{(folder / ("tmp." + live + ".4")).string()});
+    std::vector<std::string> left = temporaries(store.root());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, live);
     EXPECT_EQ(platform::registryValue(HKEY_LOCAL_MACHINE, "K", "V")->text(), "kept");
+
+    // Let go, they are leftovers for the next writer, this process included;
+    // a lock file that cannot be tried still keeps its key.
+    for (const int fd : held) close(fd);
+    EXPECT_EQ(createKey(root, "K", &key), ERROR_SUCCESS);
+    RegCloseKey(key);
     RegCloseKey(root);
+    left = temporaries(store.root());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{link.string(), (machine / ("new." + dead + ".12")).string()}));
+    EXPECT_TRUE(fs::is_symlink(link));
+    std::vector<fs::path> outside;
+    for (const auto& entry : fs::recursive_directory_iterator(elsewhere)) outside.push_back(entry.path());
+    EXPECT_EQ(outside, std::vector<fs::path>{elsewhere / "v.Secret"});
+}
+
+// Makes the next child of this process the first of a new PID namespace:
+// as root, or else in a user namespace of its own where those are allowed.
+bool newPidNamespace() {
+    if (unshare(CLONE_NEWPID) == 0) return true;
+    const std::string uid = std::to_string(geteuid());
+    const std::string gid = std::to_string(getegid());
+    if (unshare(CLONE_NEWUSER | CLONE_NEWPID) != 0) return false;
+    std::ofstream("/proc/self/setgroups") << "deny";
+    std::ofstream uidMap("/proc/self/uid_map");
+    uidMap << uid << " " << uid << " 1";
+    uidMap.close();
+    std::ofstream gidMap("/proc/self/gid_map");
+    gidMap << gid << " " << gid << " 1";
+    gidMap.close();
+    return uidMap.good() && gidMap.good();
+}
+
+// A writer in another PID namespace sees none of this one's processes: the
+// key this process is building aside is kept all the same, and appears
+// whole when its handle is closed.
+TEST_F(RegistryWhole, AWriterInAnotherPidNamespaceKeepsALiveWritersKey) {
+    HKEY root = connect();
+    HKEY key = nullptr;
+    ASSERT_EQ(createKey(root, "Live", &key), ERROR_SUCCESS);
+    ASSERT_EQ(setString(key, "V", "whole"), ERROR_SUCCESS);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        alarm(30);
+        if (!newPidNamespace()) _exit(77);
+        const pid_t writer = fork();
+        if (writer == 0) {
+            // Makes a key of its own, which removes what it takes for leftovers.
+            HKEY other = nullptr;
+            const bool made = getpid() == 1 && createKey(root, "Other", &other) == ERROR_SUCCESS &&
+                              RegCloseKey(other) == ERROR_SUCCESS;
+            _exit(made ? 0 : 1);
+        }
+        int status = 0;
+        if (writer < 0 || waitpid(writer, &status, 0) != writer || !WIFEXITED(status)) _exit(2);
+        _exit(WEXITSTATUS(status));
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77) {
+        RegCloseKey(key);
+        RegCloseKey(root);
+        GTEST_SKIP() << "no PID namespace can be made here";
+    }
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(platform::registryKeyExists(HKEY_LOCAL_MACHINE, "Other"));
+    EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+    EXPECT_EQ(textOf("Live", "V"), "whole");
+    EXPECT_TRUE(temporaries(store.root()).empty());
+    RegCloseKey(root);
+}
+
+// The file's content after the 4 bytes of its type.
+std::string valueText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes(std::istreambuf_iterator<char>(in), {});
+    return bytes.size() < 4 ? "(no value)" : bytes.substr(4);
+}
+
+// A key's folder swapped for a link to a folder outside the store between
+// the moment a call looks at it and the moment it acts there: a value goes
+// into the folder it looked at; a key made there is never put into place, its
+// parent being gone from where it was; a deletion fails and leaves the link
+// as it found it. Nothing outside the store is made, replaced or removed.
+TEST_F(RegistryWhole, AKeyFolderSwappedForALinkMeanwhileIsNotFollowed) {
+    const fs::path machine = store.root() / "HKEY_LOCAL_MACHINE";
+    const fs::path elsewhere = store.outside() / "elsewhere";
+    const struct {
+        const char* function;  // the call the link is swapped in during
+        std::function<std::vector<LONG>(HKEY root, HKEY device)> calls;
+        std::vector<LONG> results;
+        std::string reported;  // in the failures reported ("": none)
+        const char* moved;     // the value of the folder looked at, afterwards
+    } cases[] = {
+        {"RegSetValueExA", [](HKEY, HKEY device) { return std::vector<LONG>{setString(device, "DLLPATH", "written")}; },
+         {ERROR_SUCCESS}, "", "written"},
+        {"RegCreateKeyExA",
+         [](HKEY, HKEY device) {
+             HKEY sub = nullptr;
+             const LONG created = createKey(device, "Sub", &sub);
+             const LONG set = setString(sub, "DLLPATH", "written");
+             return std::vector<LONG>{created, set, RegCloseKey(sub)};
+         },
+         {ERROR_SUCCESS, ERROR_KEY_DELETED, ERROR_KEY_DELETED}, "the key was deleted (error 1018)\n", "inside"},
+        {"RegDeleteKeyA", [](HKEY root, HKEY) { return std::vector<LONG>{RegDeleteKeyA(root, "Device")}; },
+         {ERROR_CANTWRITE},
+         (machine / "k.Device").string() + ": not a key folder (a file or a link is in the way) (error 1013)\n",
+         "inside"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.function);
+        fs::remove_all(machine);
+        fs::remove_all(elsewhere);
+        fs::create_directories(elsewhere);
+        writeValue(elsewhere / "v.DLLPATH", "outside");
+        HKEY root = connect();
+        HKEY device = nullptr;
+        ASSERT_EQ(createKey(root, "Device", &device), ERROR_SUCCESS);
+        ASSERT_EQ(setString(device, "DLLPATH", "inside"), ERROR_SUCCESS);
+        ASSERT_EQ(RegCloseKey(device), ERROR_SUCCESS);
+        ASSERT_EQ(RegOpenKeyExA(root, "Device", 0, KEY_WRITE, &device), ERROR_SUCCESS);
+
+        platform::registryPauseNext(c.function, [&] {
+            fs::rename(machine / "k.Device", machine / "k.Moved");
+            fs::create_directory_symlink(elsewhere, machine / "k.Device");
+        });
+        std::vector<LONG> results;
+        const std::string failures = reportedFailures([&] { results = c.calls(root, device); });
+        RegCloseKey(device);
+        RegCloseKey(root);
+
+        EXPECT_EQ(results, c.results);
+        if (c.reported.empty()) {
+            EXPECT_EQ(failures, "");
+        } else {
+            EXPECT_NE(failures.find(c.reported), std::string::npos) << failures;
+        }
+        std::vector<fs::path> outside;
+        for (const auto& entry : fs::recursive_directory_iterator(elsewhere)) outside.push_back(entry.path());
+        EXPECT_EQ(outside, std::vector<fs::path>{elsewhere / "v.DLLPATH"});
+        EXPECT_EQ(valueText(elsewhere / "v.DLLPATH"), std::string("outside") + '\0');
+        EXPECT_TRUE(fs::is_symlink(machine / "k.Device"));
+        std::vector<fs::path> moved;
+        for (const auto& entry : fs::directory_iterator(machine / "k.Moved")) moved.push_back(entry.path());
+        EXPECT_EQ(moved, std::vector<fs::path>{machine / "k.Moved" / "v.DLLPATH"});
+        EXPECT_EQ(valueText(machine / "k.Moved" / "v.DLLPATH"), c.moved + std::string(1, '\0'));
+        EXPECT_TRUE(temporaries(store.root()).empty());
+    }
 }
 
 // Links planted inside the store are not followed: nothing is made or read
@@ -332,13 +560,18 @@ TEST(RegistryStoreFolder, FailuresLeaveNothingBehind) {
     EXPECT_EQ(platform::registryOpenHandles(), 0);
 }
 
-// Unregistering on a mistyped store, and a store named with "..", make no
-// folder that was not asked for.
+// Unregistering on a mistyped store or an empty one, and a store named with
+// "..", make nothing that was not asked for.
 TEST(RegistryStoreFolder, UnregisteringMakesNothingAndDotDotMakesNoStrayFolder) {
     TempRegistry base;
-    setenv("DTM_REGISTRY_ROOT", (base.outside() / "mistyped" / "store").c_str(), 1);
-    EXPECT_EQ(DllUnregisterServer(), kSelfRegOk);
-    EXPECT_FALSE(fs::exists(base.outside() / "mistyped"));
+    fs::create_directory(base.outside() / "empty");
+    for (const char* store : {"mistyped/store", "empty"}) {
+        SCOPED_TRACE(store);
+        setenv("DTM_REGISTRY_ROOT", (base.outside() / store).c_str(), 1);
+        const std::vector<fs::path> before = base.everything();
+        EXPECT_EQ(DllUnregisterServer(), kSelfRegOk);
+        EXPECT_EQ(base.everything(), before);
+    }
 
     setenv("DTM_REGISTRY_ROOT", (base.outside() / "a" / "reg" / ".." / "reg2").c_str(), 1);
     EXPECT_EQ(DllRegisterServer(), kSelfRegOk);

@@ -265,15 +265,44 @@ TEST(RegistryWriters, ALockHeldTooLongMakesAWriterFail) {
 }
 
 // A writer that may not open the lock file for writing goes on without it,
-// as it would alone.
+// as it would alone, but removes no leftovers: without the store's lock,
+// another writer's entry may be one its maker has not locked yet.
 TEST(RegistryWriters, ALockFileThatCannotBeWrittenIsDoneWithout) {
     if (geteuid() == 0) GTEST_SKIP() << "permissions do not hold for root";
     const TempRegistry store;
-    fs::create_directories(store.root());
+    const fs::path leftover = store.root() / "HKEY_LOCAL_MACHINE" / "new.1.1";
+    fs::create_directories(leftover);
     std::ofstream(store.root() / "lock").close();
     fs::permissions(store.root() / "lock", fs::perms::owner_read);
     EXPECT_TRUE(registers());
     EXPECT_EQ(platform::registryValueNames(HKEY_LOCAL_MACHINE, kKey), kValueNames);
+    EXPECT_EQ(store.temporaries(), std::vector<std::string>{leftover.string()});
+}
+
+// An entry "lock" that is no lock file is in the way: rather than go on
+// unlocked, each writer fails naming it, writes nothing, and makes nothing
+// where a link leads.
+TEST(RegistryWriters, ALockEntryThatIsNoLockFileRefusesWriters) {
+    for (const LockInTheWay& c : locksInTheWay()) {
+        SCOPED_TRACE(c.name);
+        const TempRegistry store;
+        fs::create_directories(store.root());
+        const fs::path lock = store.root() / "lock";
+        c.plant(lock, store.outside() / "target");
+        const std::vector<fs::path> before = store.everything();
+
+        const std::string failures = reportedFailures([] {
+            HKEY root = nullptr;
+            HKEY key = nullptr;
+            ASSERT_EQ(RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, &root), ERROR_SUCCESS);
+            EXPECT_EQ(createKey(root, "K", &key), ERROR_CANTWRITE);
+            if (key != nullptr) RegCloseKey(key);
+            RegCloseKey(root);
+        });
+        EXPECT_EQ(failures, "RegCreateKeyExA on HKEY_LOCAL_MACHINE\\K: " + lock.string() + ": " + c.why +
+                                " (error 1013)\n");
+        EXPECT_EQ(store.everything(), before);
+    }
 }
 
 // A writer that fails removes the store's folder where it made it, its lock

@@ -1,0 +1,94 @@
+// Walking the registry store by folder descriptors: each folder inside the
+// store is opened relative to the folder it was found in, without following
+// a link, and everything made, renamed or removed in it is made relative to
+// that descriptor. A link swapped in after a folder was looked at is then
+// never followed: the call fails, or acts in the folder it looked at.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/Win32.h"
+
+namespace platform::store {
+
+// Trees deeper than this are left as they are rather than run out of descriptors.
+constexpr int kMaxDepth = 512;
+
+// A file descriptor, closed when it goes.
+class Fd {
+public:
+    Fd() = default;
+    explicit Fd(int fd) : fd_(fd) {}
+    ~Fd() { reset(); }
+    Fd(Fd&& other) noexcept : fd_(other.release()) {}
+    Fd& operator=(Fd&& other) noexcept {
+        if (this != &other) reset(other.release());
+        return *this;
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+
+    int get() const { return fd_; }
+    explicit operator bool() const { return fd_ >= 0; }
+    int release() {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
+    // Closes the descriptor held (errno is kept) and holds `fd` instead.
+    void reset(int fd = -1);
+
+private:
+    int fd_ = -1;
+};
+
+// A folder: its descriptor, and its path for messages.
+struct Folder {
+    Fd fd;
+    std::string path;
+};
+
+// Why the current call failed, for the report ("" while nothing did).
+std::string& failureReason();
+// The failure of a file-system call on `path`, with its cause kept for the report.
+LONG failed(int error, const std::string& path);
+LONG failed(LONG code, const std::string& path, const char* why);
+
+// The store's own folder, opened as the user named it, links and all; no
+// descriptor where there is none.
+Folder openStore(const std::string& path);
+// Folder `name` of `at`, a link there not followed; false where it is no folder.
+bool enter(const Folder& at, const std::string& name, Folder& folder);
+Fd openFolder(int at, const std::string& name);
+// A descriptor of its own on the folder open as `fd`.
+Fd reopen(int fd);
+// Whether `at` has an entry `name` of any kind, a link (even one that leads nowhere) included.
+bool anyEntry(int at, const std::string& name);
+// Whether entry `name` of `at` is a folder (or a regular file), a link not followed.
+bool isKind(int at, const std::string& name, bool folder);
+// Whether entry `name` of `at` is the file open as `fd`; a link there is
+// followed only with `followLinks`.
+bool sameEntry(int at, const std::string& name, int fd, bool followLinks = false);
+// The names of all entries of the folder open as `fd`, "." and ".." left out.
+std::vector<std::string> listing(int fd);
+// The names of the entries of `folder` that carry `prefix` and decode, with
+// their names on disk.
+std::vector<std::pair<std::string, std::string>> entries(int folder, const char* prefix, bool folders);
+// The entry of `folder` for `name` (any ASCII case), as named on disk.
+bool findEntry(int folder, const char* prefix, const std::string& name, bool isFolder, std::string& onDisk);
+// The content of regular file `name` of `folder`.
+bool readFile(int folder, const std::string& name, std::vector<BYTE>& bytes);
+void syncFolder(int fd);
+// Renames entry `from` of `fromFolder` to `to` of `toFolder` unless `to` exists (errno EEXIST then).
+int moveNoReplace(int fromFolder, const std::string& from, int toFolder, const std::string& to);
+// Removes everything in the folder open as `fd`, links as links.
+void emptyFolder(int fd);
+// Removes folder `name` of `folder`, all it holds included, where it is
+// still the folder open as `fd`.
+void removeFolder(int folder, const std::string& name, int fd);
+// Removes entry `name` of `folder` and, where it is a folder, all it holds.
+void removeTree(int folder, const std::string& name);
+
+}  // namespace platform::store
