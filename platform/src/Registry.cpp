@@ -16,6 +16,7 @@
 #include <new>
 
 #include "StoreEntries.h"
+#include "StoreErrors.h"
 #include "StoreFolders.h"
 #include "StoreLock.h"
 #include "StoreNames.h"
@@ -195,12 +196,17 @@ LONG makeRootFolder(const Folder& store, HKEY root, std::vector<MadeFolder>& mad
 
 // Removes what interrupted writes left in the folder of `root` and the keys
 // below it, where `lock` holds the store's lock: without it, another writer's
-// entry may be found before its maker has locked it.
-void removeLeftovers(const StoreLock& lock, HKEY root) {
+// entry may be found before its maker has locked it. The keys this process is
+// building aside are passed over by their folders.
+void removeLeftoversIfLocked(const StoreLock& lock, HKEY root) {
     Folder folder;
-    if (lock.held() && enter(lock.store(), rootFolderName(root), folder)) {
-        platform::store::removeLeftovers(folder.fd.get());
+    if (!lock.held() || !enter(lock.store(), rootFolderName(root), folder)) return;
+    std::vector<FolderId> ours;
+    for (const auto& entry : state().pending) {
+        struct stat st {};
+        if (fstat(entry.second.staging.fd.get(), &st) == 0) ours.push_back(FolderId{st.st_dev, st.st_ino});
     }
+    removeLeftoversBelow(folder.fd.get(), ours);
 }
 
 // --- Handles and faults (called with the state locked).
@@ -452,7 +458,7 @@ LSTATUS RegCreateKeyExA(HKEY key, LPCSTR subKey, DWORD reserved, LPSTR /*keyClas
             lock.take(storeFolder(), parent.path.empty() ? Making::Store : Making::LockFile, state().lockWait, made);
         if (locked != ERROR_SUCCESS) return locked;
         const Folder& store = lock.store();
-        removeLeftovers(lock, parent.root);
+        removeLeftoversIfLocked(lock, parent.root);
 
         // The keys that exist, down to the first that does not, with the folder that holds it.
         Folder folder;
@@ -564,7 +570,7 @@ LSTATUS RegOpenKeyExA(HKEY key, LPCSTR subKey, DWORD options, REGSAM desired, PH
                 StoreLock lock;
                 std::vector<MadeFolder> none;
                 if (lock.take(storeFolder(), Making::Nothing, std::chrono::milliseconds(0), none) == ERROR_SUCCESS) {
-                    removeLeftovers(lock, parent.root);
+                    removeLeftoversIfLocked(lock, parent.root);
                 }
                 failureReason().clear();
             }
@@ -647,7 +653,7 @@ LSTATUS RegDeleteKeyA(HKEY key, LPCSTR subKey) {
                     return ERROR_SUCCESS;
                 }
             }
-            removeLeftovers(lock, parent.root);
+            removeLeftoversIfLocked(lock, parent.root);
             Folder folder;
             Folder above;
             std::string name;

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdint>
 
+#include "StoreErrors.h"
 #include "StoreNames.h"
 
 namespace platform::store {
@@ -39,10 +40,12 @@ bool nobodyHolds(int fd) { return flock(fd, LOCK_EX | LOCK_NB) == 0; }
 // Removes temporary entry `name` of `folder` (a value's temporary file, or a
 // key renamed away) where nobody holds it: its lock is taken, and held while
 // it goes. One whose lock cannot be tried stays, as may be live; so does
-// anything that is no file or folder, being none of ours.
+// anything that is no file or folder, or another user's, being none of ours
+// (something swapped in where a key was deleted may be left under such a
+// name, see renameAway()).
 void removeTemporaryIfLeft(int folder, const std::string& name) {
     struct stat st {};
-    if (fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return;
+    if (fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || st.st_uid != geteuid()) return;
     if (S_ISDIR(st.st_mode)) {
         const Fd fd = openFolder(folder, name);
         if (fd && nobodyHolds(fd.get())) removeFolder(folder, name, fd.get());
@@ -52,33 +55,44 @@ void removeTemporaryIfLeft(int folder, const std::string& name) {
     }
 }
 
+bool isOneOf(const struct stat& st, const std::vector<FolderId>& ids) {
+    for (const FolderId& id : ids) {
+        if (id.dev == st.st_dev && id.ino == st.st_ino) return true;
+    }
+    return false;
+}
+
 // Removes the key built aside `name` of `folder` where its writer has gone:
 // its lock file's lock is taken (and held while it goes), or it has none, as
 // where its writer ended between making the folder and locking it, or
-// between removing the lock file and putting the key into place, both under
-// the store's lock. Where the lock file cannot be tried, it stays.
-void removeStagingIfLeft(int folder, const std::string& name) {
+// between removing the lock file and putting the key into place. A writer
+// without the store's lock may be in either step right now, so a folder
+// without its lock file counts as left only where it is this user's. Where
+// the lock file cannot be tried, it stays, and so do this process's own keys
+// built aside, `ours`, whose lock file is not even opened.
+void removeStagingIfLeft(int folder, const std::string& name, const std::vector<FolderId>& ours) {
     const Fd fd = openFolder(folder, name);
-    if (!fd) return;  // no folder: none of ours
+    struct stat st {};
+    if (!fd || fstat(fd.get(), &st) != 0 || isOneOf(st, ours)) return;  // no folder: none of ours
     const Fd live(openat(fd.get(), kLiveName, kLockableFile));
-    const bool left = live ? nobodyHolds(live.get()) : errno == ENOENT;
+    const bool left = live ? nobodyHolds(live.get()) : errno == ENOENT && st.st_uid == geteuid();
     if (left) removeFolder(folder, name, fd.get());
 }
 
-void removeLeftovers(int fd, int depth) {
+void removeLeftoversBelow(int fd, const std::vector<FolderId>& ours, int depth) {
     if (depth > kMaxDepth) return;
     std::vector<std::string> keys;
     for (const std::string& name : listing(fd)) {
         if (startsWith(name, kTempPrefix)) {
             removeTemporaryIfLeft(fd, name);
         } else if (startsWith(name, kStagingPrefix)) {
-            removeStagingIfLeft(fd, name);
+            removeStagingIfLeft(fd, name, ours);
         } else if (startsWith(name, kKeyPrefix)) {
             keys.push_back(name);
         }
     }
     for (const std::string& key : keys) {
-        if (Fd inner = openFolder(fd, key)) removeLeftovers(inner.get(), depth + 1);
+        if (Fd inner = openFolder(fd, key)) removeLeftoversBelow(inner.get(), ours, depth + 1);
     }
 }
 
@@ -138,7 +152,11 @@ LONG writeAtomically(const Folder& folder, const std::string& name, const std::v
         written += static_cast<std::size_t>(n);
     }
     // Closed before the rename, as some write errors show only then (over
-    // NFS); a copy of the descriptor keeps the file live until it is in place.
+    // NFS). Locally, a copy of the descriptor keeps the file live until it is
+    // in place; over NFS, closing any descriptor of a file lets go of the
+    // process's lock on it, so from here on a writer holding the store's lock
+    // may take it for a leftover where this one does not hold that lock: the
+    // rename then fails.
     const Fd live(fcntl(fd.get(), F_DUPFD_CLOEXEC, 0));
     if (!live) return fail(errno, tempPath);
     const int synced = fsync(fd.get()) == 0 ? 0 : errno;
@@ -161,14 +179,19 @@ LONG renameAway(const Folder& folder, const std::string& name, int key, std::str
     }
     if (!sameEntry(at, away, key)) {
         // Swapped for something else since the key was looked at: that goes
-        // back where it was (a file or a link that cannot, goes), and the key stays.
-        if (moveNoReplace(at, away, at, name) != 0 && !isKind(at, away, true)) unlinkat(at, away.c_str(), 0);
-        return failed(ERROR_CANTWRITE, folder.path + "/" + name, "not a key folder (a file or a link is in the way)");
+        // back where it was, and the key stays. It is not ours to remove:
+        // where its name was taken again meanwhile, it stays where it is.
+        const char* const inTheWay = "not a key folder (a file or a link is in the way)";
+        if (moveNoReplace(at, away, at, name) != 0) {
+            const std::string why = std::string(inTheWay) + "; it could not be put back, and is left as " + away;
+            return failed(ERROR_CANTWRITE, folder.path + "/" + name, why.c_str());
+        }
+        return failed(ERROR_CANTWRITE, folder.path + "/" + name, inTheWay);
     }
     syncFolder(at);
     return ERROR_SUCCESS;
 }
 
-void removeLeftovers(int fd) { removeLeftovers(fd, 0); }
+void removeLeftoversBelow(int fd, const std::vector<FolderId>& ours) { removeLeftoversBelow(fd, ours, 0); }
 
 }  // namespace platform::store

@@ -5,11 +5,20 @@
 // it) holds a lock file of its own, kLiveName, as folders cannot be locked
 // across machines over NFS while files opened for writing can. Such a lock is
 // seen by every process that shares the file system, whatever its process
-// IDs: an entry whose lock can be taken, or a key built aside without its
-// lock file, is what a writer left when it ended, and the next writer removes
-// it. Entries are made and leftovers removed only under the store's lock, so
-// no remover finds an entry before its maker has locked it.
+// IDs: an entry of ours whose lock can be taken, or a key built aside of ours
+// without its lock file, is what a writer left when it ended, and the next
+// writer removes it. Only writers holding the store's lock remove leftovers,
+// and writers holding it make their entries under it, so such a remover never
+// finds their entries before they are locked. A writer that may not open the
+// store's lock file goes on without it; its key built aside lacks its lock
+// file for a moment when made and when put into place, so a key built aside
+// without one counts as left only where it belongs to this user: another
+// user's stays. Over NFS, locks belong to the process, not the descriptor:
+// the process's own keys built aside are never tried, as trying would succeed
+// and closing the file would let their lock go.
 #pragma once
+
+#include <sys/types.h>
 
 #include <string>
 #include <vector>
@@ -31,10 +40,19 @@ LONG writeAtomically(const Folder& folder, const std::string& name, const std::v
 // Renames the key `name` of `folder`, open as `key`, away to a live
 // temporary name (in `away`), so that it vanishes at once while it is
 // removed; live while `key` stays open. Where something else has taken the
-// key's place since it was opened, that is put back and the call fails.
+// key's place since it was opened, that is put back and the call fails;
+// where its name has been taken again meanwhile, it is left under the
+// temporary name, and the failure names it.
 LONG renameAway(const Folder& folder, const std::string& name, int key, std::string& away);
-// Removes the temporary entries that nobody holds from the folder open as
-// `fd` and the keys below it.
-void removeLeftovers(int fd);
+// The identity of a folder, as fstat() gives it.
+struct FolderId {
+    dev_t dev;
+    ino_t ino;
+};
+
+// Removes the temporary entries of this user's that nobody holds from the
+// folder open as `fd` and the keys below it. The keys built aside by this
+// process, `ours`, are left alone.
+void removeLeftoversBelow(int fd, const std::vector<FolderId>& ours);
 
 }  // namespace platform::store

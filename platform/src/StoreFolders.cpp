@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "StoreErrors.h"
 #include "StoreLock.h"
 
 namespace platform::store {

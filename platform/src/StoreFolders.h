@@ -9,12 +9,6 @@
 
 namespace platform::store {
 
-// A folder that a call made, to be removed where the call fails.
-struct MadeFolder {
-    Fd parent;
-    std::string name;
-};
-
 // Makes folder `path` and its missing parents, noting the folders it made in
 // `made` (outermost first); on failure it removes them again. ".." is
 // resolved against what exists, so that "a/b/../c" makes no "b". These lie

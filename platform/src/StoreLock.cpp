@@ -9,6 +9,9 @@
 #include <cerrno>
 #include <thread>
 
+#include "StoreErrors.h"
+#include "StoreFolders.h"
+
 namespace platform::store {
 
 namespace {

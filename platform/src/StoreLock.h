@@ -1,13 +1,12 @@
 // The store's lock: writers of all processes take turns on the file "lock"
-// in the store's own folder. Temporary entries are made, and what interrupted
-// writes left is removed, by calls that hold it (see StoreEntries.h).
+// in the store's own folder. What interrupted writes left is removed only by
+// calls that hold it (see StoreEntries.h).
 #pragma once
 
 #include <chrono>
 #include <string>
 #include <vector>
 
-#include "StoreFolders.h"
 #include "StoreWalk.h"
 
 namespace platform::store {

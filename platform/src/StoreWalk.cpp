@@ -7,8 +7,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <new>
 
 #include "StoreNames.h"
 
@@ -17,27 +15,6 @@ namespace platform::store {
 namespace {
 
 constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
-
-LONG fromErrno(int error) {
-    switch (error) {
-    case ENOENT:
-    case ENOTDIR:
-        return ERROR_FILE_NOT_FOUND;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        return ERROR_ACCESS_DENIED;
-    case ENOSPC:
-    case EDQUOT:
-        return ERROR_DISK_FULL;
-    case ENAMETOOLONG:
-        return ERROR_FILENAME_EXCED_RANGE;
-    case ENOMEM:
-        return ERROR_NOT_ENOUGH_MEMORY;
-    default:
-        return ERROR_WRITE_FAULT;
-    }
-}
 
 void emptyFolder(int fd, int depth) {
     for (const std::string& name : listing(fd)) {
@@ -60,23 +37,6 @@ void Fd::reset(int fd) {
         errno = saved;
     }
     fd_ = fd;
-}
-
-std::string& failureReason() {
-    // Never destroyed, as the calls' state: keys may still be closed while other globals go away.
-    alignas(std::string) static unsigned char storage[sizeof(std::string)];
-    static std::string* reason = new (storage) std::string;
-    return *reason;
-}
-
-LONG failed(int error, const std::string& path) {
-    failureReason() = path + ": " + std::strerror(error);
-    return fromErrno(error);
-}
-
-LONG failed(LONG code, const std::string& path, const char* why) {
-    failureReason() = path + ": " + why;
-    return code;
 }
 
 Folder openStore(const std::string& path) {

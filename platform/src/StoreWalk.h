@@ -50,11 +50,12 @@ struct Folder {
     std::string path;
 };
 
-// Why the current call failed, for the report ("" while nothing did).
-std::string& failureReason();
-// The failure of a file-system call on `path`, with its cause kept for the report.
-LONG failed(int error, const std::string& path);
-LONG failed(LONG code, const std::string& path, const char* why);
+// A folder that a call made, to be removed where the call fails: the folder
+// it was made in, and its name there.
+struct MadeFolder {
+    Fd parent;
+    std::string name;
+};
 
 // The store's own folder, opened as the user named it, links and all; no
 // descriptor where there is none.

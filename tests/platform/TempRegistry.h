@@ -6,6 +6,8 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/types.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -36,6 +38,16 @@ inline std::vector<std::string> temporaries(const std::filesystem::path& folder)
         }
     }
     return found;
+}
+
+// The id of a process that has ended and been reaped, for entries named as
+// a writer that is gone would have left them.
+inline pid_t deadProcess() {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return child;
 }
 
 // Takes the lock on the store's entry `path` as its live writer holds it,

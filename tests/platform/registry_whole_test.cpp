@@ -48,15 +48,6 @@ HKEY connect() {
     return root;
 }
 
-// The id of a process that has ended and been reaped.
-pid_t deadProcess() {
-    const pid_t child = fork();
-    if (child == 0) _exit(0);
-    int status = 0;
-    waitpid(child, &status, 0);
-    return child;
-}
-
 class RegistryWhole : public ::testing::Test {
 protected:
     void TearDown() override { EXPECT_EQ(platform::registryOpenHandles(), 0); }
@@ -352,14 +343,41 @@ bool newPidNamespace() {
     return uidMap.good() && gidMap.good();
 }
 
+// Set for the fresh process that plays the writer in another PID namespace
+// below; the helper test runs only there.
+constexpr const char* kOtherWriter = "DTM_TEST_OTHER_WRITER";
+
+// The writer in another PID namespace, a fresh program that shares nothing
+// with the test process but the store: it makes a key of its own, which
+// removes what it takes for leftovers.
+TEST(RegistryWholeOtherWriter, MakesAKeyOfItsOwn) {
+    if (std::getenv(kOtherWriter) == nullptr) GTEST_SKIP() << "run only by the test of another PID namespace";
+    ASSERT_EQ(getpid(), 1);
+    HKEY root = connect();
+    HKEY key = nullptr;
+    ASSERT_EQ(createKey(root, "Other", &key), ERROR_SUCCESS);
+    EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+    RegCloseKey(root);
+}
+
 // A writer in another PID namespace sees none of this one's processes: the
 // key this process is building aside is kept all the same, and appears
-// whole when its handle is closed.
+// whole when its handle is closed. So it is for this process's own writing
+// calls meanwhile, which do not even try its lock.
 TEST_F(RegistryWhole, AWriterInAnotherPidNamespaceKeepsALiveWritersKey) {
     HKEY root = connect();
     HKEY key = nullptr;
     ASSERT_EQ(createKey(root, "Live", &key), ERROR_SUCCESS);
     ASSERT_EQ(setString(key, "V", "whole"), ERROR_SUCCESS);
+    HKEY mine = nullptr;
+    ASSERT_EQ(createKey(root, "Mine", &mine), ERROR_SUCCESS);
+    RegCloseKey(mine);
+    ASSERT_EQ(RegOpenKeyExA(root, "Mine", 0, KEY_WRITE, &mine), ERROR_SUCCESS);
+    RegCloseKey(mine);
+    EXPECT_EQ(RegDeleteKeyA(root, "Mine"), ERROR_SUCCESS);
+    EXPECT_EQ(temporaries(store.root()).size(), 1U);
+
+    const std::string self = fs::read_symlink("/proc/self/exe").string();
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -367,11 +385,11 @@ TEST_F(RegistryWhole, AWriterInAnotherPidNamespaceKeepsALiveWritersKey) {
         if (!newPidNamespace()) _exit(77);
         const pid_t writer = fork();
         if (writer == 0) {
-            // Makes a key of its own, which removes what it takes for leftovers.
-            HKEY other = nullptr;
-            const bool made = getpid() == 1 && createKey(root, "Other", &other) == ERROR_SUCCESS &&
-                              RegCloseKey(other) == ERROR_SUCCESS;
-            _exit(made ? 0 : 1);
+            // A fresh program: neither this process's keys nor its descriptors go with it.
+            setenv(kOtherWriter, "1", 1);
+            execl(self.c_str(), self.c_str(), "--gtest_brief=1", "--gtest_filter=RegistryWholeOtherWriter.*",
+                  static_cast<char*>(nullptr));
+            _exit(3);
         }
         int status = 0;
         if (writer < 0 || waitpid(writer, &status, 0) != writer || !WIFEXITED(status)) _exit(2);

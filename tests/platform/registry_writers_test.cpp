@@ -270,7 +270,8 @@ TEST(RegistryWriters, ALockHeldTooLongMakesAWriterFail) {
 TEST(RegistryWriters, ALockFileThatCannotBeWrittenIsDoneWithout) {
     if (geteuid() == 0) GTEST_SKIP() << "permissions do not hold for root";
     const TempRegistry store;
-    const fs::path leftover = store.root() / "HKEY_LOCAL_MACHINE" / "new.1.1";
+    const fs::path leftover =
+        store.root() / "HKEY_LOCAL_MACHINE" / ("new." + std::to_string(deadProcess()) + ".1");
     fs::create_directories(leftover);
     std::ofstream(store.root() / "lock").close();
     fs::permissions(store.root() / "lock", fs::perms::owner_read);

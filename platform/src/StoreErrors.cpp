@@ -1,0 +1,51 @@
+#include "StoreErrors.h"
+
+#include <cerrno>
+#include <cstring>
+#include <new>
+
+namespace platform::store {
+
+namespace {
+
+LONG fromErrno(int error) {
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return ERROR_FILE_NOT_FOUND;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return ERROR_ACCESS_DENIED;
+    case ENOSPC:
+    case EDQUOT:
+        return ERROR_DISK_FULL;
+    case ENAMETOOLONG:
+        return ERROR_FILENAME_EXCED_RANGE;
+    case ENOMEM:
+        return ERROR_NOT_ENOUGH_MEMORY;
+    default:
+        return ERROR_WRITE_FAULT;
+    }
+}
+
+}  // namespace
+
+std::string& failureReason() {
+    // Never destroyed, as the calls' state: keys may still be closed while other globals go away.
+    alignas(std::string) static unsigned char storage[sizeof(std::string)];
+    static std::string* reason = new (storage) std::string;
+    return *reason;
+}
+
+LONG failed(int error, const std::string& path) {
+    failureReason() = path + ": " + std::strerror(error);
+    return fromErrno(error);
+}
+
+LONG failed(LONG code, const std::string& path, const char* why) {
+    failureReason() = path + ": " + why;
+    return code;
+}
+
+}  // namespace platform::store

@@ -1,0 +1,17 @@
+// What a failed call of the registry store reports: its error code, and why
+// it failed, for the report.
+#pragma once
+
+#include <string>
+
+#include "platform/Win32.h"
+
+namespace platform::store {
+
+// Why the current call failed, for the report ("" while nothing did).
+std::string& failureReason();
+// The failure of a file-system call on `path`, with its cause kept for the report.
+LONG failed(int error, const std::string& path);
+LONG failed(LONG code, const std::string& path, const char* why);
+
+}  // namespace platform::store
