@@ -41,7 +41,8 @@ endif()
 # Both programs take the runtime library from the prefix.
 foreach(binary ${PREFIX}/${BINDIR}/dtmhost ${plugin})
   execute_process(COMMAND ldd ${binary} OUTPUT_VARIABLE libraries RESULT_VARIABLE failed)
-  string(REGEX MATCH "libddrt\\.so => ([^ ]*)" found "${libraries}")
+  # "\tlibddrt.so => /some path/libddrt.so (0x...)": the path may hold spaces.
+  string(REGEX MATCH "libddrt\\.so => ([^\n]*) \\(0x[0-9a-f]+\\)" found "${libraries}")
   get_filename_component(taken "${CMAKE_MATCH_1}" REALPATH)
   get_filename_component(installed "${PREFIX}/${LIBDIR}/libddrt.so" REALPATH)
   if(NOT taken STREQUAL installed)

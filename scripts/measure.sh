@@ -5,9 +5,10 @@
 #   release  clean Release build (everything: plug-in, tool, tests, benchmarks)
 #   build  clean build of the default preset (the same, optimised with debug information)
 #   touch  rebuild after a change of one item file, one item list and one shared header
-#   ci     bash .ci/run on its own clean clone (both test presets: build and tests; then the main command)
+#   ci     bash .ci/run on its own clean clone (both test presets: build and tests; then the main command's checks)
 set -euo pipefail
-cd "$(dirname "$0")/.."
+# The repository is where this file really lies, also when it is run through a link.
+cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.."
 what="${1:-all}"
 cores="${DTM_MEASURE_CORES:-0,1}"
 bash scripts/setup.sh test

@@ -1,9 +1,24 @@
 #!/usr/bin/env bash
 # Builds everything and runs the tests. Usage: scripts/test.sh [default|sanitize]
+# Runs of one preset take turns, build and tests: the tests write into their
+# build folder. A checkout copied or moved with its build folder builds that
+# folder anew.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+# The repository is where this file really lies, also when it is run through a link.
+repo="$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.." && pwd -P)"
+cd "$repo"
 preset="${1:-default}"
-bash scripts/setup.sh test
-cmake --preset "$preset"
-cmake --build --preset "$preset"
-ctest --preset "$preset"
+case "$preset" in
+  default | sanitize) ;;
+  *) echo "usage: scripts/test.sh [default|sanitize]" >&2; exit 2 ;;
+esac
+source scripts/build-folder.sh
+lock_build_folder "$preset"
+# Without the lock's descriptor, so that nothing a build or a test leaves running holds the lock.
+{
+  bash scripts/setup.sh test
+  renew_moved_build_folder "$preset"
+  cmake --preset "$preset"
+  cmake --build --preset "$preset"
+  ctest --preset "$preset"
+} {build_lock}>&-
