@@ -8,7 +8,8 @@
 #   ci     bash .ci/run on its own clean clone (both test presets: build and tests; then the main command's checks)
 set -euo pipefail
 # The repository is where this file really lies, also when it is run through a link.
-cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.."
+self="$(readlink -f -- "${BASH_SOURCE[0]}")"
+cd -- "$(dirname -- "$self")/.."
 what="${1:-all}"
 cores="${DTM_MEASURE_CORES:-0,1}"
 bash scripts/setup.sh test

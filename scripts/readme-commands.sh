@@ -4,15 +4,17 @@
 # starts with bash, cd or cmake and names scripts/run.sh or out/main. Each
 # runs in a shell of its own with pipefail, so that one piped into
 # python3 -m json.tool fails when the command fails or its JSON is not valid.
-# HOME is a temporary folder (~/.local is written there), and no XDG folder is
-# set. Fails naming the first command that fails, or when it finds none.
+# HOME is a temporary folder (~/.local is written there), and no XDG folder
+# and no DTM_ setting is set. Fails naming the first command that fails, or when it finds none.
 set -euo pipefail
-repo="$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.." && pwd -P)"
+self="$(readlink -f -- "${BASH_SOURCE[0]}")"
+repo="$(cd -- "$(dirname -- "$self")/.." && pwd -P)"
 cd "$repo"
 # Code spans may run on over a line break (read as a space); an indented line
 # is code of its own.
 mapfile -t commands < <(python3 - README.md <<'PY'
 import re, sys
+seen = set()
 for block in re.split(r"\n[ \t]*\n", open(sys.argv[1], encoding="utf-8").read()):
     lines = block.strip("\n").split("\n")
     if all(line.startswith("    ") for line in lines):
@@ -22,7 +24,9 @@ for block in re.split(r"\n[ \t]*\n", open(sys.argv[1], encoding="utf-8").read())
     for command in code:
         command = command.strip()
         if re.match(r"(bash|cd|cmake) ", command) and re.search(r"scripts/run\.sh|out/main", command):
-            print(command)
+            if command not in seen:
+                seen.add(command)
+                print(command)
 PY
 )
 if [ ${#commands[@]} -eq 0 ]; then
@@ -33,7 +37,8 @@ home="$(mktemp -d)"
 trap 'rm -rf "$home"' EXIT
 for command in "${commands[@]}"; do
   echo "README: $command" >&2
-  if ! env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_CACHE_HOME HOME="$home" \
+  if ! env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_CACHE_HOME \
+      -u DTM_PLUGIN -u DTM_REGISTRY_ROOT -u DTM_SERVICE_ACCESS_CODE HOME="$home" \
       bash -o pipefail -c "$command" </dev/null >/dev/null; then
     echo "README.md: this command failed: $command" >&2
     exit 1

@@ -8,27 +8,35 @@
 # the tool runs in the caller's folder, so that a relative path in an
 # argument or a setting names what the caller means.
 # Runs started together take turns to build, and no build replaces the tool or
-# the plug-in under a run that uses them. A checkout copied or moved with its
-# build folder builds that folder anew.
+# the plug-in under a run that uses them: a run that finds them in use runs
+# them as they are (scripts/build-folder.sh). A checkout copied or moved with
+# its build folder builds that folder anew.
 set -euo pipefail
 # The repository is where this file really lies, also when it is run through a link.
-repo="$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.." && pwd -P)"
+self="$(readlink -f -- "${BASH_SOURCE[0]}")"
+repo="$(cd -- "$(dirname -- "$self")/.." && pwd -P)"
 source "$repo/scripts/build-folder.sh"
 lock_build_folder main
-# The build runs without the lock's descriptor, so nothing it leaves running holds the lock.
-(
-  cd "$repo"
-  bash scripts/setup.sh >&2
-  renew_moved_build_folder main
-  cmake --preset main >/dev/null
-  # The commit the tool names is looked up at every build: that step is no news.
-  cmake --build --preset main 2>&1 \
-    | sed -u -e '/^\[[0-9]*\/[0-9]*\] .*BuildInfo\.cmake"\{0,1\}$/d' -e '/^ninja: no work to do\.$/d' >&2
-) {build_lock}>&-
-# Shared while the tool runs: other runs go on, the next build waits. The tool
-# keeps the descriptor, and so the lock, until it ends; the child in which it
-# tries loading the plug-in inherits it too, but the tool waits for that child,
-# so nothing holds a build up beyond the tool's end.
-flock -s "$build_lock"
+if [ "$may_build" = yes ]; then
+  # The build runs without the lock's descriptor, so nothing it leaves running holds the lock.
+  (
+    cd "$repo"
+    bash scripts/setup.sh >&2
+    renew_moved_build_folder main
+    cmake --preset main >/dev/null
+    # The commit the tool names is looked up at every build: that step is no news.
+    cmake --build --preset main 2>&1 \
+      | sed -u -e '/^\[[0-9]*\/[0-9]*\] .*BuildInfo\.cmake"\{0,1\}$/d' -e '/^ninja: no work to do\.$/d' >&2
+  ) {build_lock}>&-
+  # Shared while the tool runs: other runs go on, the next build waits. The
+  # tool keeps the descriptor, and so the lock, until it ends; the child in
+  # which it tries loading the plug-in inherits it too, but the tool waits for
+  # that child. Converting the lock lets go of it first: a build may slip in
+  # between, and this run then waits for it and runs what it built.
+  if [ "$build_locked" = yes ] && ! flock -n -s "$build_lock"; then
+    echo "waiting for another build of out/main to end" >&2
+    flock -s "$build_lock"
+  fi
+fi
 if [ $# -eq 0 ]; then set -- info; fi
 exec "$repo/out/main/bin/dtmhost" "$@"

@@ -5,7 +5,8 @@
 # folder anew.
 set -euo pipefail
 # The repository is where this file really lies, also when it is run through a link.
-repo="$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.." && pwd -P)"
+self="$(readlink -f -- "${BASH_SOURCE[0]}")"
+repo="$(cd -- "$(dirname -- "$self")/.." && pwd -P)"
 cd "$repo"
 preset="${1:-default}"
 case "$preset" in
@@ -13,7 +14,7 @@ case "$preset" in
   *) echo "usage: scripts/test.sh [default|sanitize]" >&2; exit 2 ;;
 esac
 source scripts/build-folder.sh
-lock_build_folder "$preset"
+lock_build_folder "$preset" exclusive
 # Without the lock's descriptor, so that nothing a build or a test leaves running holds the lock.
 {
   bash scripts/setup.sh test
