@@ -32,16 +32,19 @@ lock_build_folder() {
     flock "$build_lock"
     return 0
   fi
+  local waited=no
   if ! flock -n -s "$build_lock"; then
     echo "waiting for another build of out/$1 to end" >&2
     flock -s "$build_lock"
+    waited=yes
   fi
   # Converting a lock lets go of it first: where that fails, another run took
   # it meanwhile, and the shared lock is taken anew.
   if ! flock -n "$build_lock"; then
     flock -s "$build_lock"
     may_build=no
-    echo "out/$1 is in use by another run: not rebuilt" >&2
+    # After a build it waited for, what it runs is as new as that build.
+    [ "$waited" = yes ] || echo "out/$1 is in use by another run: not rebuilt" >&2
   fi
 }
 

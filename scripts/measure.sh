@@ -5,7 +5,7 @@
 #   release  clean Release build (everything: plug-in, tool, tests, benchmarks)
 #   build  clean build of the default preset (the same, optimised with debug information)
 #   touch  rebuild after a change of one item file, one item list and one shared header
-#   ci     bash .ci/run on its own clean clone (both test presets: build and tests; then the main command's checks)
+#   ci     bash .ci/run on its own clean clone (the main command's checks, then both test presets: build and tests)
 set -euo pipefail
 # The repository is where this file really lies, also when it is run through a link.
 self="$(readlink -f -- "${BASH_SOURCE[0]}")"

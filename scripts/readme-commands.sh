@@ -35,10 +35,13 @@ if [ ${#commands[@]} -eq 0 ]; then
 fi
 home="$(mktemp -d)"
 trap 'rm -rf "$home"' EXIT
+# The caller's DTM_ settings would change what a command does.
+unset_dtm=()
+for name in $(compgen -e | grep '^DTM_' || true); do unset_dtm+=(-u "$name"); done
 for command in "${commands[@]}"; do
   echo "README: $command" >&2
   if ! env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_CACHE_HOME \
-      -u DTM_PLUGIN -u DTM_REGISTRY_ROOT -u DTM_SERVICE_ACCESS_CODE HOME="$home" \
+      "${unset_dtm[@]}" HOME="$home" \
       bash -o pipefail -c "$command" </dev/null >/dev/null; then
     echo "README.md: this command failed: $command" >&2
     exit 1
