@@ -907,20 +907,20 @@ Value registryValueOf(const std::string& name, const platform::RegistryValue& va
     return Value();
 }
 
-// The device keys a host finds in the store, with their values.
-Value registeredDevices() {
-    Value devices = Value::array();
-    for (const std::string& key : platform::registrySubkeys(HKEY_LOCAL_MACHINE, kPluginsKey)) {
-        const std::string path = std::string(kPluginsKey) + "\\" + key;
-        Value& device = devices.push(Value::object());
-        device.set("key", cp1252ToUtf8(key));
-        Value& values = device.set("values", Value::object());
-        for (const std::string& name : platform::registryValueNames(HKEY_LOCAL_MACHINE, path)) {
-            const std::optional<platform::RegistryValue> value = platform::registryValue(HKEY_LOCAL_MACHINE, path, name);
-            values.set(cp1252ToUtf8(name), value ? registryValueOf(name, *value) : Value());
-        }
-    }
-    return devices;
+// A key's values by name: texts and integers.
+Value valuesOf(const std::vector<std::pair<std::string, platform::RegistryValue>>& read) {
+    Value values = Value::object();
+    for (const auto& [name, value] : read) values.set(cp1252ToUtf8(name), registryValueOf(name, value));
+    return values;
+}
+
+// The name of the device's key below kPluginsKey: its ident text, as the
+// device-information object gives it.
+std::string deviceKeyName(host::PluginModule& module) {
+    std::unique_ptr<IDeviceInformation> information(module.information());
+    if (information == nullptr) throw Failure("the plug-in gave no device-information object");
+    const CStrPP ident = information->getDeviceIdentText();
+    return std::string(ident.ptr(), static_cast<std::size_t>(ident.Length()));
 }
 
 // What the store's calls reported while `call` ran: one line per failure.
@@ -1000,18 +1000,33 @@ int registrationResult(bool add, int32_t status, const std::vector<std::string>&
 }
 
 // The exports answer only success or failure, so the store is read back
-// afterwards, and the store's own report says what failed.
+// afterwards, and the store's own report says what failed. The answer shows
+// the device's own key, as the call left it (what an unregistration removed:
+// what it held before), and counts the other device keys beside it. The
+// store's folder is opened once: the registration and the answer act on the
+// same folder whatever is put in place of its path meanwhile.
 int registration(Context& context, bool add) {
     host::PluginModule& module = *context.module;
+    const platform::HeldRegistryStore store;
+    const std::string name = deviceKeyName(module);
+    const std::string key = std::string(kPluginsKey) + "\\" + name;
+    const auto before = add ? std::nullopt : platform::registryKeyValues(HKEY_LOCAL_MACHINE, key);
     int32_t status = 0;
     const std::vector<std::string> failures =
         registryFailures([&] { status = add ? module.registerServer() : module.unregisterServer(); });
+    const auto after = platform::registryKeyValues(HKEY_LOCAL_MACHINE, key);
+    const std::size_t keys = platform::registrySubkeyCount(HKEY_LOCAL_MACHINE, kPluginsKey);
+    const auto& shown = after ? after : before;
     Value answer = Value::object();
     answer.set("operation", add ? "register" : "unregister");
     answer.set("status", status);
     answer.set("statusHex", hexText(status));
     answer.set("store", fileNameText(platform::registryStoreRoot()));
-    answer.set("devices", registeredDevices());
+    Value& device = answer.set("device", Value::object());
+    device.set("key", cp1252ToUtf8(name));
+    device.set("registered", after.has_value());
+    device.set("values", shown ? valuesOf(*shown) : Value());
+    answer.set("otherDevices", static_cast<int64_t>(keys - (after && keys > 0 ? 1 : 0)));
     Value& errors = answer.set("errors", Value::array());
     for (const std::string& failure : failures) errors.push(Value(failureText(failure)));
     if (context.options.json) {
@@ -1019,19 +1034,19 @@ int registration(Context& context, bool add) {
         return registrationResult(add, status, failures);
     }
     std::ostream& out = context.out;
-    const std::string& store = answer.find("store")->asString();
+    const std::string& folder = answer.find("store")->asString();
     out << (add ? "DllRegisterServer" : "DllUnregisterServer") << " returned " << statusText(status) << "\n"
         << "registry store: "
-        << (store.empty() ? std::string("(none)") : boundedLine(store, kLineCharacters)) << "\n"
-        << "HKEY_LOCAL_MACHINE\\" << kPluginsKey << ":";
-    const Value& devices = *answer.find("devices");
-    out << (devices.elements().empty() ? " (no device keys)\n" : "\n");
-    for (const Value& device : devices.elements()) {
-        out << "  " << device.find("key")->asString() << "\n";
-        for (const auto& [name, value] : device.find("values")->members()) {
-            out << "    " << name << " = " << (name == kPathValue ? printable(scalarText(value)) : scalarText(value)) << "\n";
+        << (folder.empty() ? std::string("(none)") : boundedLine(folder, kLineCharacters)) << "\n"
+        << "HKEY_LOCAL_MACHINE\\" << kPluginsKey << "\\" << device.find("key")->asString() << ": "
+        << (after ? "registered" : before ? "removed" : "not registered") << "\n";
+    if (shown) {
+        for (const auto& [valueName, value] : device.find("values")->members()) {
+            out << "  " << valueName << " = "
+                << (valueName == kPathValue ? printable(scalarText(value)) : scalarText(value)) << "\n";
         }
     }
+    out << "other device keys: " << scalarText(*answer.find("otherDevices")) << "\n";
     return registrationResult(add, status, failures);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/Registry.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,8 +19,10 @@
 #include "StoreEntries.h"
 #include "StoreErrors.h"
 #include "StoreFolders.h"
+#include "StoreLinks.h"
 #include "StoreLock.h"
 #include "StoreNames.h"
+#include "StoreStaging.h"
 #include "StoreWalk.h"
 
 namespace {
@@ -31,31 +34,17 @@ using namespace platform::store;
 // the lock for milliseconds.
 constexpr std::chrono::milliseconds kLockWait(10000);
 
+// The setting through which a program hands the store's folder, opened once,
+// to every call of the process (see platform::HeldRegistryStore).
+constexpr const char* kStoreFdSetting = "DTM_REGISTRY_STORE_FD";
+
 struct OpenKey {
     HKEY root;
     std::vector<std::string> path;
     REGSAM access;
     uint64_t pending = 0;  // the key built aside that closing this handle puts into place
-};
-
-// Keys made by RegCreateKeyExA, built in a folder of their own beside where
-// they belong. `top` is the first key that did not exist, `leaf` the key the
-// call named; `staging` stands for `top` and holds the keys down to `leaf`.
-// Held open, so that what is written into it and its placing happen where it
-// was made, whatever links are put on the way meanwhile; `live` holds the
-// lock that marks it as live.
-struct Pending {
-    HKEY root;
-    std::vector<std::string> top;
-    std::vector<std::string> leaf;
-    Folder above;            // the folder that holds `folder`
-    std::string folderName;  // `folder`'s name in `above`
-    Folder folder;           // where `top` goes, as `entry`
-    std::string entry;
-    std::string stagingName;  // in `folder`
-    Folder staging;
-    std::vector<MadeFolder> madeFolders;  // the store's own folders made for it, outermost first
-    Fd live;
+    // The store's folder of the connection the key was opened through.
+    std::shared_ptr<Store> store;
 };
 
 struct Fault {
@@ -69,8 +58,7 @@ struct State {
     std::map<std::string, Fault> failures;
     std::map<std::string, int32_t> crashes;
     std::map<std::string, std::function<void()>> pauses;
-    std::map<uint64_t, Pending> pending;
-    uint64_t pendingCounter = 0;
+    PendingKeys pending;
     std::chrono::milliseconds lockWait = kLockWait;
     // The key the current call failed on, for the report.
     std::string subject;
@@ -126,100 +114,136 @@ std::string storeFolder() {
     return store;
 }
 
-bool samePath(const std::vector<std::string>& a, const std::vector<std::string>& b, std::size_t length) {
-    if (a.size() != length || b.size() < length) return false;
-    for (std::size_t i = 0; i < length; ++i) {
-        if (!sameName(a[i], b[i])) return false;
-    }
-    return true;
-}
-
-// The key being built aside whose first key is `path`'s first `length` names.
-const Pending* pendingTop(HKEY root, const std::vector<std::string>& path, std::size_t length) {
-    for (const auto& entry : state().pending) {
-        if (entry.second.root == root && samePath(entry.second.top, path, length)) return &entry.second;
-    }
-    return nullptr;
-}
-
-// The folder of key `path` under `root` in `store`, and whether it lies in a
-// key still being built aside. Keys built aside by this process are found;
-// entries that are not real folders (links among them) are not keys. With
-// `above` and `name`, also the folder that holds it and its name there.
-LONG keyFolder(const Folder& store, HKEY root, const std::vector<std::string>& path, Folder& folder,
-               bool* aside = nullptr, Folder* above = nullptr, std::string* name = nullptr) {
-    if (aside != nullptr) *aside = false;
-    Folder current;
-    Folder holder;
-    std::string currentName = rootFolderName(root);
-    if (path.empty() || pendingTop(root, path, 1) == nullptr) {
-        if (!store.fd || !enter(store, currentName, current)) return ERROR_FILE_NOT_FOUND;
-        holder = Folder{reopen(store.fd.get()), store.path};
-    }
-    for (std::size_t i = 0; i < path.size(); ++i) {
-        Folder next;
-        std::string nextName;
-        if (const Pending* pending = pendingTop(root, path, i + 1)) {
-            holder = Folder{reopen(pending->folder.fd.get()), pending->folder.path};
-            next = Folder{reopen(pending->staging.fd.get()), pending->staging.path};
-            nextName = pending->stagingName;
-            if (aside != nullptr) *aside = true;
-        } else if (findEntry(current.fd.get(), kKeyPrefix, path[i], true, nextName) &&
-                   enter(current, nextName, next)) {
-            holder = std::move(current);
+// The store's folder for a connection: the one the process was handed, or
+// else the one its path names now, opened once. A store that is missing is
+// made by the first writer; one that is there but cannot be opened as a
+// folder (a file, a folder that may not be read) fails the connection.
+LONG connectStore(std::shared_ptr<Store>& out) {
+    auto store = std::make_shared<Store>();
+    store->path = storeFolder();
+    if (store->path.empty()) return ERROR_PATH_NOT_FOUND;
+    store->folder.path = store->path;
+    const char* handed = std::getenv(kStoreFdSetting);
+    if (handed != nullptr && *handed != '\0') {
+        char* end = nullptr;
+        const long fd = std::strtol(handed, &end, 10);
+        struct stat st {};
+        if (*end != '\0' || fd < 0 || fd > 65535 || fstat(static_cast<int>(fd), &st) != 0 || !S_ISDIR(st.st_mode)) {
+            return failed(ERROR_PATH_NOT_FOUND, std::string(kStoreFdSetting) + "=" + handed, "not an open folder");
         }
-        if (!next.fd) return ERROR_FILE_NOT_FOUND;
-        current = std::move(next);
-        currentName = nextName;
+        store->folder.fd.reset(fcntl(static_cast<int>(fd), F_DUPFD_CLOEXEC, 0));
+        if (!store->folder.fd) return failed(errno, store->path);
+    } else {
+        const LONG reached = reachStore(*store, nullptr);
+        if (reached != ERROR_SUCCESS) return reached;
     }
-    folder = std::move(current);
-    if (above != nullptr) *above = std::move(holder);
-    if (name != nullptr) *name = currentName;
+    out = std::move(store);
     return ERROR_SUCCESS;
 }
 
-// The folder of an open key.
-LONG openKeyFolder(const Folder& store, const OpenKey& key, Folder& folder) {
-    if (keyFolder(store, key.root, key.path, folder) == ERROR_SUCCESS) return ERROR_SUCCESS;
+// Where a key lies: its folder, the folder that holds it and its name there,
+// and whether it lies in a key still being built aside.
+struct Located {
+    Folder folder;
+    Folder above;
+    std::string name;
+    bool aside = false;
+    std::size_t depth = 0;  // how many names of the path were found
+};
+
+// Walks down `path` under `root` in `store` as far as its keys exist. Keys
+// built aside by this process are found; entries that are not real folders
+// (links among them) are not keys. ERROR_FILE_NOT_FOUND where the root's
+// folder is missing; a folder that cannot be looked through fails the call.
+LONG walk(const Store& store, HKEY root, const std::vector<std::string>& path, Located& at) {
+    at = Located();
+    const bool linked = storeLinked(store);
+    const PendingKeys& pending = state().pending;
+    Folder current;
+    Folder holder;
+    std::string currentName = rootFolderName(root);
+    bool aside = false;
+    if (path.empty() || pending.top(root, path, 1) == nullptr) {
+        if (!store.folder.fd || !enter(store.folder, currentName, current)) return ERROR_FILE_NOT_FOUND;
+        holder = Folder{reopen(store.folder.fd.get()), store.folder.path};
+    }
+    std::size_t depth = 0;
+    for (; depth < path.size(); ++depth) {
+        Folder next;
+        std::string nextName;
+        if (const Pending* top = pending.top(root, path, depth + 1)) {
+            holder = Folder{reopen(top->folder.fd.get()), top->folder.path};
+            next = Folder{reopen(top->staging.fd.get()), top->staging.path};
+            nextName = top->stagingName;
+            aside = true;
+        } else {
+            // Keys built aside have their links, whatever the store's.
+            const Look look = findKey(current.fd.get(), path[depth], linked || aside, nextName);
+            if (look == Look::Failed) return failed(errno, current.path);
+            if (look == Look::Missing || !enter(current, nextName, next)) break;
+            holder = std::move(current);
+        }
+        current = std::move(next);
+        currentName = nextName;
+    }
+    at.folder = std::move(current);
+    at.above = std::move(holder);
+    at.name = currentName;
+    at.aside = aside;
+    at.depth = depth;
+    return ERROR_SUCCESS;
+}
+
+// The folder of key `path`, whole: ERROR_FILE_NOT_FOUND where it is missing.
+LONG locate(const Store& store, HKEY root, const std::vector<std::string>& path, Located& at) {
+    const LONG walked = walk(store, root, path, at);
+    if (walked != ERROR_SUCCESS) return walked;
+    return at.depth == path.size() ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
+}
+
+// The folder of an open key: a key deleted since it was opened is gone for good.
+LONG locateOpenKey(const OpenKey& key, Located& at) {
+    const LONG located = locate(*key.store, key.root, key.path, at);
+    if (located != ERROR_FILE_NOT_FOUND) return located;
     return key.path.empty() ? ERROR_FILE_NOT_FOUND : ERROR_KEY_DELETED;
 }
 
 // Makes the folder of a predefined root where missing, and opens it. It is
 // part of the store: a link there is not followed.
-LONG makeRootFolder(const Folder& store, HKEY root, std::vector<MadeFolder>& made, Folder& folder) {
+LONG makeRootFolder(const Store& store, HKEY root, std::vector<MadeFolder>& made, StoreLock& lock, Folder& folder) {
     const std::string name = rootFolderName(root);
-    LONG result = makeFolder(store, name, made);
-    if (result == ERROR_SUCCESS && !enter(store, name, folder)) result = failed(errno, store.path + "/" + name);
-    if (result != ERROR_SUCCESS) removeMade(made);
+    LONG result = makeFolder(store.folder, name, made);
+    if (result == ERROR_SUCCESS && !enter(store.folder, name, folder)) {
+        result = failed(errno, store.folder.path + "/" + name);
+    }
+    if (result != ERROR_SUCCESS) removeMade(made, &lock);
     return result;
 }
 
-// Removes what interrupted writes left in the folder of `root` and the keys
-// below it, where `lock` holds the store's lock: without it, another writer's
-// entry may be found before its maker has locked it. The keys this process is
-// building aside are passed over by their folders.
-void removeLeftoversIfLocked(const StoreLock& lock, HKEY root) {
-    Folder folder;
-    if (!lock.held() || !enter(lock.store(), rootFolderName(root), folder)) return;
-    std::vector<FolderId> ours;
-    for (const auto& entry : state().pending) {
-        struct stat st {};
-        if (fstat(entry.second.staging.fd.get(), &st) == 0) ours.push_back(FolderId{st.st_dev, st.st_ino});
+// Removes what interrupted writes left aside, where `lock` holds the store's
+// lock: without it, another writer's entry may be found before its maker has
+// locked it. The keys this process is building aside are passed over.
+void removeLeftoversIfLocked(const Store& store, const StoreLock& lock) {
+    Folder aside;
+    if (lock.held() && openAside(store, false, aside) == ERROR_SUCCESS) {
+        removeLeftovers(aside, state().pending.folders());
     }
-    removeLeftoversBelow(folder.fd.get(), ours);
+    failureReason().clear();
 }
 
 // --- Handles and faults (called with the state locked).
 
-bool resolve(HKEY key, OpenKey& out) {
+// The key a handle stands for. A predefined root used without a connection
+// opens the store for this one call.
+LONG resolve(HKEY key, OpenKey& out) {
     if (rootFolderName(key) != nullptr) {
-        out = OpenKey{key, {}, KEY_ALL_ACCESS};
-        return true;
+        out = OpenKey{key, {}, KEY_ALL_ACCESS, 0, nullptr};
+        return connectStore(out.store);
     }
     auto it = state().open.find(key);
-    if (it == state().open.end()) return false;
+    if (it == state().open.end()) return ERROR_INVALID_HANDLE;
     out = *it->second;
-    return true;
+    return ERROR_SUCCESS;
 }
 
 HKEY newHandle(OpenKey key) {
@@ -275,7 +299,6 @@ const char* errorText(LONG error) {
     case ERROR_INVALID_PARAMETER: return "invalid argument or name";
     case ERROR_DISK_FULL: return "disk full";
     case ERROR_KEY_DELETED: return "the key was deleted";
-    case ERROR_ALREADY_EXISTS: return "the key was made by someone else meanwhile";
     default: return "write fault";
     }
 }
@@ -333,88 +356,22 @@ LSTATUS guarded(const char* function, Body body, bool missingIsAnswer = false) {
     }
 }
 
-// Drops a key built aside, with the store folders made for it.
-void discard(uint64_t id) {
-    auto it = state().pending.find(id);
-    if (it == state().pending.end()) return;
-    const Pending& pending = it->second;
-    removeFolder(pending.folder.fd.get(), pending.stagingName, pending.staging.fd.get());
-    removeMade(pending.madeFolders);
-    state().pending.erase(it);
+// The folder aside, made where missing (see openAside), for a call that
+// writes there; on failure the folders the call made go again.
+LONG asideFor(const Store& store, std::vector<MadeFolder>& made, StoreLock& lock, Folder& aside) {
+    const LONG opened = openAside(store, true, aside);
+    if (opened != ERROR_SUCCESS) removeMade(made, &lock);
+    return opened;
 }
 
-// Puts our key `ours` (entry `oursName` of `from`), a folder nobody else
-// uses, into `folder` as `entry`. Where no key of that name is there, one
-// rename puts it in place whole. Where someone else made one meanwhile, ours
-// is merged into it: each of our values replaces theirs of the same name (in
-// any case) in one rename, and our subkeys are put in place alike. Their key
-// keeps all its values throughout, each theirs or ours.
-LONG place(const Folder& ours, int from, const std::string& oursName, const Folder& folder,
-           const std::string& entry) {
-    std::string name;
-    decode(entry.substr(std::strlen(kKeyPrefix)), name);
-    std::string there;
-    if (!findEntry(folder.fd.get(), kKeyPrefix, name, true, there)) {
-        if (moveNoReplace(from, oursName, folder.fd.get(), entry) == 0) return ERROR_SUCCESS;
-        if (errno != EEXIST && errno != ENOTEMPTY) return failed(errno, folder.path + "/" + entry);
-        // Something of that name appeared since we looked.
-        if (!findEntry(folder.fd.get(), kKeyPrefix, name, true, there)) {
-            return failed(ERROR_CANTWRITE, folder.path + "/" + entry,
-                          "not a key folder (a file or a link is in the way)");
-        }
+// Deletes key `at` where it lies in a key being built aside, where nobody else sees it.
+LONG deleteAside(HKEY root, const std::vector<std::string>& path, const Located& at, StoreLock& lock) {
+    if (const uint64_t top = state().pending.idOfTop(root, path)) {
+        state().pending.discard(top, &lock);
+        return ERROR_SUCCESS;
     }
-    Folder target;
-    if (!enter(folder, there, target)) return failed(errno, folder.path + "/" + there);
-    for (const auto& value : entries(ours.fd.get(), kValuePrefix, false)) {
-        std::string theirs;
-        if (!findEntry(target.fd.get(), kValuePrefix, value.first, false, theirs)) {
-            theirs = value.second;
-            if (anyEntry(target.fd.get(), theirs)) {
-                return failed(ERROR_CANTWRITE, target.path + "/" + theirs,
-                              "not a value file (a folder or a link is in the way)");
-            }
-        }
-        if (renameat(ours.fd.get(), value.second.c_str(), target.fd.get(), theirs.c_str()) != 0) {
-            return failed(errno, target.path + "/" + theirs);
-        }
-    }
-    for (const auto& key : entries(ours.fd.get(), kKeyPrefix, true)) {
-        Folder sub;
-        if (!enter(ours, key.second, sub)) return failed(errno, ours.path + "/" + key.second);
-        const LONG placed = place(sub, ours.fd.get(), key.second, target, key.second);
-        if (placed != ERROR_SUCCESS) return placed;
-    }
-    syncFolder(target.fd.get());
-    return ERROR_SUCCESS;
-}
-
-// Puts a key built aside into place (see place()). Writers hold the store's
-// lock, so nobody deletes the key or makes it anew while ours is merged in.
-LONG publish(uint64_t id) {
-    auto it = state().pending.find(id);
-    if (it == state().pending.end()) return ERROR_SUCCESS;  // deleted before it appeared
-    const Pending& pending = it->second;
-    state().subject = keyText(pending.root, pending.top);
-    syncFolder(pending.staging.fd.get());
-    // The key it goes into deleted meanwhile by another process (renamed
-    // away, and ours removed with it): nothing to put it into.
-    if (!sameEntry(pending.above.fd.get(), pending.folderName, pending.folder.fd.get()) ||
-        !sameEntry(pending.folder.fd.get(), pending.stagingName, pending.staging.fd.get())) {
-        discard(id);
-        return ERROR_KEY_DELETED;
-    }
-    LONG placed = endStaging(pending.staging);
-    if (placed == ERROR_SUCCESS) {
-        placed = place(pending.staging, pending.folder.fd.get(), pending.stagingName, pending.folder, pending.entry);
-    }
-    if (placed != ERROR_SUCCESS) {
-        discard(id);
-        return placed;
-    }
-    // After a merge, what is left of ours are the folders of keys someone else made.
-    removeFolder(pending.folder.fd.get(), pending.stagingName, pending.staging.fd.get());
-    syncFolder(pending.folder.fd.get());
-    state().pending.erase(it);
+    if (!removeFolder(at.above.fd.get(), at.name, at.folder.fd.get())) return failed(errno, at.folder.path);
+    removeLink(at.above.fd.get(), at.name);
     return ERROR_SUCCESS;
 }
 
@@ -423,14 +380,18 @@ LONG publish(uint64_t id) {
 // ---------------------------------------------------------------------------
 
 // Connecting makes nothing: folders are made when a key or value is written.
+// The store's folder is opened here, once, and every call through the
+// connection acts on it.
 LSTATUS RegConnectRegistryA(LPCSTR machineName, HKEY key, PHKEY result) {
     return guarded("RegConnectRegistryA", [&]() -> LONG {
         if (result == nullptr) return ERROR_INVALID_PARAMETER;
         if (machineName != nullptr && *machineName != '\0') return ERROR_BAD_NETPATH;
         if (key != HKEY_LOCAL_MACHINE && key != HKEY_USERS) return ERROR_INVALID_HANDLE;
         state().subject = keyText(key, {});
-        if (storeFolder().empty()) return ERROR_PATH_NOT_FOUND;
-        *result = newHandle(OpenKey{key, {}, KEY_ALL_ACCESS});
+        std::shared_ptr<Store> store;
+        const LONG connected = connectStore(store);
+        if (connected != ERROR_SUCCESS) return connected;
+        *result = newHandle(OpenKey{key, {}, KEY_ALL_ACCESS, 0, std::move(store)});
         return ERROR_SUCCESS;
     });
 }
@@ -444,110 +405,93 @@ LSTATUS RegCreateKeyExA(HKEY key, LPCSTR subKey, DWORD reserved, LPSTR /*keyClas
             return ERROR_INVALID_PARAMETER;
         }
         OpenKey parent;
-        if (!resolve(key, parent)) return ERROR_INVALID_HANDLE;
+        const LONG resolved = resolve(key, parent);
         std::vector<std::string> names;
         LONG split = splitPath(subKey, names);
-        state().subject = keyText(parent.root, parent.path) + (subKey != nullptr && *subKey != '\0' ? "\\" : "") +
-                          (subKey != nullptr ? subKey : "");
+        if (resolved == ERROR_INVALID_HANDLE) return resolved;
+        state().subject = keyText(parent.root, parent.path) + (*subKey != '\0' ? "\\" : "") + subKey;
+        if (resolved != ERROR_SUCCESS) return resolved;
         if (split != ERROR_SUCCESS) return split;
         if (!names.empty() && (parent.access & KEY_CREATE_SUB_KEY) == 0) return ERROR_ACCESS_DENIED;
         const std::vector<std::string> path = joined(parent.path, names);
+        Store& store = *parent.store;
         std::vector<MadeFolder> made;
         StoreLock lock;
         const LONG locked =
-            lock.take(storeFolder(), parent.path.empty() ? Making::Store : Making::LockFile, state().lockWait, made);
+            lock.take(store, parent.path.empty() ? Making::Store : Making::LockFile, state().lockWait, made);
         if (locked != ERROR_SUCCESS) return locked;
-        const Folder& store = lock.store();
-        removeLeftoversIfLocked(lock, parent.root);
+        removeLeftoversIfLocked(store, lock);
 
         // The keys that exist, down to the first that does not, with the folder that holds it.
-        Folder folder;
-        Folder above;
-        std::string folderName;
-        bool aside = false;
-        std::size_t existing = 0;
-        if (keyFolder(store, parent.root, {}, folder, nullptr, &above, &folderName) != ERROR_SUCCESS) {
+        Located at;
+        LONG walked = walk(store, parent.root, path, at);
+        if (walked == ERROR_FILE_NOT_FOUND) {
             if (!parent.path.empty()) return ERROR_KEY_DELETED;
-            if (!store.fd) return ERROR_PATH_NOT_FOUND;
-            const LONG rooted = makeRootFolder(store, parent.root, made, folder);
-            if (rooted != ERROR_SUCCESS) return rooted;
-            above = Folder{reopen(store.fd.get()), store.path};
-            folderName = rootFolderName(parent.root);
+            if (!store.folder.fd) return ERROR_PATH_NOT_FOUND;
+            walked = makeRootFolder(store, parent.root, made, lock, at.folder);
+            at.above = Folder{reopen(store.folder.fd.get()), store.folder.path};
+            at.name = rootFolderName(parent.root);
         }
-        for (; existing < path.size(); ++existing) {
-            std::vector<std::string> prefix(path.begin(), path.begin() + static_cast<std::ptrdiff_t>(existing) + 1);
-            Folder next;
-            Folder nextAbove;
-            std::string nextName;
-            bool nextAside = false;
-            if (keyFolder(store, parent.root, prefix, next, &nextAside, &nextAbove, &nextName) != ERROR_SUCCESS) break;
-            folder = std::move(next);
-            above = std::move(nextAbove);
-            folderName = nextName;
-            aside = nextAside;
+        if (walked != ERROR_SUCCESS) {
+            removeMade(made, &lock);
+            return walked;
         }
-        if (existing < parent.path.size()) {
-            removeMade(made);
+        if (at.depth < parent.path.size()) {
+            removeMade(made, &lock);
             return ERROR_KEY_DELETED;
         }
-        if (existing == path.size()) {
-            removeMade(made);
-            *result = newHandle(OpenKey{parent.root, path, desired});
+        if (at.depth == path.size()) {
+            removeMade(made, &lock);
+            *result = newHandle(OpenKey{parent.root, path, desired, 0, parent.store});
             if (disposition != nullptr) *disposition = REG_OPENED_EXISTING_KEY;
             return ERROR_SUCCESS;
         }
 
         // A folder of the same name that is no key (a file or a link) is in the way.
-        const std::string firstName = kKeyPrefix + encode(path[existing]);
-        if (anyEntry(folder.fd.get(), firstName)) {
-            removeMade(made);
-            return failed(ERROR_CANTWRITE, folder.path + "/" + firstName,
+        const std::string firstName = kKeyPrefix + encode(path[at.depth]);
+        if (anyEntry(at.folder.fd.get(), firstName)) {
+            removeMade(made, &lock);
+            return failed(ERROR_CANTWRITE, at.folder.path + "/" + firstName,
                           "not a key folder (a file or a link is in the way)");
         }
         pauseHere("RegCreateKeyExA");
         uint64_t id = 0;
         Folder top;
-        if (aside) {
+        if (at.aside) {
             // Inside a key that is itself still being built aside: nobody else sees it yet.
-            if (mkdirat(folder.fd.get(), firstName.c_str(), 0755) != 0) {
-                return failed(errno, folder.path + "/" + firstName);
-            }
-            if (!enter(folder, firstName, top)) {
-                const LONG error = failed(errno, folder.path + "/" + firstName);
-                removeTree(folder.fd.get(), firstName);
-                return error;
-            }
+            const LONG inside = makeKeyAside(at.folder, path[at.depth], top);
+            if (inside != ERROR_SUCCESS) return inside;
         } else {
-            std::string stagingName;
-            Fd staging;
-            Fd live;
-            const LONG staged = makeStagingFolder(folder, stagingName, staging, live);
+            Folder aside;
+            const LONG opened = asideFor(store, made, lock, aside);
+            if (opened != ERROR_SUCCESS) return opened;
+            Pending pending{parent.root, std::vector<std::string>(path.begin(), path.begin() +
+                                                                             static_cast<std::ptrdiff_t>(at.depth) + 1),
+                            path, std::move(at.above), at.name, std::move(at.folder), firstName, std::move(aside),
+                            std::string(), Folder(), std::move(made), Fd()};
+            const LONG staged = makeStaging(pending.aside, lock.held(), pending.stagingName, pending.staging, pending.live);
             if (staged != ERROR_SUCCESS) {
-                removeMade(made);
+                removeMade(pending.madeFolders, &lock);
                 return staged;
             }
-            top = Folder{reopen(staging.get()), folder.path + "/" + stagingName};
-            id = ++state().pendingCounter;
-            std::vector<std::string> topPath(path.begin(), path.begin() + static_cast<std::ptrdiff_t>(existing) + 1);
-            state().pending.emplace(
-                id, Pending{parent.root, topPath, path, std::move(above), folderName, std::move(folder), firstName,
-                            stagingName, Folder{std::move(staging), top.path}, std::move(made), std::move(live)});
+            top = Folder{reopen(pending.staging.fd.get()), pending.staging.path};
+            id = state().pending.add(std::move(pending));
         }
-        for (std::size_t i = existing + 1; i < path.size(); ++i) {
-            const std::string name = kKeyPrefix + encode(path[i]);
+        for (std::size_t i = at.depth + 1; i < path.size(); ++i) {
             Folder below;
-            if (mkdirat(top.fd.get(), name.c_str(), 0755) != 0 || !enter(top, name, below)) {
-                const LONG error = failed(errno, top.path + "/" + name);
+            const LONG inside = makeKeyAside(top, path[i], below);
+            if (inside != ERROR_SUCCESS) {
                 if (id != 0) {
-                    discard(id);
+                    state().pending.discard(id, &lock);
                 } else {
-                    removeTree(folder.fd.get(), firstName);
+                    removeTree(at.folder.fd.get(), firstName);
+                    removeLink(at.folder.fd.get(), firstName);
                 }
-                return error;
+                return inside;
             }
             top = std::move(below);
         }
-        *result = newHandle(OpenKey{parent.root, path, desired, id});
+        *result = newHandle(OpenKey{parent.root, path, desired, id, parent.store});
         if (disposition != nullptr) *disposition = REG_CREATED_NEW_KEY;
         return ERROR_SUCCESS;
     });
@@ -559,26 +503,28 @@ LSTATUS RegOpenKeyExA(HKEY key, LPCSTR subKey, DWORD options, REGSAM desired, PH
         [&]() -> LONG {
             if (result == nullptr || options != 0) return ERROR_INVALID_PARAMETER;
             OpenKey parent;
-            if (!resolve(key, parent)) return ERROR_INVALID_HANDLE;
+            const LONG resolved = resolve(key, parent);
+            if (resolved == ERROR_INVALID_HANDLE) return resolved;
             std::vector<std::string> names;
             LONG split = splitPath(subKey, names);
             std::vector<std::string> path = joined(parent.path, names);
             state().subject = keyText(parent.root, path);
+            if (resolved != ERROR_SUCCESS) return resolved;
             if (split != ERROR_SUCCESS) return split;
+            Store& store = *parent.store;
             if ((desired & (KEY_SET_VALUE | KEY_CREATE_SUB_KEY)) != 0) {
                 // Leftovers go only under the store's lock; opening neither waits for it nor makes its file.
                 StoreLock lock;
                 std::vector<MadeFolder> none;
-                if (lock.take(storeFolder(), Making::Nothing, std::chrono::milliseconds(0), none) == ERROR_SUCCESS) {
-                    removeLeftoversIfLocked(lock, parent.root);
+                if (lock.take(store, Making::Nothing, std::chrono::milliseconds(0), none) == ERROR_SUCCESS) {
+                    removeLeftoversIfLocked(store, lock);
                 }
                 failureReason().clear();
             }
-            Folder folder;
-            if (keyFolder(openStore(storeFolder()), parent.root, path, folder) != ERROR_SUCCESS) {
-                return ERROR_FILE_NOT_FOUND;
-            }
-            *result = newHandle(OpenKey{parent.root, path, desired});
+            Located at;
+            const LONG located = locate(store, parent.root, path, at);
+            if (located != ERROR_SUCCESS) return located;
+            *result = newHandle(OpenKey{parent.root, path, desired, 0, parent.store});
             return ERROR_SUCCESS;
         },
         true);
@@ -587,36 +533,48 @@ LSTATUS RegOpenKeyExA(HKEY key, LPCSTR subKey, DWORD options, REGSAM desired, PH
 LSTATUS RegSetValueExA(HKEY key, LPCSTR valueName, DWORD reserved, DWORD type, const BYTE* data, DWORD size) {
     return guarded("RegSetValueExA", [&]() -> LONG {
         OpenKey target;
-        if (!resolve(key, target)) return ERROR_INVALID_HANDLE;
+        const LONG resolved = resolve(key, target);
+        if (resolved == ERROR_INVALID_HANDLE) return resolved;
         state().subject = keyText(target.root, target.path);
+        if (resolved != ERROR_SUCCESS) return resolved;
         if (reserved != 0 || (data == nullptr && size > 0)) return ERROR_INVALID_PARAMETER;
         if ((target.access & KEY_SET_VALUE) == 0) return ERROR_ACCESS_DENIED;
         std::string name = valueName != nullptr ? valueName : "";
         state().subject += " value \"" + name + "\"";
         if (!fitsEntry(name)) return ERROR_INVALID_PARAMETER;
+        Store& store = *target.store;
         std::vector<MadeFolder> made;
         StoreLock lock;
         const LONG locked =
-            lock.take(storeFolder(), target.path.empty() ? Making::Store : Making::LockFile, state().lockWait, made);
+            lock.take(store, target.path.empty() ? Making::Store : Making::LockFile, state().lockWait, made);
         if (locked != ERROR_SUCCESS) return locked;
-        const Folder& store = lock.store();
-        Folder folder;
-        if (target.path.empty() && keyFolder(store, target.root, {}, folder) != ERROR_SUCCESS) {
+        Located at;
+        LONG located = locateOpenKey(target, at);
+        if (located == ERROR_FILE_NOT_FOUND && target.path.empty()) {
             // A value of a predefined root: its folder is made now.
-            if (!store.fd) return ERROR_PATH_NOT_FOUND;
-            const LONG rooted = makeRootFolder(store, target.root, made, folder);
-            if (rooted != ERROR_SUCCESS) return rooted;
-        } else {
-            const LONG located = openKeyFolder(store, target, folder);
-            if (located != ERROR_SUCCESS) return located;
+            if (!store.folder.fd) return ERROR_PATH_NOT_FOUND;
+            located = makeRootFolder(store, target.root, made, lock, at.folder);
         }
+        if (located != ERROR_SUCCESS) {
+            removeMade(made, &lock);
+            return located;
+        }
+        Folder aside;
+        const LONG opened = asideFor(store, made, lock, aside);
+        if (opened != ERROR_SUCCESS) return opened;
         std::string onDisk;
-        if (!findEntry(folder.fd.get(), kValuePrefix, name, false, onDisk)) {
+        const Look look = findValue(at.folder.fd.get(), name, onDisk);
+        if (look != Look::Found) {
+            const LONG code = look == Look::Failed ? failed(errno, at.folder.path) : ERROR_SUCCESS;
             onDisk = kValuePrefix + encode(name);
-            if (anyEntry(folder.fd.get(), onDisk)) {
-                removeMade(made);
-                return failed(ERROR_CANTWRITE, folder.path + "/" + onDisk,
+            if (code == ERROR_SUCCESS && anyEntry(at.folder.fd.get(), onDisk)) {
+                removeMade(made, &lock);
+                return failed(ERROR_CANTWRITE, at.folder.path + "/" + onDisk,
                               "not a value file (a folder or a link is in the way)");
+            }
+            if (code != ERROR_SUCCESS) {
+                removeMade(made, &lock);
+                return code;
             }
         }
         pauseHere("RegSetValueExA");
@@ -624,8 +582,8 @@ LSTATUS RegSetValueExA(HKEY key, LPCSTR valueName, DWORD reserved, DWORD type, c
         std::vector<BYTE> bytes;
         for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<BYTE>(type >> shift));
         if (size > 0) bytes.insert(bytes.end(), data, data + size);
-        const LONG written = writeAtomically(folder, onDisk, bytes, takeCrash("RegSetValueExA"));
-        if (written != ERROR_SUCCESS) removeMade(made);
+        const LONG written = writeAtomically(aside, at.folder, onDisk, bytes, takeCrash("RegSetValueExA"));
+        if (written != ERROR_SUCCESS) removeMade(made, &lock);
         return written;
     });
 }
@@ -635,41 +593,42 @@ LSTATUS RegDeleteKeyA(HKEY key, LPCSTR subKey) {
         "RegDeleteKeyA",
         [&]() -> LONG {
             OpenKey parent;
-            if (!resolve(key, parent)) return ERROR_INVALID_HANDLE;
+            const LONG resolved = resolve(key, parent);
+            if (resolved == ERROR_INVALID_HANDLE) return resolved;
             std::vector<std::string> names;
             LONG split = splitPath(subKey, names);
             const std::vector<std::string> path = joined(parent.path, names);
             state().subject = keyText(parent.root, path);
+            if (resolved != ERROR_SUCCESS) return resolved;
             if (split != ERROR_SUCCESS) return split;
             if (names.empty()) return ERROR_INVALID_PARAMETER;
+            Store& store = *parent.store;
             StoreLock lock;
             std::vector<MadeFolder> none;
-            const LONG locked = lock.take(storeFolder(), Making::LockFile, state().lockWait, none);
+            const LONG locked = lock.take(store, Making::LockFile, state().lockWait, none);
             if (locked != ERROR_SUCCESS) return locked;
-            // A key still being built aside is dropped with the keys made for it.
-            for (const auto& entry : state().pending) {
-                if (entry.second.root == parent.root && samePath(entry.second.leaf, path, path.size())) {
-                    discard(entry.first);
-                    return ERROR_SUCCESS;
-                }
+            Located at;
+            const LONG located = locate(store, parent.root, path, at);
+            if (located != ERROR_SUCCESS) return located;
+            std::vector<std::pair<std::string, std::string>> subkeys;
+            if (!entries(at.folder.fd.get(), kKeyPrefix, true, subkeys)) return failed(errno, at.folder.path);
+            if (!subkeys.empty()) {
+                return failed(ERROR_ACCESS_DENIED, at.folder.path, "the key has subkeys");  // keys with subkeys stay
             }
-            removeLeftoversIfLocked(lock, parent.root);
-            Folder folder;
-            Folder above;
-            std::string name;
-            if (keyFolder(lock.store(), parent.root, path, folder, nullptr, &above, &name) != ERROR_SUCCESS) {
-                return ERROR_FILE_NOT_FOUND;
-            }
-            if (!entries(folder.fd.get(), kKeyPrefix, true).empty()) {
-                return failed(ERROR_ACCESS_DENIED, folder.path, "the key has subkeys");  // keys with subkeys stay
-            }
+            if (at.aside) return deleteAside(parent.root, path, at, lock);
+            Folder aside;
+            const LONG opened = asideFor(store, none, lock, aside);
+            if (opened != ERROR_SUCCESS) return opened;
+            removeLeftoversIfLocked(store, lock);
             pauseHere("RegDeleteKeyA");
             // Renamed away first, so the key vanishes at once; the rest is cleaned later if need be.
             std::string away;
-            const LONG moved = renameAway(above, name, folder.fd.get(), away);
+            Fd live;
+            const LONG moved = renameAway(at.above, at.name, at.folder, aside, away, live);
             if (moved != ERROR_SUCCESS) return moved;
+            removeLink(at.above.fd.get(), at.name);
             if (takeCrash("RegDeleteKeyA")) return ERROR_WRITE_FAULT;
-            removeFolder(above.fd.get(), away, folder.fd.get());
+            removeFolder(aside.fd.get(), away, at.folder.fd.get());
             return ERROR_SUCCESS;
         },
         true);
@@ -681,17 +640,20 @@ LSTATUS RegCloseKey(HKEY key) {
         if (rootFolderName(key) != nullptr) return ERROR_SUCCESS;
         auto it = state().open.find(key);
         if (it == state().open.end()) return ERROR_INVALID_HANDLE;
-        const uint64_t pending = it->second->pending;
+        const uint64_t id = it->second->pending;
+        const std::shared_ptr<Store> store = it->second->store;
         state().open.erase(it);
-        if (state().pending.find(pending) == state().pending.end()) return ERROR_SUCCESS;  // nothing to put into place
+        const Pending* pending = state().pending.find(id);
+        if (pending == nullptr) return ERROR_SUCCESS;  // nothing to put into place
+        state().subject = keyText(pending->root, pending->top);
         StoreLock lock;
         std::vector<MadeFolder> none;
-        const LONG locked = lock.take(storeFolder(), Making::LockFile, state().lockWait, none);
+        const LONG locked = lock.take(*store, Making::LockFile, state().lockWait, none);
         if (locked != ERROR_SUCCESS) {
-            discard(pending);
+            state().pending.discard(id, nullptr);
             return locked;
         }
-        return publish(pending);
+        return state().pending.publish(id, storeLinked(*store), lock);
     });
 }
 
@@ -733,13 +695,40 @@ std::string registryStoreRoot() {
     return std::string();
 }
 
+HeldRegistryStore::HeldRegistryStore() {
+    const char* previous = std::getenv(kStoreFdSetting);
+    if (previous != nullptr) previous_ = previous;
+    const std::string path = storeFolder();
+    if (path.empty()) return;
+    fd_ = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd_ >= 0) setenv(kStoreFdSetting, std::to_string(fd_).c_str(), 1);
+}
+
+HeldRegistryStore::~HeldRegistryStore() {
+    if (fd_ < 0) return;
+    if (previous_) {
+        setenv(kStoreFdSetting, previous_->c_str(), 1);
+    } else {
+        unsetenv(kStoreFdSetting);
+    }
+    close(fd_);
+}
+
 namespace {
 
+// The folder of key `path` under `root`, looked up through the store's
+// folder as a connection opens it.
 bool readableFolder(HKEY root, const std::string& path, Folder& folder) {
     if (rootFolderName(root) == nullptr) return false;
     std::vector<std::string> names;
-    if (splitPath(path, names) != ERROR_SUCCESS) return false;
-    return keyFolder(openStore(storeFolder()), root, names, folder) == ERROR_SUCCESS;
+    std::shared_ptr<Store> store;
+    Located at;
+    if (splitPath(path, names) != ERROR_SUCCESS || connectStore(store) != ERROR_SUCCESS ||
+        locate(*store, root, names, at) != ERROR_SUCCESS) {
+        return false;
+    }
+    folder = std::move(at.folder);
+    return true;
 }
 
 std::vector<std::string> sortedNames(const std::vector<std::pair<std::string, std::string>>& found) {
@@ -747,6 +736,25 @@ std::vector<std::string> sortedNames(const std::vector<std::pair<std::string, st
     for (const auto& entry : found) names.push_back(entry.first);
     std::sort(names.begin(), names.end());
     return names;
+}
+
+std::vector<std::string> namesIn(HKEY root, const std::string& path, const char* prefix, bool folders) {
+    std::lock_guard<std::mutex> lock(state().mutex);
+    Folder folder;
+    std::vector<std::pair<std::string, std::string>> found;
+    if (!readableFolder(root, path, folder) || !entries(folder.fd.get(), prefix, folders, found)) return {};
+    return sortedNames(found);
+}
+
+// Value file `onDisk` of `folder`: the type (4 bytes, little-endian), then the data.
+std::optional<RegistryValue> readValue(int folder, const std::string& onDisk) {
+    std::vector<BYTE> bytes;
+    if (!readFile(folder, onDisk, bytes) || bytes.size() < 4) return std::nullopt;
+    RegistryValue value;
+    value.data.assign(bytes.begin(), bytes.begin() + 4);
+    value.type = value.dword();
+    value.data.assign(bytes.begin() + 4, bytes.end());
+    return value;
 }
 
 }  // namespace
@@ -758,33 +766,48 @@ bool registryKeyExists(HKEY root, const std::string& path) {
 }
 
 std::vector<std::string> registrySubkeys(HKEY root, const std::string& path) {
-    std::lock_guard<std::mutex> lock(state().mutex);
-    Folder folder;
-    if (!readableFolder(root, path, folder)) return {};
-    return sortedNames(entries(folder.fd.get(), kKeyPrefix, true));
+    return namesIn(root, path, kKeyPrefix, true);
 }
 
 std::vector<std::string> registryValueNames(HKEY root, const std::string& path) {
-    std::lock_guard<std::mutex> lock(state().mutex);
-    Folder folder;
-    if (!readableFolder(root, path, folder)) return {};
-    return sortedNames(entries(folder.fd.get(), kValuePrefix, false));
+    return namesIn(root, path, kValuePrefix, false);
 }
 
 std::optional<RegistryValue> registryValue(HKEY root, const std::string& path, const std::string& name) {
     std::lock_guard<std::mutex> lock(state().mutex);
     Folder folder;
     std::string onDisk;
-    if (!readableFolder(root, path, folder) || !findEntry(folder.fd.get(), kValuePrefix, name, false, onDisk)) {
+    if (!readableFolder(root, path, folder) || findValue(folder.fd.get(), name, onDisk) != Look::Found) {
         return std::nullopt;
     }
-    std::vector<BYTE> bytes;
-    if (!readFile(folder.fd.get(), onDisk, bytes) || bytes.size() < 4) return std::nullopt;
-    RegistryValue value;
-    value.data.assign(bytes.begin(), bytes.begin() + 4);
-    value.type = value.dword();
-    value.data.assign(bytes.begin() + 4, bytes.end());
-    return value;
+    return readValue(folder.fd.get(), onDisk);
+}
+
+std::optional<std::vector<std::pair<std::string, RegistryValue>>> registryKeyValues(HKEY root,
+                                                                                    const std::string& path) {
+    std::lock_guard<std::mutex> lock(state().mutex);
+    Folder folder;
+    std::vector<std::pair<std::string, std::string>> found;
+    if (!readableFolder(root, path, folder) || !entries(folder.fd.get(), kValuePrefix, false, found)) {
+        return std::nullopt;
+    }
+    std::sort(found.begin(), found.end());
+    std::vector<std::pair<std::string, RegistryValue>> values;
+    for (const auto& entry : found) {
+        // One that is gone meanwhile, or no value file as the store writes it, is left out.
+        if (std::optional<RegistryValue> value = readValue(folder.fd.get(), entry.second)) {
+            values.emplace_back(entry.first, std::move(*value));
+        }
+    }
+    return values;
+}
+
+std::size_t registrySubkeyCount(HKEY root, const std::string& path) {
+    std::lock_guard<std::mutex> lock(state().mutex);
+    Folder folder;
+    std::vector<std::pair<std::string, std::string>> found;
+    if (!readableFolder(root, path, folder) || !entries(folder.fd.get(), kKeyPrefix, true, found)) return 0;
+    return found.size();
 }
 
 void registryFailNext(const std::string& function, int32_t count, LONG error) {

@@ -6,9 +6,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdint>
 
 #include "StoreErrors.h"
+#include "StoreLinks.h"
 #include "StoreNames.h"
 
 namespace platform::store {
@@ -19,41 +19,12 @@ namespace {
 // exclusive lock; not blocking, lest a pipe swapped in hold the call up.
 constexpr int kLockableFile = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
 
-uint64_t temporaryCounter = 0;
-
-// Names of temporary entries carry the process that made them and a count of
-// its own, so that they differ from those of other processes of this
-// system; processes elsewhere (another PID namespace, another machine) may
-// hit the same name, and the maker then takes the next count.
-std::string temporaryName(const char* prefix) {
-    return prefix + std::to_string(getpid()) + "." + std::to_string(++temporaryCounter);
-}
-
-// Marks the entry open as `fd` as live for as long as it stays open. Where
-// the file system refuses the lock, others cannot tell, and keep it.
-void markLive(int fd) { flock(fd, LOCK_EX | LOCK_NB); }
-
 // Whether the lock on `fd` could be taken: nobody holds it. It stays ours
-// while `fd` is open.
+// while `fd` is open. Where the file system refuses the lock, others cannot
+// tell, and keep the entry.
 bool nobodyHolds(int fd) { return flock(fd, LOCK_EX | LOCK_NB) == 0; }
 
-// Removes temporary entry `name` of `folder` (a value's temporary file, or a
-// key renamed away) where nobody holds it: its lock is taken, and held while
-// it goes. One whose lock cannot be tried stays, as may be live; so does
-// anything that is no file or folder, or another user's, being none of ours
-// (something swapped in where a key was deleted may be left under such a
-// name, see renameAway()).
-void removeTemporaryIfLeft(int folder, const std::string& name) {
-    struct stat st {};
-    if (fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || st.st_uid != geteuid()) return;
-    if (S_ISDIR(st.st_mode)) {
-        const Fd fd = openFolder(folder, name);
-        if (fd && nobodyHolds(fd.get())) removeFolder(folder, name, fd.get());
-    } else if (S_ISREG(st.st_mode)) {
-        const Fd fd(openat(folder, name.c_str(), kLockableFile));
-        if (fd && nobodyHolds(fd.get()) && sameEntry(folder, name, fd.get())) unlinkat(folder, name.c_str(), 0);
-    }
-}
+bool ownedHere(const struct stat& st) { return st.st_uid == geteuid(); }
 
 bool isOneOf(const struct stat& st, const std::vector<FolderId>& ids) {
     for (const FolderId& id : ids) {
@@ -62,83 +33,122 @@ bool isOneOf(const struct stat& st, const std::vector<FolderId>& ids) {
     return false;
 }
 
-// Removes the key built aside `name` of `folder` where its writer has gone:
-// its lock file's lock is taken (and held while it goes), or it has none, as
-// where its writer ended between making the folder and locking it, or
-// between removing the lock file and putting the key into place. A writer
-// without the store's lock may be in either step right now, so a folder
-// without its lock file counts as left only where it is this user's. Where
-// the lock file cannot be tried, it stays, and so do this process's own keys
-// built aside, `ours`, whose lock file is not even opened.
-void removeStagingIfLeft(int folder, const std::string& name, const std::vector<FolderId>& ours) {
-    const Fd fd = openFolder(folder, name);
+// Removes a value's temporary file `name` of `aside` where nobody holds it:
+// its lock is taken, and held while it goes.
+void removeTemporaryIfLeft(int aside, const std::string& name) {
+    const Fd fd(openat(aside, name.c_str(), kLockableFile));
     struct stat st {};
-    if (!fd || fstat(fd.get(), &st) != 0 || isOneOf(st, ours)) return;  // no folder: none of ours
-    const Fd live(openat(fd.get(), kLiveName, kLockableFile));
-    const bool left = live ? nobodyHolds(live.get()) : errno == ENOENT && st.st_uid == geteuid();
-    if (left) removeFolder(folder, name, fd.get());
+    if (fd && fstat(fd.get(), &st) == 0 && S_ISREG(st.st_mode) && ownedHere(st) && nobodyHolds(fd.get()) &&
+        sameEntry(aside, name, fd.get())) {
+        unlinkat(aside, name.c_str(), 0);
+    }
 }
 
-void removeLeftoversBelow(int fd, const std::vector<FolderId>& ours, int depth) {
-    if (depth > kMaxDepth) return;
-    std::vector<std::string> keys;
-    for (const std::string& name : listing(fd)) {
-        if (startsWith(name, kTempPrefix)) {
-            removeTemporaryIfLeft(fd, name);
-        } else if (startsWith(name, kStagingPrefix)) {
-            removeStagingIfLeft(fd, name, ours);
-        } else if (startsWith(name, kKeyPrefix)) {
-            keys.push_back(name);
-        }
-    }
-    for (const std::string& key : keys) {
-        if (Fd inner = openFolder(fd, key)) removeLeftoversBelow(inner.get(), ours, depth + 1);
-    }
+// Removes the key built aside or renamed away `name` of `aside` where its
+// writer has gone: its lock file, made by this user, is there and its lock
+// is taken (and held while it goes), or it has none. Writers holding the
+// store's lock make such folders under that lock, so no clean-up sees one
+// before it is locked; writers without it show one only once it is locked;
+// and a removal takes the lock file last, so that what an interrupted one
+// leaves has none. This process's own keys built aside, `ours`, are not
+// even tried.
+void removeFolderIfLeft(int aside, const std::string& name, const std::vector<FolderId>& ours) {
+    const Fd fd = openFolder(aside, name);
+    struct stat st {};
+    if (!fd || fstat(fd.get(), &st) != 0 || !ownedHere(st) || isOneOf(st, ours)) return;
+    const Fd live(openat(fd.get(), kLiveName, kLockableFile));
+    struct stat mark {};
+    const bool left = live ? fstat(live.get(), &mark) == 0 && S_ISREG(mark.st_mode) && ownedHere(mark) &&
+                                 nobodyHolds(live.get())
+                           : errno == ENOENT;
+    if (left) removeFolder(aside, name, fd.get());
 }
 
 }  // namespace
 
-LONG makeStagingFolder(const Folder& folder, std::string& name, Fd& fd, Fd& live) {
-    for (;;) {
-        name = temporaryName(kStagingPrefix);
-        if (mkdirat(folder.fd.get(), name.c_str(), 0755) == 0) break;
-        if (errno != EEXIST) return failed(errno, folder.path + "/" + name);
-    }
-    const std::string path = folder.path + "/" + name;
-    fd = openFolder(folder.fd.get(), name);
-    if (!fd) {
-        const LONG code = failed(errno, path);
-        unlinkat(folder.fd.get(), name.c_str(), AT_REMOVEDIR);
-        return code;
-    }
-    live = Fd(openat(fd.get(), kLiveName, kLockableFile | O_CREAT | O_EXCL, 0600));
-    if (!live) {
-        const LONG code = failed(errno, path + "/" + kLiveName);
-        removeFolder(folder.fd.get(), name, fd.get());
-        return code;
-    }
-    markLive(live.get());
+LONG openAside(const Store& store, bool make, Folder& aside) {
+    if (enter(store.folder, kAsideName, aside)) return ERROR_SUCCESS;
+    if (errno != ENOENT) return failed(errno, store.folder.path + "/" + kAsideName);
+    if (!make) return ERROR_FILE_NOT_FOUND;
+    // Its being there tells every reader that every key has its link.
+    const LONG linked = linkEveryKey(store.folder);
+    if (linked != ERROR_SUCCESS) return linked;
+    // Not noted among the folders the call made: it stays, unless the store's folder goes.
+    std::vector<MadeFolder> kept;
+    const LONG result = makeFolder(store.folder, kAsideName, kept);
+    if (result != ERROR_SUCCESS) return result;
+    if (!enter(store.folder, kAsideName, aside)) return failed(errno, store.folder.path + "/" + kAsideName);
     return ERROR_SUCCESS;
 }
 
-LONG endStaging(const Folder& staging) {
-    if (unlinkat(staging.fd.get(), kLiveName, 0) != 0 && errno != ENOENT) {
-        return failed(errno, staging.path + "/" + kLiveName);
+LONG markLive(const Folder& folder, Fd& live) {
+    live.reset(openat(folder.fd.get(), kLiveName, kLockableFile | O_CREAT | O_EXCL, 0600));
+    if (!live && errno == EEXIST) live.reset(openat(folder.fd.get(), kLiveName, kLockableFile));
+    struct stat st {};
+    if (!live || fstat(live.get(), &st) != 0) return failed(errno, folder.path + "/" + kLiveName);
+    if (!S_ISREG(st.st_mode)) {
+        return failed(ERROR_CANTWRITE, folder.path + "/" + kLiveName, "not a lock file (a pipe or a device is in the way)");
+    }
+    if (flock(live.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        return failed(ERROR_CANTWRITE, folder.path, "another writer is working on it");
     }
     return ERROR_SUCCESS;
 }
 
-LONG writeAtomically(const Folder& folder, const std::string& name, const std::vector<BYTE>& bytes, bool crash) {
-    const int at = folder.fd.get();
+void keepAside(const Folder& folder, const std::string& name, const Folder& aside, std::string& why) {
+    const std::string kept = temporaryName(kLeftPrefix);
+    if (moveNoReplace(folder.fd.get(), name.c_str(), aside.fd.get(), kept) == 0) {
+        why += "; it could not be put back, and is kept as " + aside.path + "/" + kept;
+    } else {
+        why += "; it could not be put back, and is left in place";
+    }
+}
+
+LONG putInPlace(const Folder& aside, const std::string& from, int held, const Folder& folder, const std::string& to,
+                bool replace, bool& replaced) {
+    const int at = aside.fd.get();
+    const int into = folder.fd.get();
+    replaced = false;
+    bool exchanged = false;
+    int result = -1;
+    if (replace && anyEntry(into, to)) {
+        result = renameat2(at, from.c_str(), into, to.c_str(), RENAME_EXCHANGE);
+        exchanged = result == 0;
+        // A file system without the flag: replaced at once, the old one gone.
+        if (result != 0 && (errno == EINVAL || errno == ENOSYS)) result = renameat(at, from.c_str(), into, to.c_str());
+    }
+    if (result != 0 && (!replace || errno == ENOENT || !anyEntry(into, to))) {
+        result = moveNoReplace(at, from, into, to);
+        if (result != 0 && errno == EEXIST && replace) {
+            result = renameat2(at, from.c_str(), into, to.c_str(), RENAME_EXCHANGE);
+            exchanged = result == 0;
+        }
+    }
+    if (result != 0) return failed(errno, folder.path + "/" + to);
+    if (sameEntry(into, to, held)) {
+        replaced = exchanged;
+        return ERROR_SUCCESS;
+    }
+    // Something else was put in place of ours since we looked: it goes back.
+    std::string why = "not the entry written (a file or a link was put in its place)";
+    const bool back = exchanged ? renameat2(at, from.c_str(), into, to.c_str(), RENAME_EXCHANGE) == 0
+                                : moveNoReplace(into, to, at, from) == 0;
+    if (!back) keepAside(folder, to, aside, why);
+    return failed(ERROR_CANTWRITE, folder.path + "/" + to, why.c_str());
+}
+
+LONG writeAtomically(const Folder& aside, const Folder& folder, const std::string& name,
+                     const std::vector<BYTE>& bytes, bool crash) {
+    const int at = aside.fd.get();
     std::string temp;
     Fd fd;
     while (!fd) {
         temp = temporaryName(kTempPrefix);
         fd = Fd(openat(at, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644));
-        if (!fd && errno != EEXIST) return failed(errno, folder.path + "/" + temp);
+        if (!fd && errno != EEXIST) return failed(errno, aside.path + "/" + temp);
     }
-    markLive(fd.get());
-    const std::string tempPath = folder.path + "/" + temp;
+    flock(fd.get(), LOCK_EX | LOCK_NB);  // live until it is in place
+    const std::string tempPath = aside.path + "/" + temp;
     const auto fail = [&](int error, const std::string& path) {
         const LONG code = failed(error, path);
         unlinkat(at, temp.c_str(), 0);
@@ -151,47 +161,74 @@ LONG writeAtomically(const Folder& folder, const std::string& name, const std::v
         if (n <= 0) return fail(n < 0 ? errno : ENOSPC, tempPath);
         written += static_cast<std::size_t>(n);
     }
-    // Closed before the rename, as some write errors show only then (over
-    // NFS). Locally, a copy of the descriptor keeps the file live until it is
-    // in place; over NFS, closing any descriptor of a file lets go of the
-    // process's lock on it, so from here on a writer holding the store's lock
-    // may take it for a leftover where this one does not hold that lock: the
-    // rename then fails.
+    // Closed before it is put in place, as some write errors show only then
+    // (over NFS). Locally, a copy of the descriptor keeps the file live until
+    // it is in place; over NFS, closing any descriptor of a file lets go of
+    // the process's lock on it, so from here on a writer holding the store's
+    // lock may take it for a leftover where this one does not hold that lock:
+    // putting it in place then fails.
     const Fd live(fcntl(fd.get(), F_DUPFD_CLOEXEC, 0));
     if (!live) return fail(errno, tempPath);
     const int synced = fsync(fd.get()) == 0 ? 0 : errno;
     const int closed = close(fd.release()) == 0 ? 0 : errno;
     if (synced != 0 || closed != 0) return fail(synced != 0 ? synced : closed, tempPath);
     if (crash) return ERROR_WRITE_FAULT;  // the temporary file stays, as after a real crash
-    if (renameat(at, temp.c_str(), at, name.c_str()) != 0) return fail(errno, folder.path + "/" + name);
-    syncFolder(at);
+    bool replaced = false;
+    const LONG placed = putInPlace(aside, temp, live.get(), folder, name, true, replaced);
+    if (placed != ERROR_SUCCESS) {
+        if (sameEntry(at, temp, live.get())) unlinkat(at, temp.c_str(), 0);
+        return placed;
+    }
+    // The old value now stands where ours was written; anything but a file stays, kept.
+    if (replaced && unlinkat(at, temp.c_str(), 0) != 0) {
+        std::string ignored;
+        keepAside(aside, temp, aside, ignored);
+    }
+    syncFolder(folder.fd.get());
     return ERROR_SUCCESS;
 }
 
-LONG renameAway(const Folder& folder, const std::string& name, int key, std::string& away) {
-    const int at = folder.fd.get();
-    markLive(key);
+LONG renameAway(const Folder& folder, const std::string& name, const Folder& key, const Folder& aside,
+                std::string& away, Fd& live) {
+    // Live before it is aside, so that no clean-up ever finds it unlocked.
+    const LONG marked = markLive(key, live);
+    if (marked != ERROR_SUCCESS) return marked;
+    const auto unmark = [&] {
+        unlinkat(key.fd.get(), kLiveName, 0);
+        live.reset();
+    };
     // Never over another's entry: a folder renamed over an empty one would replace it.
     for (;;) {
-        away = temporaryName(kTempPrefix);
-        if (moveNoReplace(at, name, at, away) == 0) break;
-        if (errno != EEXIST && errno != ENOTEMPTY) return failed(errno, folder.path + "/" + name);
-    }
-    if (!sameEntry(at, away, key)) {
-        // Swapped for something else since the key was looked at: that goes
-        // back where it was, and the key stays. It is not ours to remove:
-        // where its name was taken again meanwhile, it stays where it is.
-        const char* const inTheWay = "not a key folder (a file or a link is in the way)";
-        if (moveNoReplace(at, away, at, name) != 0) {
-            const std::string why = std::string(inTheWay) + "; it could not be put back, and is left as " + away;
-            return failed(ERROR_CANTWRITE, folder.path + "/" + name, why.c_str());
+        away = temporaryName(kAwayPrefix);
+        if (moveNoReplace(folder.fd.get(), name, aside.fd.get(), away) == 0) break;
+        if (errno != EEXIST && errno != ENOTEMPTY) {
+            const LONG code = failed(errno, folder.path + "/" + name);
+            unmark();
+            return code;
         }
-        return failed(ERROR_CANTWRITE, folder.path + "/" + name, inTheWay);
     }
-    syncFolder(at);
+    if (!sameEntry(aside.fd.get(), away, key.fd.get())) {
+        // Swapped for something else since the key was looked at: that goes
+        // back where it was, and the key stays. It is not ours to remove.
+        unmark();
+        std::string why = "not a key folder (a file or a link is in the way)";
+        if (moveNoReplace(aside.fd.get(), away, folder.fd.get(), name) != 0) keepAside(aside, away, aside, why);
+        return failed(ERROR_CANTWRITE, folder.path + "/" + name, why.c_str());
+    }
+    syncFolder(folder.fd.get());
     return ERROR_SUCCESS;
 }
 
-void removeLeftoversBelow(int fd, const std::vector<FolderId>& ours) { removeLeftoversBelow(fd, ours, 0); }
+void removeLeftovers(const Folder& aside, const std::vector<FolderId>& ours) {
+    std::vector<Entry> all;
+    listing(aside.fd.get(), all);  // what cannot be listed stays for a later writer
+    for (const Entry& entry : all) {
+        if (ofThisUser(entry.name, kTempPrefix)) {
+            removeTemporaryIfLeft(aside.fd.get(), entry.name);
+        } else if (ofThisUser(entry.name, kStagingPrefix) || ofThisUser(entry.name, kAwayPrefix)) {
+            removeFolderIfLeft(aside.fd.get(), entry.name, ours);
+        }
+    }
+}
 
 }  // namespace platform::store

@@ -1,21 +1,20 @@
-// The temporary entries of the registry store and how a writer tells a live
-// one from a leftover. A writer locks what it works on while it lives: a
-// value's temporary file and a key renamed away for deletion are locked
-// themselves; a key built aside (a folder that outlives the call that made
-// it) holds a lock file of its own, kLiveName, as folders cannot be locked
-// across machines over NFS while files opened for writing can. Such a lock is
-// seen by every process that shares the file system, whatever its process
-// IDs: an entry of ours whose lock can be taken, or a key built aside of ours
-// without its lock file, is what a writer left when it ended, and the next
-// writer removes it. Only writers holding the store's lock remove leftovers,
-// and writers holding it make their entries under it, so such a remover never
-// finds their entries before they are locked. A writer that may not open the
-// store's lock file goes on without it; its key built aside lacks its lock
-// file for a moment when made and when put into place, so a key built aside
-// without one counts as left only where it belongs to this user: another
-// user's stays. Over NFS, locks belong to the process, not the descriptor:
-// the process's own keys built aside are never tried, as trying would succeed
-// and closing the file would let their lock go.
+// The folder aside, where the registry store's temporary entries live, and
+// how a writer tells a live one from a leftover. Each entry's name carries
+// the user who made it; a writer locks what it works on while it lives: a
+// value's temporary file is locked itself, a key built aside or renamed away
+// (a folder) holds a lock file of its own, kLiveName, made by its writer, as
+// folders cannot be locked across machines over NFS while files opened for
+// writing can. Such a lock is seen by every process that shares the file
+// system, whatever its process IDs: an entry of this user's whose lock can
+// be taken is what a writer left when it ended, and the next writer removes
+// it. Anything else stays: another user's entry, a folder without its lock
+// file (a key built aside is claimed, under a name of its own, before it
+// takes a name the clean-up looks at), an entry that is no file or folder,
+// or one a writer found in place of its own and kept. Only writers holding
+// the store's lock remove leftovers, and writers holding it make their
+// entries under it. Over NFS, locks belong to the process, not the
+// descriptor: the process's own keys built aside are never tried, as trying
+// would succeed and closing the file would let their lock go.
 #pragma once
 
 #include <sys/types.h>
@@ -23,27 +22,44 @@
 #include <string>
 #include <vector>
 
+#include "StoreFolders.h"
 #include "StoreWalk.h"
 
 namespace platform::store {
 
-// Makes a folder named new.<pid>.<n> in `folder` for a key built aside, open
-// as `fd`, and its lock file, locked as live while `live` stays open.
-LONG makeStagingFolder(const Folder& folder, std::string& name, Fd& fd, Fd& live);
-// Removes the lock file of the key built aside open as `staging`, just
-// before it is put into place, so that no key in place holds one.
-LONG endStaging(const Folder& staging);
-// Writes `bytes` to a live temporary file of `folder` and renames it to
-// `name`. With `crash`, it stops before the rename, the file left behind as
-// after a crash (and no longer live).
-LONG writeAtomically(const Folder& folder, const std::string& name, const std::vector<BYTE>& bytes, bool crash);
-// Renames the key `name` of `folder`, open as `key`, away to a live
-// temporary name (in `away`), so that it vanishes at once while it is
-// removed; live while `key` stays open. Where something else has taken the
+// The store's folder aside, open as `aside`. With `make`, it is made where
+// missing, every key of the store given its link first (see storeLinked). It
+// goes only with the store's folder (see StoreLock::leaveEmptyStore).
+LONG openAside(const Store& store, bool make, Folder& aside);
+// Makes the lock file of the folder open as `folder`, locked as live while
+// `live` stays open; where one is there already (left by a writer that
+// ended), it is taken over once its lock can be taken.
+LONG markLive(const Folder& folder, Fd& live);
+// Moves entry `from` of `aside`, the file or folder open as `held`, to `to`
+// of `folder`. Where `to` exists, it is replaced only with `replace`: the two
+// are exchanged, so that the old one stands at `from` afterwards (`replaced`
+// says so) for the caller to remove. What stands at `to` afterwards is
+// checked to be `held`; where something else was put in its place meanwhile,
+// all goes back where it was and the call fails.
+LONG putInPlace(const Folder& aside, const std::string& from, int held, const Folder& folder, const std::string& to,
+                bool replace, bool& replaced);
+// Writes `bytes` to a live temporary file aside and puts it in place as
+// value file `name` of `folder`. With `crash`, it stops before that, the file
+// left behind as after a crash (and no longer live).
+LONG writeAtomically(const Folder& aside, const Folder& folder, const std::string& name,
+                     const std::vector<BYTE>& bytes, bool crash);
+// Renames the key `name` of `folder`, open as `key`, aside under a live
+// temporary name (in `away`; live while `live` stays open), so that it
+// vanishes at once while it is removed. Where something else has taken the
 // key's place since it was opened, that is put back and the call fails;
-// where its name has been taken again meanwhile, it is left under the
-// temporary name, and the failure names it.
-LONG renameAway(const Folder& folder, const std::string& name, int key, std::string& away);
+// where its name has been taken again meanwhile, it is kept aside under a
+// name the clean-up leaves alone, and the failure names it.
+LONG renameAway(const Folder& folder, const std::string& name, const Folder& key, const Folder& aside,
+                std::string& away, Fd& live);
+// Moves something found in place of our own entry (name `name` of `folder`)
+// aside under a name that the clean-up leaves alone, and says so in `why`.
+void keepAside(const Folder& folder, const std::string& name, const Folder& aside, std::string& why);
+
 // The identity of a folder, as fstat() gives it.
 struct FolderId {
     dev_t dev;
@@ -51,8 +67,7 @@ struct FolderId {
 };
 
 // Removes the temporary entries of this user's that nobody holds from the
-// folder open as `fd` and the keys below it. The keys built aside by this
-// process, `ours`, are left alone.
-void removeLeftoversBelow(int fd, const std::vector<FolderId>& ours);
+// folder aside. The keys built aside by this process, `ours`, are left alone.
+void removeLeftovers(const Folder& aside, const std::vector<FolderId>& ours);
 
 }  // namespace platform::store

@@ -40,11 +40,14 @@ std::string& failureReason() {
 
 LONG failed(int error, const std::string& path) {
     failureReason() = path + ": " + std::strerror(error);
+    errno = error;
     return fromErrno(error);
 }
 
 LONG failed(LONG code, const std::string& path, const char* why) {
+    const int error = errno;
     failureReason() = path + ": " + why;
+    errno = error;
     return code;
 }
 

@@ -10,7 +10,8 @@ namespace platform::store {
 
 // Why the current call failed, for the report ("" while nothing did).
 std::string& failureReason();
-// The failure of a file-system call on `path`, with its cause kept for the report.
+// The failure of a file-system call on `path`, with its cause kept for the
+// report; errno is left as it was, for callers that tell causes apart.
 LONG failed(int error, const std::string& path);
 LONG failed(LONG code, const std::string& path, const char* why);
 

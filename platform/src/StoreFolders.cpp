@@ -9,9 +9,16 @@
 
 #include "StoreErrors.h"
 #include "StoreLock.h"
+#include "StoreNames.h"
 
 namespace platform::store {
 
+namespace {
+
+// Makes folder `path` and its missing parents, noting the folders it made in
+// `made` (outermost first); on failure it removes them again. ".." is
+// resolved against what exists, so that "a/b/../c" makes no "b". These lie
+// outside the store: links on the way are followed, the user named them.
 LONG makeFolders(const std::string& path, std::vector<MadeFolder>& made) {
     namespace fs = std::filesystem;
     std::error_code error;
@@ -40,19 +47,36 @@ LONG makeFolders(const std::string& path, std::vector<MadeFolder>& made) {
             ours.push_back(MadeFolder{reopen(at.get()), name});
         } else if (errno != EEXIST) {
             const LONG code = failed(errno, it->string());
-            removeMade(ours);
+            removeMade(ours, nullptr);
             return code;
         }
         at = openFolder(at.get(), name);
         if (!at) {
             const LONG code = failed(errno, it->string());
-            removeMade(ours);
+            removeMade(ours, nullptr);
             return code;
         }
     }
     for (MadeFolder& folder : ours) made.push_back(std::move(folder));
     return ERROR_SUCCESS;
 }
+
+}  // namespace
+
+LONG reachStore(Store& store, std::vector<MadeFolder>* made) {
+    if (store.folder.fd && !removed(store.folder.fd.get())) return ERROR_SUCCESS;
+    store.folder.fd.reset();
+    if (store.path.empty()) return ERROR_SUCCESS;  // the call itself says that there is no store
+    if (made != nullptr) {
+        const LONG result = makeFolders(store.path, *made);
+        if (result != ERROR_SUCCESS) return result;
+    }
+    store.folder = openStore(store.path);
+    if (!store.folder.fd && (made != nullptr || errno != ENOENT)) return failed(errno, store.path);
+    return ERROR_SUCCESS;
+}
+
+bool storeLinked(const Store& store) { return store.folder.fd && isKind(store.folder.fd.get(), kAsideName, true); }
 
 LONG makeFolder(const Folder& at, const std::string& name, std::vector<MadeFolder>& made) {
     if (mkdirat(at.fd.get(), name.c_str(), 0755) == 0) {
@@ -65,10 +89,10 @@ LONG makeFolder(const Folder& at, const std::string& name, std::vector<MadeFolde
     return ERROR_SUCCESS;
 }
 
-void removeMade(const std::vector<MadeFolder>& made) {
+void removeMade(const std::vector<MadeFolder>& made, StoreLock* lock) {
     for (auto it = made.rbegin(); it != made.rend(); ++it) {
         const Fd folder = openFolder(it->parent.get(), it->name);
-        if (folder) letGoOfStoreLockIn(folder.get());
+        if (folder && lock != nullptr) lock->leaveEmptyStore(folder.get());
         unlinkat(it->parent.get(), it->name.c_str(), AT_REMOVEDIR);
     }
 }

@@ -1,28 +1,66 @@
 #include "StoreLock.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <thread>
 
 #include "StoreErrors.h"
-#include "StoreFolders.h"
+#include "StoreNames.h"
 
 namespace platform::store {
 
 namespace {
 
-// A file of the store's own folder, beside the roots' folders (keys and
-// values lie below those, so no name of theirs clashes).
-constexpr const char* kLockName = "lock";
 constexpr const char* kNoLockFileNode = "not a lock file (a pipe, a socket or a device is in the way)";
+// Turn files are opened for writing, as NFS needs for an exclusive lock, and
+// not blocking, lest a pipe swapped in hold the call up.
+constexpr int kTurnFile = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+// How long a waiter sleeps at most between two looks where no change of the
+// file it waits for wakes it (over NFS, changes made elsewhere do not).
+constexpr std::chrono::milliseconds kLongestNap(10);
 
-// The store's lock file while the current call holds it, else -1.
-int heldLock = -1;
+// The number of turn file `name` ("lock.<n>", n from 1); 0 where it is none.
+uint64_t turnNumber(const std::string& name) {
+    if (!startsWith(name, kTurnPrefix)) return 0;
+    const std::string digits = name.substr(std::char_traits<char>::length(kTurnPrefix));
+    if (digits.empty() || digits.size() > 19 || digits[0] == '0' ||
+        digits.find_first_not_of("0123456789") != std::string::npos) {
+        return 0;
+    }
+    return std::strtoull(digits.c_str(), nullptr, 10);
+}
+
+std::string turnName(uint64_t number) { return kTurnPrefix + std::to_string(number); }
+
+// Sleeps until the file open as `fd` is closed, changed or removed, or for a
+// short while, `deadline` at the latest.
+void napUntilChanged(int fd, std::chrono::steady_clock::time_point deadline) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto nap = std::max(std::chrono::milliseconds(1), std::min(left, kLongestNap));
+    // Watched through the descriptor held: the file itself, whatever its name now.
+    const Fd watch(inotify_init1(IN_NONBLOCK | IN_CLOEXEC));
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    const bool watched =
+        watch && inotify_add_watch(watch.get(), self.c_str(), IN_CLOSE_WRITE | IN_ATTRIB | IN_DELETE_SELF) >= 0;
+    if (flock(fd, LOCK_SH | LOCK_NB) == 0) {
+        flock(fd, LOCK_UN);  // let go before the watch began: the caller looks again at once
+        return;
+    }
+    if (!watched) {
+        std::this_thread::sleep_for(nap);
+        return;
+    }
+    pollfd event{watch.get(), POLLIN, 0};
+    poll(&event, 1, static_cast<int>(nap.count()));
+}
 
 // Takes the lock on `fd`, trying until `deadline`: 0 once it is ours,
 // EWOULDBLOCK while another still holds it then, or the error of a file
@@ -34,70 +72,148 @@ int lockBefore(int fd, std::chrono::steady_clock::time_point deadline) {
         if (errno != EWOULDBLOCK) return errno;
         if (std::chrono::steady_clock::now() >= deadline) return EWOULDBLOCK;
         std::this_thread::sleep_for(pause);
-        pause = std::min(pause * 2, std::chrono::milliseconds(10));
+        pause = std::min(pause * 2, kLongestNap);
     }
     return 0;
 }
 
+// The highest number of a turn in `all` below `below` (any number where 0), and its name.
+uint64_t highestTurn(const std::vector<Entry>& all, uint64_t below, std::string& name) {
+    uint64_t highest = 0;
+    for (const Entry& entry : all) {
+        const uint64_t number = turnNumber(entry.name);
+        if (number > highest && (below == 0 || number < below)) {
+            highest = number;
+            name = entry.name;
+        }
+    }
+    return highest;
+}
+
 }  // namespace
 
-void letGoOfStoreLockIn(int fd) {
-    if (heldLock >= 0 && sameEntry(fd, kLockName, heldLock) && listing(fd) == std::vector<std::string>{kLockName}) {
-        unlinkat(fd, kLockName, 0);
+Turn Turn::join(int store) {
+    Turn turn;
+    turn.folder_ = reopen(store);
+    if (!turn.folder_) return Turn();
+    for (int tries = 0; tries < 1000; ++tries) {
+        std::vector<Entry> all;
+        std::string last;
+        if (!listing(store, all)) return Turn();
+        const uint64_t number = highestTurn(all, 0, last) + 1;
+        const std::string name = turnName(number);
+        Fd file(openat(store, name.c_str(), kTurnFile | O_CREAT | O_EXCL, 0600));
+        if (!file) {
+            if (errno == EEXIST) continue;  // taken by another meanwhile: the next one
+            return Turn();                  // the store's folder is not ours to write: no queue
+        }
+        // One who took it for a turn left behind may hold it for a moment, and remove it.
+        int locked = 0;
+        while ((locked = flock(file.get(), LOCK_EX)) != 0 && errno == EINTR) {
+        }
+        if (locked != 0) {
+            unlinkat(store, name.c_str(), 0);  // the file system refuses locks: no queue
+            return Turn();
+        }
+        if (!sameEntry(store, name, file.get())) continue;
+        turn.name_ = name;
+        turn.number_ = number;
+        turn.file_ = std::move(file);
+        return turn;
+    }
+    return Turn();
+}
+
+bool Turn::wait(std::chrono::steady_clock::time_point deadline) const {
+    if (!file_) return true;
+    for (;;) {
+        std::vector<Entry> all;
+        std::string before;
+        if (!listing(folder_.get(), all) || highestTurn(all, number_, before) == 0) return true;
+        const Fd file(openat(folder_.get(), before.c_str(), kTurnFile));
+        if (!file) {
+            if (errno == ENOENT) continue;  // gone meanwhile
+            return true;                    // not ours to look at: the lock alone decides
+        }
+        if (flock(file.get(), LOCK_SH | LOCK_NB) == 0) {
+            // Nobody holds it: its writer ended without removing it.
+            if (sameEntry(folder_.get(), before, file.get())) unlinkat(folder_.get(), before.c_str(), 0);
+            continue;
+        }
+        if (errno != EWOULDBLOCK && errno != EINTR) return true;  // the file system refuses locks
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        napUntilChanged(file.get(), deadline);
     }
 }
 
-StoreLock::~StoreLock() {
-    if (lock_) heldLock = -1;  // closing the file releases the lock
+void Turn::leave() {
+    if (file_ && sameEntry(folder_.get(), name_, file_.get())) unlinkat(folder_.get(), name_.c_str(), 0);
+    file_.reset();
+    folder_.reset();
 }
 
-LONG StoreLock::take(const std::string& path, Making making, std::chrono::milliseconds wait,
-                     std::vector<MadeFolder>& made) {
-    if (path.empty()) return ERROR_SUCCESS;  // the call itself says that there is no store
-    const std::string lockPath = path + "/" + kLockName;
+bool Turn::isIn(int folder, const std::string& name) const {
+    return file_ && name == name_ && sameEntry(folder, name, file_.get());
+}
+
+void StoreLock::leaveEmptyStore(int fd) {
+    if (!lock_ || !sameEntry(fd, kLockName, lock_.get())) return;
+    std::vector<Entry> all;
+    if (!listing(fd, all)) return;
+    bool aside = false;
+    for (const Entry& entry : all) {
+        if (entry.name == kAsideName) {
+            aside = true;
+        } else if (entry.name != kLockName && !turn_.isIn(fd, entry.name)) {
+            return;
+        }
+    }
+    if (aside && unlinkat(fd, kAsideName, AT_REMOVEDIR) != 0) return;
+    turn_.leave();
+    unlinkat(fd, kLockName, 0);
+}
+
+LONG StoreLock::take(Store& store, Making making, std::chrono::milliseconds wait, std::vector<MadeFolder>& made) {
+    if (store.path.empty()) return ERROR_SUCCESS;  // the call itself says that there is no store
     const auto deadline = std::chrono::steady_clock::now() + wait;
     const int create = making == Making::Nothing ? 0 : O_CREAT;
     std::vector<MadeFolder> ours;
     const auto refuse = [&](LONG code) {
-        removeMade(ours);
+        turn_.leave();
+        removeMade(ours, nullptr);
         return code;
     };
     // A failed call removes the store's folder where it made it, lock file
     // and all, possibly while others wait for that lock: the lock that
-    // counts is that of the file the store names once the lock is ours.
+    // counts is that of the file in the store's folder once the lock is ours.
     for (;;) {
-        if (making == Making::Store) {
-            const LONG result = makeFolders(path, ours);
-            if (result != ERROR_SUCCESS) return refuse(result);
-        }
-        Folder store = openStore(path);
-        if (!store.fd) {
-            // A store that is missing, or no folder, is left for the call to find no key in.
-            if (making != Making::Store) break;
-            if (errno != ENOENT) return refuse(failed(errno, path));
-            // Removed meanwhile: made anew.
-        } else if (Fd lock{openat(store.fd.get(), kLockName, O_RDWR | create | O_NOFOLLOW | O_CLOEXEC, 0600)}) {
+        const LONG reached = reachStore(store, making == Making::Store ? &ours : nullptr);
+        if (reached != ERROR_SUCCESS) return refuse(reached);
+        if (!store.folder.fd) break;  // no store: the call finds no key in it
+        const int folder = store.folder.fd.get();
+        const std::string lockPath = store.folder.path + "/" + kLockName;
+        if (Fd lock{openat(folder, kLockName, O_RDWR | create | O_NOFOLLOW | O_CLOEXEC, 0600)}) {
             struct stat st {};
             if (fstat(lock.get(), &st) == 0 && !S_ISREG(st.st_mode)) {
                 return refuse(failed(ERROR_CANTWRITE, lockPath, kNoLockFileNode));
             }
-            const int error = lockBefore(lock.get(), deadline);
-            if (error == 0 && sameEntry(AT_FDCWD, path, store.fd.get(), true) &&
-                sameEntry(store.fd.get(), kLockName, lock.get())) {
-                heldLock = lock.get();
+            // In the order writers came; a call that only tries the lock takes no place.
+            int error = 0;
+            if (making != Making::Nothing && wait.count() > 0) {
+                if (!turn_) turn_ = Turn::join(folder);
+                if (!turn_.wait(deadline)) error = EWOULDBLOCK;
+            }
+            if (error == 0) error = lockBefore(lock.get(), deadline);
+            if (error == 0 && !removed(folder) && sameEntry(folder, kLockName, lock.get())) {
                 lock_ = std::move(lock);
-                store_ = std::move(store);
                 break;
             }
-            if (error != 0 && error != EWOULDBLOCK) {
-                store_ = std::move(store);  // the file system refuses locks
-                break;
-            }
+            if (error != 0 && error != EWOULDBLOCK) break;  // the file system refuses locks
+            turn_.leave();
         } else if (errno == EACCES || errno == EPERM || errno == EROFS ||
                    (errno == ENOENT && making != Making::Store)) {
             // Not ours to write, no lock file where none is to be made, or
             // gone with the store meanwhile: on as alone.
-            store_ = std::move(store);
             break;
         } else if (errno == EISDIR || errno == ELOOP) {
             return refuse(failed(ERROR_CANTWRITE, lockPath, "not a lock file (a folder or a link is in the way)"));

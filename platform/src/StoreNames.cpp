@@ -1,5 +1,9 @@
 #include "StoreNames.h"
 
+#include <unistd.h>
+
+#include <cstdint>
+
 namespace platform::store {
 
 namespace {
@@ -14,6 +18,10 @@ int hexDigit(char c) {
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
 }
+
+char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+uint64_t temporaryCounter = 0;
 
 }  // namespace
 
@@ -49,14 +57,16 @@ bool decode(const std::string& encoded, std::string& name) {
     return true;
 }
 
+std::string folded(const std::string& name) {
+    std::string out = name;
+    for (char& c : out) c = lower(c);
+    return out;
+}
+
 bool sameName(const std::string& a, const std::string& b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        unsigned char x = static_cast<unsigned char>(a[i]);
-        unsigned char y = static_cast<unsigned char>(b[i]);
-        if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y - 'A' + 'a');
-        if (x != y) return false;
+        if (lower(a[i]) != lower(b[i])) return false;
     }
     return true;
 }
@@ -64,5 +74,28 @@ bool sameName(const std::string& a, const std::string& b) {
 bool fitsEntry(const std::string& name) { return 2 + encode(name).size() <= kMaxEntryName; }
 
 bool startsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
+
+std::string linkName(const std::string& name) { return kLinkPrefix + encode(folded(name)); }
+
+bool nameOf(const std::string& onDisk, const char* prefix, std::string& name) {
+    if (!startsWith(onDisk, prefix)) return false;
+    const std::string rest = onDisk.substr(std::char_traits<char>::length(prefix));
+    // Only names as encode() writes them count; anything else is not ours.
+    return decode(rest, name) && encode(name) == rest;
+}
+
+// Names of temporary entries carry their maker, so that the clean-up can
+// tell one user's from another's, and the process and a count of its own, so
+// that they differ from those of other processes of this system; processes
+// elsewhere (another PID namespace, another machine) may hit the same name,
+// and the maker then takes the next count.
+std::string temporaryName(const char* prefix) {
+    return prefix + std::to_string(geteuid()) + "." + std::to_string(getpid()) + "." +
+           std::to_string(++temporaryCounter);
+}
+
+bool ofThisUser(const std::string& name, const char* prefix) {
+    return startsWith(name, (prefix + std::to_string(geteuid()) + ".").c_str());
+}
 
 }  // namespace platform::store

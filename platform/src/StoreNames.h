@@ -1,7 +1,7 @@
-// Names on disk of the registry store's keys, values and temporary entries.
-// Letters, digits, blank, "_" and "-" stand as they are, every other byte as
-// %XX, so that "." never starts a name and "/" never occurs: no key or value
-// name can reach outside its key.
+// Names on disk of the registry store's keys, values, links and temporary
+// entries. Letters, digits, blank, "_" and "-" stand as they are, every other
+// byte as %XX, so that "." never starts a name and "/" never occurs: no key
+// or value name can reach outside its key.
 #pragma once
 
 #include <cstddef>
@@ -9,25 +9,55 @@
 
 namespace platform::store {
 
+// In a root's or a key's folder.
 constexpr const char* kKeyPrefix = "k.";
 constexpr const char* kValuePrefix = "v.";
-// Temporary files and keys renamed away for deletion.
-constexpr const char* kTempPrefix = "tmp.";
-// Keys being built aside until the handle that made them is closed.
-constexpr const char* kStagingPrefix = "new.";
-// The lock file inside a key built aside, which its writer holds while it
-// lives. No name encode() writes starts with ".", so it is never taken for a
-// key or a value.
+// Beside each key, a link named after the key's name in lower case, whose
+// text is the key's own entry: a key is found in any case by one look,
+// however many keys its folder holds.
+constexpr const char* kLinkPrefix = "f.";
+
+// In the store's own folder, beside the roots' folders.
+constexpr const char* kLockName = "lock";
+// A writer's turn for the lock: "lock.<n>", served in order of n.
+constexpr const char* kTurnPrefix = "lock.";
+// The folder of every temporary entry. The store has it once every key has
+// its link (see kLinkPrefix); a store made before has neither until a writer
+// adds them.
+constexpr const char* kAsideName = "aside";
+
+// In the folder aside. Each name carries the user who made the entry, then
+// its maker's process and a count of that process: <prefix><uid>.<pid>.<n>.
+constexpr const char* kTempPrefix = "tmp.";      // a value being written; the file is locked while live
+constexpr const char* kStagingPrefix = "new.";   // a key built aside; its kLiveName is locked while live
+constexpr const char* kAwayPrefix = "del.";      // a key renamed away to be deleted; likewise
+constexpr const char* kClaimPrefix = "mk.";      // a key built aside before its kLiveName is locked
+constexpr const char* kLeftPrefix = "left.";     // not ours, found where ours should be, and kept
+// The lock file inside a key built aside or renamed away. No name encode()
+// writes starts with ".", so it is never taken for a key or a value.
 constexpr const char* kLiveName = ".live";
+
 constexpr std::size_t kMaxEntryName = 255;
 
 std::string encode(const std::string& name);
 // The name `encoded` stands for; false where it is not a name as encode() writes it.
 bool decode(const std::string& encoded, std::string& name);
+// `name` with ASCII letters in lower case: names match without regard to ASCII case.
+std::string folded(const std::string& name);
 // Whether two names match, without regard to ASCII case.
 bool sameName(const std::string& a, const std::string& b);
 // Whether `name` fits one entry of a folder once encoded and prefixed.
 bool fitsEntry(const std::string& name);
 bool startsWith(const std::string& text, const char* prefix);
+// The name of the link of the key named `name` (see kLinkPrefix).
+std::string linkName(const std::string& name);
+// The name stored in entry `onDisk`, where it carries `prefix` and the rest
+// is as encode() writes it.
+bool nameOf(const std::string& onDisk, const char* prefix, std::string& name);
+
+// A fresh name for a temporary entry of this user and process.
+std::string temporaryName(const char* prefix);
+// Whether temporary entry `name` carries `prefix` and names this user as its maker.
+bool ofThisUser(const std::string& name, const char* prefix);
 
 }  // namespace platform::store

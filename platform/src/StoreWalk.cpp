@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <cstdio>
+#include <memory>
 
 #include "StoreNames.h"
 
@@ -16,16 +18,54 @@ namespace {
 
 constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
-void emptyFolder(int fd, int depth) {
-    for (const std::string& name : listing(fd)) {
-        if (isKind(fd, name, true)) {
-            if (depth >= kMaxDepth) continue;
-            if (Fd inner = openFolder(fd, name)) emptyFolder(inner.get(), depth + 1);
-            unlinkat(fd, name.c_str(), AT_REMOVEDIR);
-        } else {
-            unlinkat(fd, name.c_str(), 0);
+struct CloseDir {
+    void operator()(DIR* dir) const { closedir(dir); }
+};
+
+bool mayBe(unsigned char type, bool folder) {
+    return type == DT_UNKNOWN || type == (folder ? DT_DIR : DT_REG);
+}
+
+bool emptyFolder(int fd, int depth) {
+    std::vector<Entry> found;
+    bool whole = listing(fd, found);
+    // A temporary folder's lock file goes last: whatever an interrupted
+    // removal leaves is still a leftover that the clean-up can tell.
+    std::stable_partition(found.begin(), found.end(), [](const Entry& entry) { return entry.name != kLiveName; });
+    for (const Entry& entry : found) {
+        const char* name = entry.name.c_str();
+        if (entry.type == DT_DIR || (entry.type == DT_UNKNOWN && isKind(fd, entry.name, true))) {
+            if (depth >= kMaxDepth) {
+                whole = false;
+                continue;
+            }
+            const Fd inner = openFolder(fd, entry.name);
+            if (!inner || !emptyFolder(inner.get(), depth + 1)) whole = false;
+            if (unlinkat(fd, name, AT_REMOVEDIR) != 0) whole = false;
+        } else if (unlinkat(fd, name, 0) != 0) {
+            whole = false;
         }
     }
+    return whole;
+}
+
+// A key's folder named by the text of the link `link` of `folder`, where
+// that text names a key `name` matches: Found, Missing where that key is no
+// longer there, Failed where the link is no link of ours.
+Look followLink(int folder, const std::string& link, const std::string& name, std::string& onDisk) {
+    char text[kMaxEntryName + 1];
+    const ssize_t length = readlinkat(folder, link.c_str(), text, sizeof text);
+    if (length < 0) return errno == ENOENT ? Look::Missing : Look::Failed;
+    std::string target(text, static_cast<std::size_t>(length));
+    std::string linked;
+    if (static_cast<std::size_t>(length) > kMaxEntryName || !nameOf(target, kKeyPrefix, linked) ||
+        !sameName(linked, name)) {
+        errno = EINVAL;
+        return Look::Failed;
+    }
+    if (!isKind(folder, target, true)) return Look::Missing;  // left by a deletion that ended early
+    onDisk = target;
+    return Look::Found;
 }
 
 }  // namespace
@@ -42,7 +82,7 @@ void Fd::reset(int fd) {
 Folder openStore(const std::string& path) {
     Folder store{Fd(), path};
     if (!path.empty()) store.fd.reset(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    return store;  // errno as open() left it
+    return store;
 }
 
 Fd openFolder(int at, const std::string& name) { return Fd(openat(at, name.c_str(), kFolderFlags)); }
@@ -75,47 +115,78 @@ bool sameEntry(int at, const std::string& name, int fd, bool followLinks) {
            named.st_dev == held.st_dev && named.st_ino == held.st_ino;
 }
 
-std::vector<std::string> listing(int fd) {
-    std::vector<std::string> names;
+bool removed(int fd) {
+    struct stat st {};
+    return fstat(fd, &st) == 0 && st.st_nlink == 0;
+}
+
+bool listing(int fd, std::vector<Entry>& found) {
+    found.clear();
     // A descriptor of its own: the listing moves and closes it.
     Fd own = reopen(fd);
-    DIR* dir = fdopendir(own.get());
-    if (dir == nullptr) return names;
+    if (!own) return false;
+    const std::unique_ptr<DIR, CloseDir> dir(fdopendir(own.get()));
+    if (!dir) return false;
     own.release();
-    while (dirent* entry = readdir(dir)) {
+    for (;;) {
+        errno = 0;
+        const dirent* entry = readdir(dir.get());
+        if (entry == nullptr) return errno == 0;
         const std::string name = entry->d_name;
-        if (name != "." && name != "..") names.push_back(name);
+        if (name != "." && name != "..") found.push_back(Entry{name, entry->d_type});
     }
-    closedir(dir);
-    return names;
 }
 
-std::vector<std::pair<std::string, std::string>> entries(int folder, const char* prefix, bool folders) {
-    std::vector<std::pair<std::string, std::string>> found;
-    for (const std::string& onDisk : listing(folder)) {
+bool entries(int folder, const char* prefix, bool folders, std::vector<std::pair<std::string, std::string>>& found) {
+    found.clear();
+    std::vector<Entry> all;
+    if (!listing(folder, all)) return false;
+    for (const Entry& entry : all) {
         std::string name;
-        // Only names as encode() writes them count; anything else is not ours.
-        if (!startsWith(onDisk, prefix) || !decode(onDisk.substr(2), name) || encode(name) != onDisk.substr(2)) {
-            continue;
-        }
-        if (isKind(folder, onDisk, folders)) found.emplace_back(name, onDisk);
+        if (!mayBe(entry.type, folders) || !nameOf(entry.name, prefix, name)) continue;
+        if (entry.type != DT_UNKNOWN || isKind(folder, entry.name, folders)) found.emplace_back(name, entry.name);
     }
-    return found;
+    return true;
 }
 
-bool findEntry(int folder, const char* prefix, const std::string& name, bool isFolder, std::string& onDisk) {
-    const std::string exact = prefix + encode(name);
-    if (isKind(folder, exact, isFolder)) {
+Look findKey(int folder, const std::string& name, bool linked, std::string& onDisk) {
+    const std::string exact = kKeyPrefix + encode(name);
+    if (isKind(folder, exact, true)) {
         onDisk = exact;
-        return true;
+        return Look::Found;
     }
-    for (const auto& entry : entries(folder, prefix, isFolder)) {
-        if (sameName(entry.first, name)) {
-            onDisk = entry.second;
-            return true;
+    if (linked) {
+        const Look look = followLink(folder, linkName(name), name, onDisk);
+        if (look != Look::Failed) return look;
+    }
+    // A store whose keys may lack their links, or a link that is none of
+    // ours: every entry is looked at.
+    std::vector<std::pair<std::string, std::string>> keys;
+    if (!entries(folder, kKeyPrefix, true, keys)) return Look::Failed;
+    for (const auto& key : keys) {
+        if (sameName(key.first, name)) {
+            onDisk = key.second;
+            return Look::Found;
         }
     }
-    return false;
+    return Look::Missing;
+}
+
+Look findValue(int folder, const std::string& name, std::string& onDisk) {
+    const std::string exact = kValuePrefix + encode(name);
+    if (isKind(folder, exact, false)) {
+        onDisk = exact;
+        return Look::Found;
+    }
+    std::vector<std::pair<std::string, std::string>> values;
+    if (!entries(folder, kValuePrefix, false, values)) return Look::Failed;
+    for (const auto& value : values) {
+        if (sameName(value.first, name)) {
+            onDisk = value.second;
+            return Look::Found;
+        }
+    }
+    return Look::Missing;
 }
 
 bool readFile(int folder, const std::string& name, std::vector<BYTE>& bytes) {
@@ -149,12 +220,10 @@ int moveNoReplace(int fromFolder, const std::string& from, int toFolder, const s
     return result;
 }
 
-void emptyFolder(int fd) { emptyFolder(fd, 0); }
-
-void removeFolder(int folder, const std::string& name, int fd) {
-    if (!sameEntry(folder, name, fd)) return;
-    emptyFolder(fd);
-    unlinkat(folder, name.c_str(), AT_REMOVEDIR);
+bool removeFolder(int folder, const std::string& name, int fd) {
+    if (!sameEntry(folder, name, fd)) return false;
+    const bool emptied = emptyFolder(fd, 0);
+    return unlinkat(folder, name.c_str(), AT_REMOVEDIR) == 0 && emptied;
 }
 
 void removeTree(int folder, const std::string& name) {

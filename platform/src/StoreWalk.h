@@ -57,8 +57,18 @@ struct MadeFolder {
     std::string name;
 };
 
+// An entry of a folder as a listing gives it: its name and its kind as
+// readdir() tells it (DT_UNKNOWN where the file system does not).
+struct Entry {
+    std::string name;
+    unsigned char type;
+};
+
+// What looking for an entry found. Where it failed, errno says why.
+enum class Look { Found, Missing, Failed };
+
 // The store's own folder, opened as the user named it, links and all; no
-// descriptor where there is none.
+// descriptor where there is none (errno as open() left it).
 Folder openStore(const std::string& path);
 // Folder `name` of `at`, a link there not followed; false where it is no folder.
 bool enter(const Folder& at, const std::string& name, Folder& folder);
@@ -72,23 +82,29 @@ bool isKind(int at, const std::string& name, bool folder);
 // Whether entry `name` of `at` is the file open as `fd`; a link there is
 // followed only with `followLinks`.
 bool sameEntry(int at, const std::string& name, int fd, bool followLinks = false);
-// The names of all entries of the folder open as `fd`, "." and ".." left out.
-std::vector<std::string> listing(int fd);
+// Whether the folder open as `fd` has been removed.
+bool removed(int fd);
+// The entries of the folder open as `fd`, "." and ".." left out; false
+// (errno set) where it cannot be read whole.
+bool listing(int fd, std::vector<Entry>& found);
 // The names of the entries of `folder` that carry `prefix` and decode, with
-// their names on disk.
-std::vector<std::pair<std::string, std::string>> entries(int folder, const char* prefix, bool folders);
-// The entry of `folder` for `name` (any ASCII case), as named on disk.
-bool findEntry(int folder, const char* prefix, const std::string& name, bool isFolder, std::string& onDisk);
+// their names on disk; only folders, or only regular files. False (errno
+// set) where the folder cannot be read whole.
+bool entries(int folder, const char* prefix, bool folders, std::vector<std::pair<std::string, std::string>>& found);
+// The folder of key `name` (any ASCII case) in `folder`, as named on disk.
+// With `linked`, every key there has its link, so that one look at it finds
+// the key or tells that there is none.
+Look findKey(int folder, const std::string& name, bool linked, std::string& onDisk);
+// The file of value `name` (any ASCII case) in `folder`, as named on disk.
+Look findValue(int folder, const std::string& name, std::string& onDisk);
 // The content of regular file `name` of `folder`.
 bool readFile(int folder, const std::string& name, std::vector<BYTE>& bytes);
 void syncFolder(int fd);
 // Renames entry `from` of `fromFolder` to `to` of `toFolder` unless `to` exists (errno EEXIST then).
 int moveNoReplace(int fromFolder, const std::string& from, int toFolder, const std::string& to);
-// Removes everything in the folder open as `fd`, links as links.
-void emptyFolder(int fd);
 // Removes folder `name` of `folder`, all it holds included, where it is
-// still the folder open as `fd`.
-void removeFolder(int folder, const std::string& name, int fd);
+// still the folder open as `fd`; false where something stays.
+bool removeFolder(int folder, const std::string& name, int fd);
 // Removes entry `name` of `folder` and, where it is a folder, all it holds.
 void removeTree(int folder, const std::string& name);
 

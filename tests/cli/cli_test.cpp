@@ -17,6 +17,8 @@
 #include "cli/TempFolder.h"
 #include "cli/ToolRun.h"
 #include "host/cli/Cli.h"
+#include "platform/Registry.h"
+#include "support/ScopedSetting.h"
 
 namespace {
 
@@ -584,19 +586,39 @@ TEST(CliRegistration, RegistersIntoTheGivenStoreAndRemovesAgain) {
     const char* before = std::getenv("DTM_REGISTRY_ROOT");
     const std::string previous = before != nullptr ? before : "";
 
+    // Other devices' keys beside ours are counted, never listed.
+    {
+        const ScopedSetting root("DTM_REGISTRY_ROOT", store.path().c_str());
+        for (const char* other : {"Other A", "Other B", "Other C"}) {
+            HKEY key = nullptr;
+            ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, (std::string("SOFTWARE\\Nequizer\\PB\\DTMs\\E15\\") + other).c_str(),
+                                      0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr, &key, nullptr),
+                      ERROR_SUCCESS);
+            RegCloseKey(key);
+        }
+    }
     const cli::Value added = json(tool({"--json", "--registry", store.path(), "register"}));
     EXPECT_EQ(added.find("status")->asInt(), 0);
     EXPECT_EQ(added.find("store")->asString(), store.path());
-    ASSERT_EQ(added.find("devices")->elements().size(), 1u);
-    const cli::Value& device = added.find("devices")->elements()[0];
+    const cli::Value& device = *added.find("device");
     EXPECT_EQ(device.find("key")->asString(), "Tarvix Flow / 47 / PA / V2.03.00");
+    EXPECT_TRUE(device.find("registered")->asBool());
     EXPECT_EQ(device.find("values")->find("Description")->asString(), "Flow (Ultrasonic)");
     EXPECT_EQ(device.find("values")->find("BottomBarStyle")->asInt(), 1);
+    EXPECT_EQ(added.find("otherDevices")->asInt(), 3);
+    EXPECT_EQ(added.find("devices"), nullptr);
 
+    // What an unregistration removed is what the key held.
     const ToolRun removed = tool({"--registry", store.path(), "unregister"});
     ASSERT_EQ(removed.status, cli::kExitOk) << removed.err;
     EXPECT_THAT(removed.out, HasSubstr("DllUnregisterServer returned 0 (0x00000000)\n"));
-    EXPECT_THAT(removed.out, HasSubstr("(no device keys)"));
+    EXPECT_THAT(removed.out, HasSubstr("\\E15\\Tarvix Flow / 47 / PA / V2.03.00: removed\n  BottomBarStyle = 1\n"));
+    EXPECT_THAT(removed.out, HasSubstr("\nother device keys: 3\n"));
+    EXPECT_THAT(removed.out, Not(HasSubstr("Other A")));
+    const cli::Value again = json(tool({"--json", "--registry", store.path(), "unregister"}));
+    EXPECT_FALSE(again.find("device")->find("registered")->asBool());
+    EXPECT_EQ(again.find("device")->find("values")->type(), cli::Value::Type::Null);
+    EXPECT_EQ(again.find("otherDevices")->asInt(), 3);
 
     // The store folder was the tool's setting for its run only.
     const char* after = std::getenv("DTM_REGISTRY_ROOT");

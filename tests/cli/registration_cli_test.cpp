@@ -84,8 +84,7 @@ TEST(CliRegistry, FileNamesAreShownAsTheSystemNamesThem) {
     EXPECT_EQ(info.find("moduleBasePath")->asString(), (folder / "p").string());
     const cli::Value registered = clitest::parseJson(run({"--json", "--registry", store, "register"}));
     EXPECT_EQ(registered.find("store")->asString(), storeShown);
-    ASSERT_EQ(registered.find("devices")->elements().size(), 1u);
-    EXPECT_EQ(registered.find("devices")->elements()[0].find("values")->find("DLLPATH")->asString(), plugin.string());
+    EXPECT_EQ(registered.find("device")->find("values")->find("DLLPATH")->asString(), plugin.string());
     EXPECT_THAT(run({"--registry", store, "unregister"}), HasSubstr("registry store: " + storeShown + "\n"));
 
     // For people, a path stays on its line whatever it holds.
@@ -95,7 +94,7 @@ TEST(CliRegistry, FileNamesAreShownAsTheSystemNamesThem) {
     std::ostringstream out, err;
     EXPECT_EQ(cli::runTool({"--plugin", (odd / "p.so").string(), "--registry", store, "register"}, out, err), cli::kExitOk);
     const std::string shown = temp.path().string() + "/a\\tb\\nc/p.so\n";
-    EXPECT_THAT(out.str(), HasSubstr("    DLLPATH = " + shown));
+    EXPECT_THAT(out.str(), HasSubstr("\n  DLLPATH = " + shown));
     std::ostringstream infoOut, infoErr;
     EXPECT_EQ(cli::runTool({"--plugin", (odd / "p.so").string(), "info"}, infoOut, infoErr), cli::kExitOk);
     EXPECT_THAT(infoOut.str(), HasSubstr("module path:            " + shown));
@@ -114,26 +113,34 @@ TEST(CliRegistry, ALongStorePathIsShownInPart) {
     EXPECT_THAT(run.err, HasSubstr("sss: File name too long (error 206: ERROR_FILENAME_EXCED_RANGE)\n"));
 }
 
+// A store that is a file fails registering and unregistering alike: whether
+// the device is registered there cannot be told.
 TEST(CliRegistry, AStoreThatIsAFileIsNamedInTheFailure) {
     TempFolder folder;
     const fs::path file = folder.path() / "store";
     std::ofstream(file) << "not a folder";
-    const ToolRun run = tool({"--registry", file.string(), "register"});
-    EXPECT_EQ(run.status, cli::kExitFailure);
-    // The return code in hexadecimal beside the decimal, the store's error by its name.
-    EXPECT_THAT(run.out, HasSubstr("DllRegisterServer returned -2147220991 (0x80040201)\n"));
-    EXPECT_EQ(run.err, std::string("dtmhost: registration failed: DllRegisterServer returned -2147220991 (0x80040201)\n"
-                                   "  RegCreateKeyExA on ") +
-                           kDeviceKey + ": " + file.string() + ": Not a directory (error 2: ERROR_FILE_NOT_FOUND)\n");
+    for (const char* subcommand : {"register", "unregister"}) {
+        SCOPED_TRACE(subcommand);
+        const std::string function = subcommand == std::string("register") ? "DllRegisterServer" : "DllUnregisterServer";
+        const ToolRun run = tool({"--registry", file.string(), subcommand});
+        EXPECT_EQ(run.status, cli::kExitFailure);
+        // The return code in hexadecimal beside the decimal, the store's error by its name.
+        EXPECT_THAT(run.out, HasSubstr(function + " returned -2147220991 (0x80040201)\n"));
+        EXPECT_EQ(run.err, std::string("dtmhost: ") + (function == "DllRegisterServer" ? "" : "un") +
+                               "registration failed: " + function +
+                               " returned -2147220991 (0x80040201)\n"
+                               "  RegConnectRegistryA on HKEY_LOCAL_MACHINE: " +
+                               file.string() + ": Not a directory (error 2: ERROR_FILE_NOT_FOUND)\n");
 
-    const ToolRun json = tool({"--json", "--registry", file.string(), "register"});
-    EXPECT_EQ(json.status, cli::kExitFailure);
-    const cli::Value answer = clitest::parseJson(json.out);
-    EXPECT_EQ(answer.find("status")->asInt(), -2147220991);
-    EXPECT_EQ(answer.find("statusHex")->asString(), "0x80040201");
-    ASSERT_EQ(answer.find("errors")->elements().size(), 1u);
-    EXPECT_THAT(answer.find("errors")->elements()[0].asString(), HasSubstr("RegCreateKeyExA on "));
-    EXPECT_EQ(folder.everything(), std::vector<std::string>{file.string()});
+        const ToolRun json = tool({"--json", "--registry", file.string(), subcommand});
+        EXPECT_EQ(json.status, cli::kExitFailure);
+        const cli::Value answer = clitest::parseJson(json.out);
+        EXPECT_EQ(answer.find("status")->asInt(), -2147220991);
+        EXPECT_EQ(answer.find("statusHex")->asString(), "0x80040201");
+        ASSERT_EQ(answer.find("errors")->elements().size(), 1u);
+        EXPECT_THAT(answer.find("errors")->elements()[0].asString(), HasSubstr("RegConnectRegistryA on "));
+        EXPECT_EQ(folder.everything(), std::vector<std::string>{file.string()});
+    }
 }
 
 TEST(CliRegistry, AReadOnlyStoreIsNamedInTheFailure) {
@@ -194,7 +201,7 @@ TEST(CliRegistry, UnregisteringFromAMistypedStoreMakesNothing) {
     TempFolder folder;
     const ToolRun run = tool({"--registry", (folder.path() / "mistyped" / "store").string(), "unregister"});
     EXPECT_EQ(run.status, cli::kExitOk) << run.err;
-    EXPECT_THAT(run.out, HasSubstr("(no device keys)"));
+    EXPECT_THAT(run.out, HasSubstr(std::string(kDeviceKey) + ": not registered\nother device keys: 0\n"));
     EXPECT_EQ(run.err, "");
     EXPECT_TRUE(folder.everything().empty());
 }

@@ -100,6 +100,21 @@ TEST(CliRegistryTogether, RegisterBesideUnregisterEndsWholeOrAbsent) {
     }
 }
 
+// Sixty-four installers at once on a store that holds the keys of 5,000
+// other devices, as a machine with an engineering tool installed does: each
+// writer's work under the store's lock does not grow with what else the
+// store holds, and writers are served in turn, so none waits past its limit.
+TEST(CliRegistryTogether, ManyRegistrationsOnALargeStoreAllSucceed) {
+    const TempRegistry store;
+    plantOtherDevices(store.root(), 5000);
+    for (const Ended& run : runTogether(store, std::vector<std::string>(64, "register"))) {
+        EXPECT_EQ(run.exitStatus, 0) << run.err;
+    }
+    EXPECT_EQ(platform::registrySubkeys(HKEY_LOCAL_MACHINE, "SOFTWARE\\Nequizer\\PB\\DTMs\\E15").size(), 5001u);
+    EXPECT_EQ(platform::registryValueNames(HKEY_LOCAL_MACHINE, kDeviceKey), kValueNames);
+    EXPECT_EQ(store.temporaries(), std::vector<std::string>{});
+}
+
 // A lock on the store's folder, as `flock STORE dtmhost ...` takes one to run
 // installers one at a time, holds no writer up.
 TEST(CliRegistryTogether, ALockOnTheStoresFolderHoldsNoWriterUp) {

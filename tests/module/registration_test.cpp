@@ -104,11 +104,14 @@ TEST_F(Registration, ReportsRefusals) {
         int32_t (*call)();
         bool keyAfterwards;
         std::vector<std::string> valuesAfterwards;
+        // The keys above the device's made for it stay where its deletion
+        // drops only the device's key, as they would on Windows.
+        bool parentsAfterwards = false;
     };
     const Case cases[] = {
         {"RegConnectRegistryA", false, DllRegisterServer, false, {}},
         {"RegCreateKeyExA", false, DllRegisterServer, false, {}},
-        {"RegSetValueExA", false, DllRegisterServer, false, {}},  // a new key appears whole or not at all
+        {"RegSetValueExA", false, DllRegisterServer, false, {}, true},  // a new key appears whole or not at all
         {"RegSetValueExA", true, DllRegisterServer, true, kValueNames},  // an existing one stays whole
         {"RegConnectRegistryA", true, DllUnregisterServer, true, kValueNames},
         {"RegOpenKeyExA", true, DllUnregisterServer, true, kValueNames},
@@ -125,9 +128,9 @@ TEST_F(Registration, ReportsRefusals) {
         EXPECT_EQ(registered(), c.keyAfterwards);
         EXPECT_EQ(platform::registryValueNames(HKEY_LOCAL_MACHINE, kKey), c.valuesAfterwards);
         EXPECT_EQ(platform::registryOpenHandles(), 0);
-        // Nothing was made where nothing was before.
+        // Nothing else was made where nothing was before.
         if (!c.registerFirst) {
-            EXPECT_TRUE(fresh.everything().empty());
+            EXPECT_EQ(fresh.everything().empty(), !c.parentsAfterwards);
         }
     }
 }

@@ -251,17 +251,19 @@ TEST_F(RegistryTest, CrashWhileDeletingLeavesNoKeyBehind) {
     const std::vector<std::string> leftovers = store.temporaries();
     ASSERT_EQ(leftovers.size(), 1u);
 
-    // The key can be made again, and its parent deleted with the leftover
-    // inside, even while someone holds that.
-    const int held = holdEntry(leftovers.front());
+    // The key can be made again, and its parent deleted, even while someone
+    // holds the leftover as its writer did; let go, it goes with the next writer.
+    const int held = holdEntry(std::filesystem::path(leftovers.front()) / ".live");
     EXPECT_GE(held, 0);
     makeKey("P\\Q");
     EXPECT_EQ(store.temporaries(), leftovers);
     Root root;
     EXPECT_EQ(RegDeleteKeyA(root.key, "P\\Q"), ERROR_SUCCESS);
     EXPECT_EQ(RegDeleteKeyA(root.key, "P"), ERROR_SUCCESS);
+    EXPECT_EQ(store.temporaries(), leftovers);
     close(held);
-    EXPECT_TRUE(registrySubkeys(HKEY_LOCAL_MACHINE, "").empty());
+    makeKey("R");
+    EXPECT_EQ(registrySubkeys(HKEY_LOCAL_MACHINE, ""), std::vector<std::string>{"R"});
     EXPECT_TRUE(store.temporaries().empty());
 }
 

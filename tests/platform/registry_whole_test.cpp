@@ -120,13 +120,34 @@ TEST_F(RegistryWhole, ANewKeyAppearsWhenItsHandleIsClosed) {
     EXPECT_EQ(platform::registryValue(HKEY_LOCAL_MACHINE, "A\\B\\C", "V")->text(), "x");
     EXPECT_TRUE(temporaries(store.root()).empty());
 
-    // Deleted before its handle is closed, it never appears, nor do the keys made for it.
+    RegCloseKey(root);
+}
+
+// A key still built aside is deleted as a key in place is: one with subkeys
+// stays, and only the key named goes; the keys made above it appear when its
+// handle is closed, and the handle writes no more.
+TEST_F(RegistryWhole, DeletingAKeyBuiltAsideFollowsTheRulesOfAKeyInPlace) {
+    HKEY root = connect();
+    HKEY key = nullptr;
+    ASSERT_EQ(createKey(root, "A\\B", &key), ERROR_SUCCESS);
+    ASSERT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+
     ASSERT_EQ(createKey(root, "A\\D\\E", &key), ERROR_SUCCESS);
     EXPECT_EQ(setString(key, "V", "x"), ERROR_SUCCESS);
+    EXPECT_EQ(RegDeleteKeyA(root, "A\\D"), ERROR_ACCESS_DENIED);  // it has E
+    EXPECT_EQ(setString(key, "V", "y"), ERROR_SUCCESS);
     EXPECT_EQ(RegDeleteKeyA(root, "A\\D\\E"), ERROR_SUCCESS);
     EXPECT_EQ(setString(key, "W", "y"), ERROR_KEY_DELETED);
     EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
-    EXPECT_EQ(platform::registrySubkeys(HKEY_LOCAL_MACHINE, "A"), std::vector<std::string>{"B"});
+    EXPECT_EQ(platform::registrySubkeys(HKEY_LOCAL_MACHINE, "A"), (std::vector<std::string>{"B", "D"}));
+    EXPECT_TRUE(platform::registrySubkeys(HKEY_LOCAL_MACHINE, "A\\D").empty());
+
+    // The key the handle made, deleted: nothing appears.
+    ASSERT_EQ(createKey(root, "N", &key), ERROR_SUCCESS);
+    EXPECT_EQ(setString(key, "V", "x"), ERROR_SUCCESS);
+    EXPECT_EQ(RegDeleteKeyA(root, "N"), ERROR_SUCCESS);
+    EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+    EXPECT_FALSE(platform::registryKeyExists(HKEY_LOCAL_MACHINE, "N"));
     EXPECT_TRUE(temporaries(store.root()).empty());
     RegCloseKey(root);
 }
@@ -199,6 +220,8 @@ TEST_F(RegistryWhole, AKeyMadeMeanwhileIsMergedWithOurs) {
     EXPECT_EQ(RegCloseKey(sub), ERROR_SUCCESS);
     const fs::path theirs = store.root() / "HKEY_LOCAL_MACHINE" / "k.A" / "k.d";
     fs::create_directories(theirs / "k.E" / "k.F");
+    // As a writer puts a key in place: its link first.
+    fs::create_symlink("k.d", theirs.parent_path() / "f.d");
     writeValue(theirs / "v.v", "theirs");
     writeValue(theirs / "v.Theirs", "theirs");
     writeValue(theirs / "k.E" / "v.W", "theirs");
@@ -244,62 +267,91 @@ TEST_F(RegistryWhole, AKeyMadeMeanwhileIsMergedWithOurs) {
 // writing; what a live writer holds stays, whatever the process its name
 // carries: one that does not exist here may run in another PID namespace or
 // on another machine. This process's own entries count alike. A key built
-// aside counts as live by its lock file, the lock on its folder not at all:
-// over NFS, only a file's lock reaches the other machines.
+// aside or renamed away counts as live by its lock file, the lock on its
+// folder not at all: over NFS, only a file's lock reaches the other
+// machines. Only what the clean-up can tell is a leftover of this user's
+// goes: a folder not yet claimed, one kept as found in place of a writer's
+// own, a lock file that cannot be tried, anything named as another user's or
+// owned by another user, and a link all stay.
 TEST_F(RegistryWhole, TemporaryEntriesNobodyHoldsAreRemoved) {
     HKEY root = connect();
     HKEY key = nullptr;
     ASSERT_EQ(createKey(root, "K", &key), ERROR_SUCCESS);
     ASSERT_EQ(setString(key, "V", "kept"), ERROR_SUCCESS);
     RegCloseKey(key);
-    const fs::path machine = store.root() / "HKEY_LOCAL_MACHINE";
-    const fs::path folder = machine / "k.K";
+    const fs::path aside = store.root() / "aside";
+    ASSERT_TRUE(fs::is_directory(aside));
     const fs::path elsewhere = store.outside() / "elsewhere";
     fs::create_directories(elsewhere);
     std::ofstream(elsewhere / "v.Secret") << "abcdvalue";
-    const std::string dead = std::to_string(deadProcess());
-    const std::string own = std::to_string(getpid());
-    enum Kind { kFile, kFolder, kStaging, kStagingUnmarked, kStagingMarkedByAFolder };
+    const std::string me = std::to_string(geteuid()) + ".";
+    const std::string dead = me + std::to_string(deadProcess());
+    const std::string own = me + std::to_string(getpid());
+    constexpr uid_t kOther = 65534;
+    enum Kind { kFile, kFolder, kMarked, kMarkedByAFolder };
     enum Held { kNone, kEntry, kMark };
-    const struct {
-        fs::path path;
+    enum Other { kNobody, kWhole, kMarkOnly };  // what another user owns
+    struct Case {
+        std::string name;
         Kind kind;
         Held held;
+        Other other;
         bool stays;
-    } cases[] = {
-        {folder / ("tmp." + dead + ".1"), kFile, kNone, false},   // half a value
-        {folder / ("tmp." + dead + ".2"), kFolder, kNone, false},  // a key renamed away
-        {folder / ("tmp." + dead + ".5"), kFile, kEntry, true},
-        {folder / ("tmp." + own + ".6"), kFile, kEntry, true},
-        {folder / ("tmp." + own + ".7"), kFile, kNone, false},  // left by a call of this process that crashed
-        {machine / ("new." + dead + ".3"), kStaging, kNone, false},
-        // Built aside by a writer this process cannot see.
-        {machine / ("new." + dead + ".4"), kStaging, kMark, true},
-        {machine / ("new." + own + ".9"), kStaging, kEntry, false},
-        // Its writer ended before it locked it, or once it had let go of it.
-        {machine / ("new." + dead + ".10"), kStagingUnmarked, kNone, false},
-        // A lock file that cannot be tried may be live.
-        {machine / ("new." + dead + ".12"), kStagingMarkedByAFolder, kNone, true},
     };
+    std::vector<Case> cases = {
+        {"tmp." + dead + ".1", kFile, kNone, kNobody, false},  // half a value
+        {"tmp." + dead + ".5", kFile, kEntry, kNobody, true},
+        {"tmp." + own + ".6", kFile, kEntry, kNobody, true},
+        {"tmp." + own + ".7", kFile, kNone, kNobody, false},  // left by a call of this process that crashed
+        {"tmp.65533.1.1", kFile, kNone, kNobody, true},        // named as another user's
+        {"del." + dead + ".2", kMarked, kNone, kNobody, false},  // a key renamed away
+        {"del." + dead + ".13", kFolder, kNone, kNobody, false},  // its removal ended after its lock file
+        {"new." + dead + ".3", kMarked, kNone, kNobody, false},
+        {"new." + dead + ".4", kMarked, kMark, kNobody, true},  // built aside by a writer this process cannot see
+        {"new." + own + ".9", kMarked, kEntry, kNobody, false},
+        {"new." + dead + ".10", kFolder, kNone, kNobody, false},  // its writer ended before it locked it
+        {"new." + dead + ".12", kMarkedByAFolder, kNone, kNobody, true},  // a lock file that cannot be tried
+        {"mk." + dead + ".14", kMarked, kNone, kNobody, true},  // not yet claimed by a writer without the lock
+        {"left." + dead + ".15", kFolder, kNone, kNobody, true},  // found in place of a writer's own
+    };
+    // Only root can plant another user's entries: another user's key built
+    // aside, whatever its name says, even with its lock file let go.
+    if (geteuid() == 0) {
+        const std::vector<Case> others = {
+            {"new." + dead + ".20", kMarked, kNone, kWhole, true},
+            {"new." + dead + ".21", kMarked, kNone, kMarkOnly, true},
+            {"new." + dead + ".24", kFolder, kNone, kWhole, true},
+            {"tmp." + dead + ".22", kFile, kNone, kWhole, true},
+            {"del." + dead + ".23", kMarked, kNone, kMarkOnly, true},
+        };
+        cases.insert(cases.end(), others.begin(), others.end());
+    }
     std::vector<int> held;
     std::vector<std::string> live;
-    for (const auto& c : cases) {
+    for (const Case& c : cases) {
+        const fs::path path = aside / c.name;
         if (c.kind == kFile) {
-            std::ofstream(c.path) << "half a value";
+            std::ofstream(path) << "half a value";
         } else {
-            fs::create_directories(c.path / "k.X");
-            std::ofstream(c.path / "k.X" / "v.V") << "x";
+            fs::create_directories(path / "k.X");
+            std::ofstream(path / "k.X" / "v.V") << "x";
         }
-        if (c.kind == kStaging) std::ofstream(c.path / ".live").close();
-        if (c.kind == kStagingMarkedByAFolder) fs::create_directory(c.path / ".live");
+        if (c.kind == kMarked) std::ofstream(path / ".live").close();
+        if (c.kind == kMarkedByAFolder) fs::create_directory(path / ".live");
+        if (c.other == kWhole) {
+            ASSERT_EQ(lchown(path.c_str(), kOther, kOther), 0);
+        }
+        if (c.other != kNobody && c.kind == kMarked) {
+            ASSERT_EQ(lchown((path / ".live").c_str(), kOther, kOther), 0);
+        }
         if (c.held != kNone) {
-            held.push_back(holdEntry(c.held == kMark ? c.path / ".live" : c.path));
-            EXPECT_GE(held.back(), 0) << c.path;
+            held.push_back(holdEntry(c.held == kMark ? path / ".live" : path));
+            EXPECT_GE(held.back(), 0) << path;
         }
-        if (c.stays) live.push_back(c.path.string());
+        if (c.stays) live.push_back(path.string());
     }
     // A link is no entry of ours: it is left alone, and what it leads to too.
-    const fs::path link = folder / ("tmp." + dead + ".8");
+    const fs::path link = aside / ("tmp." + dead + ".8");
     fs::create_directory_symlink(elsewhere, link);
     live.push_back(link.string());
     std::sort(live.begin(), live.end());
@@ -312,14 +364,19 @@ TEST_F(RegistryWhole, TemporaryEntriesNobodyHoldsAreRemoved) {
     EXPECT_EQ(platform::registryValue(HKEY_LOCAL_MACHINE, "K", "V")->text(), "kept");
 
     // Let go, they are leftovers for the next writer, this process included;
-    // a lock file that cannot be tried still keeps its key.
+    // what is not told to be a leftover still stays.
     for (const int fd : held) close(fd);
     EXPECT_EQ(createKey(root, "K", &key), ERROR_SUCCESS);
     RegCloseKey(key);
     RegCloseKey(root);
     left = temporaries(store.root());
     std::sort(left.begin(), left.end());
-    EXPECT_EQ(left, (std::vector<std::string>{link.string(), (machine / ("new." + dead + ".12")).string()}));
+    std::vector<std::string> kept = {link.string()};
+    for (const Case& c : cases) {
+        if (c.stays && c.held == kNone) kept.push_back((aside / c.name).string());
+    }
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(left, kept);
     EXPECT_TRUE(fs::is_symlink(link));
     std::vector<fs::path> outside;
     for (const auto& entry : fs::recursive_directory_iterator(elsewhere)) outside.push_back(entry.path());
@@ -532,21 +589,24 @@ TEST_F(RegistryWhole, LinksInsideTheStoreAreNotFollowed) {
 }
 
 // Where the store cannot be made or written, the calls fail and leave the
-// file system as it was; unregistering and reading make nothing at all.
+// file system as it was; unregistering and reading make nothing at all. A
+// store that is there but is no folder fails even an unregistration: whether
+// the device is registered cannot be told.
 TEST(RegistryStoreFolder, FailuresLeaveNothingBehind) {
     TempRegistry base;
     const fs::path outside = base.outside();
     struct Case {
         const char* name;
-        std::string store;     // below the test's folder
-        bool plantFile;        // a file where the store's parent would be
-        bool readOnly;         // the store's parent cannot be written
+        std::string store;  // below the test's folder
+        bool plantFile;     // a file where the store's parent would be
+        bool readOnly;      // the store's parent cannot be written
+        bool unregisters;   // unregistering succeeds: nothing is registered
     };
     const Case cases[] = {
-        {"a file on the way", "file/store", true, false},
-        {"the store is a file", "file", true, false},
-        {"a name too long", "a/" + std::string(300, 'x') + "/store", false, false},
-        {"read-only", "ro/store", false, true},
+        {"a file on the way", "file/store", true, false, false},
+        {"the store is a file", "file", true, false, false},
+        {"a name too long", "a/" + std::string(300, 'x') + "/store", false, false, true},  // no "a": no store
+        {"read-only", "ro/store", false, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -562,18 +622,18 @@ TEST(RegistryStoreFolder, FailuresLeaveNothingBehind) {
         std::vector<std::string> before;
         for (const auto& entry : fs::recursive_directory_iterator(outside)) before.push_back(entry.path().string());
 
-        EXPECT_EQ(DllUnregisterServer(), kSelfRegOk);  // nothing registered, nothing made
+        EXPECT_EQ(DllUnregisterServer() == kSelfRegOk, c.unregisters);
         EXPECT_NE(DllRegisterServer(), kSelfRegOk);
-        HKEY root = connect();
-        HKEY key = nullptr;
-        EXPECT_NE(RegSetValueExA(root, "V", 0, REG_SZ, reinterpret_cast<const BYTE*>("x"), 2), ERROR_SUCCESS);
-        RegCloseKey(root);
+        HKEY root = nullptr;
+        if (RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, &root) == ERROR_SUCCESS) {
+            EXPECT_NE(RegSetValueExA(root, "V", 0, REG_SZ, reinterpret_cast<const BYTE*>("x"), 2), ERROR_SUCCESS);
+            RegCloseKey(root);
+        }
 
         std::vector<std::string> after;
         for (const auto& entry : fs::recursive_directory_iterator(outside)) after.push_back(entry.path().string());
         EXPECT_EQ(after, before);
         if (c.readOnly) fs::permissions(outside / "ro", fs::perms::owner_all);
-        (void)key;
     }
     EXPECT_EQ(platform::registryOpenHandles(), 0);
 }
@@ -606,10 +666,11 @@ TEST(RegistryStoreFolder, FailuresAreReportedWithTheirCause) {
     setenv("DTM_REGISTRY_ROOT", (base.outside() / "file").c_str(), 1);
     const std::string text = reportedFailures([] {
         EXPECT_EQ(DllRegisterServer(), static_cast<int32_t>(0x80040201u));
-        EXPECT_EQ(DllUnregisterServer(), kSelfRegOk);  // a missing key is an answer, not a failure
+        EXPECT_EQ(DllUnregisterServer(), static_cast<int32_t>(0x80040201u));
     });
-    EXPECT_EQ(text, "RegCreateKeyExA on HKEY_LOCAL_MACHINE\\" + kKey + ": " + (base.outside() / "file").string() +
-                        ": Not a directory (error 2)\n");
+    const std::string line = "RegConnectRegistryA on HKEY_LOCAL_MACHINE: " + (base.outside() / "file").string() +
+                             ": Not a directory (error 2)\n";
+    EXPECT_EQ(text, line + line);
 }
 
 // A failure is one line, whatever line breaks the store's folder holds.
@@ -620,7 +681,7 @@ TEST(RegistryStoreFolder, AFailureIsOneLine) {
     setenv("DTM_REGISTRY_ROOT", file.c_str(), 1);
     const std::string text =
         reportedFailures([] { EXPECT_EQ(DllRegisterServer(), static_cast<int32_t>(0x80040201u)); });
-    EXPECT_EQ(text, "RegCreateKeyExA on HKEY_LOCAL_MACHINE\\" + kKey + ": " + base.outside().string() +
+    EXPECT_EQ(text, "RegConnectRegistryA on HKEY_LOCAL_MACHINE: " + base.outside().string() +
                         "/two\\nlines\\r: Not a directory (error 2)\n");
 }
 

@@ -306,10 +306,12 @@ TEST(RegistryWriters, ALockEntryThatIsNoLockFileRefusesWriters) {
     }
 }
 
-// A writer that fails removes the store's folder where it made it, its lock
-// file first, while it holds it; another may make the store anew meanwhile.
-// One that waited for the old lock file then waits for the new one.
-TEST(RegistryWriters, AWriterWaitsForTheLockFileTheStoreHasNow) {
+// A connection keeps to the store's folder it opened: a writer waiting for
+// the lock while the store's path is given another folder goes on in the
+// folder it opened, so that one registration never ends up split between two
+// stores. Only a folder removed meanwhile (as a writer that made the store
+// and failed removes it) is looked up anew by its path.
+TEST(RegistryWriters, AConnectionKeepsToTheStoreFolderItOpened) {
     const TempRegistry store;
     fs::create_directories(store.root());
     const int old = holdLock(store.root());
@@ -332,21 +334,34 @@ TEST(RegistryWriters, AWriterWaitsForTheLockFileTheStoreHasNow) {
     close(closed[0]);
     EXPECT_TRUE(comesToWaitForLock(child, store.root() / "lock"));
 
-    fs::rename(store.root(), store.outside() / "old");
+    const fs::path moved = store.outside() / "old";
+    fs::rename(store.root(), moved);
     fs::create_directory(store.root());
     const int now = holdLock(store.root());
     close(old);
-    EXPECT_TRUE(comesToWaitForLock(child, store.root() / "lock"));
-    // It waited before it made anything.
-    EXPECT_EQ(store.everything(), (std::vector<fs::path>{store.outside() / "old", store.outside() / "old" / "lock",
-                                                         store.root(), store.root() / "lock"}));
-
-    close(now);
     EXPECT_EQ(endsWithin(child, std::chrono::seconds(30)), 0);
-    EXPECT_EQ(platform::registryValueNames(HKEY_LOCAL_MACHINE, kKey), kValueNames);
-    std::vector<fs::path> left;
-    for (const auto& entry : fs::directory_iterator(store.outside() / "old")) left.push_back(entry.path());
-    EXPECT_EQ(left, std::vector<fs::path>{store.outside() / "old" / "lock"});  // it made nothing there
+    close(now);
+    // All of it in the folder it opened, nothing in the one put at its path.
+    std::vector<std::string> values;
+    const fs::path key = moved / "HKEY_LOCAL_MACHINE" / "k.SOFTWARE" / "k.Nequizer" / "k.PB" / "k.DTMs" / "k.E15" /
+                         "k.Tarvix Flow %2F 47 %2F PA %2F V2%2E03%2E00";
+    for (const auto& entry : fs::directory_iterator(key)) values.push_back(entry.path().filename().string());
+    std::sort(values.begin(), values.end());
+    EXPECT_EQ(values, (std::vector<std::string>{"v.BottomBarStyle", "v.DLLPATH", "v.Description",
+                                                "v.TechnicalDescription", "v.WriteNotAvailableVariablesToDevice"}));
+    std::vector<fs::path> there;
+    for (const auto& entry : fs::directory_iterator(store.root())) there.push_back(entry.path());
+    EXPECT_EQ(there, std::vector<fs::path>{store.root() / "lock"});
+
+    // Removed meanwhile: the next call makes it anew at its path.
+    HKEY root = nullptr;
+    ASSERT_EQ(RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, &root), ERROR_SUCCESS);
+    fs::remove_all(store.root());
+    HKEY made = nullptr;
+    EXPECT_EQ(createKey(root, "K", &made), ERROR_SUCCESS);
+    EXPECT_EQ(RegCloseKey(made), ERROR_SUCCESS);
+    RegCloseKey(root);
+    EXPECT_TRUE(fs::is_directory(store.root() / "HKEY_LOCAL_MACHINE" / "k.K"));
 }
 
 }  // namespace

@@ -1,0 +1,84 @@
+#include "StoreLinks.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "StoreErrors.h"
+#include "StoreNames.h"
+
+namespace platform::store {
+
+namespace {
+
+// The text of link `link` of `folder`; false where it is no link.
+bool linkText(int folder, const std::string& link, std::string& text) {
+    char buffer[kMaxEntryName + 1];
+    const ssize_t length = readlinkat(folder, link.c_str(), buffer, sizeof buffer);
+    if (length < 0 || static_cast<std::size_t>(length) > kMaxEntryName) return false;
+    text.assign(buffer, static_cast<std::size_t>(length));
+    return true;
+}
+
+LONG linkKeysBelow(const Folder& folder, int depth) {
+    if (depth > kMaxDepth) return ERROR_SUCCESS;
+    std::vector<std::pair<std::string, std::string>> keys;
+    if (!entries(folder.fd.get(), kKeyPrefix, true, keys)) return failed(errno, folder.path);
+    for (const auto& key : keys) {
+        const LONG linked = makeLink(folder, key.second);
+        if (linked != ERROR_SUCCESS) return linked;
+        Folder inner;
+        if (!enter(folder, key.second, inner)) continue;  // gone meanwhile
+        const LONG below = linkKeysBelow(inner, depth + 1);
+        if (below != ERROR_SUCCESS) return below;
+    }
+    return ERROR_SUCCESS;
+}
+
+}  // namespace
+
+LONG makeLink(const Folder& folder, const std::string& entry) {
+    std::string name;
+    if (!nameOf(entry, kKeyPrefix, name)) return ERROR_INVALID_PARAMETER;
+    const std::string link = linkName(name);
+    const int at = folder.fd.get();
+    for (int tries = 0; tries < 3; ++tries) {
+        if (symlinkat(entry.c_str(), at, link.c_str()) == 0) return ERROR_SUCCESS;
+        if (errno != EEXIST) return failed(errno, folder.path + "/" + link);
+        std::string text;
+        if (!linkText(at, link, text)) {
+            return failed(ERROR_CANTWRITE, folder.path + "/" + link, "not a link (a file or a folder is in the way)");
+        }
+        if (text == entry) return ERROR_SUCCESS;
+        std::string other;
+        if (nameOf(text, kKeyPrefix, other) && sameName(other, name) && isKind(at, text, true)) {
+            return failed(ERROR_CANTWRITE, folder.path + "/" + entry, ("the key is there as " + text).c_str());
+        }
+        unlinkat(at, link.c_str(), 0);  // it leads nowhere, or is none of ours: left by a deletion that ended early
+    }
+    return failed(ERROR_CANTWRITE, folder.path + "/" + link, "changed by another writer meanwhile");
+}
+
+void removeLink(int folder, const std::string& entry) {
+    std::string name;
+    std::string text;
+    if (!nameOf(entry, kKeyPrefix, name)) return;
+    const std::string link = linkName(name);
+    if (linkText(folder, link, text) && text == entry) unlinkat(folder, link.c_str(), 0);
+}
+
+LONG linkEveryKey(const Folder& store) {
+    std::vector<Entry> all;
+    if (!listing(store.fd.get(), all)) return failed(errno, store.path);
+    for (const Entry& entry : all) {
+        if (!startsWith(entry.name, "HKEY_")) continue;
+        Folder root;
+        if (!enter(store, entry.name, root)) continue;
+        const LONG linked = linkKeysBelow(root, 0);
+        if (linked != ERROR_SUCCESS) return linked;
+    }
+    return ERROR_SUCCESS;
+}
+
+}  // namespace platform::store

@@ -1,0 +1,211 @@
+#include "StoreStaging.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "StoreErrors.h"
+#include "StoreLinks.h"
+#include "StoreNames.h"
+
+namespace platform::store {
+
+namespace {
+
+bool samePath(const std::vector<std::string>& a, const std::vector<std::string>& b, std::size_t length) {
+    if (a.size() != length || b.size() < length) return false;
+    for (std::size_t i = 0; i < length; ++i) {
+        if (!sameName(a[i], b[i])) return false;
+    }
+    return true;
+}
+
+LONG place(const Folder& ours, const Folder& from, const std::string& oursName, const Folder& folder,
+           const std::string& entry, bool linked);
+
+// Merges our key `ours` into theirs, entry `there` of `folder`: each of our
+// values replaces theirs of the same name (in any case) in one exchange, and
+// our subkeys are put in place alike. Their key keeps all its values
+// throughout, each theirs or ours.
+LONG merge(const Folder& ours, const Folder& folder, const std::string& there, bool linked) {
+    Folder target;
+    if (!enter(folder, there, target)) return failed(errno, folder.path + "/" + there);
+    std::vector<std::pair<std::string, std::string>> found;
+    if (!entries(ours.fd.get(), kValuePrefix, false, found)) return failed(errno, ours.path);
+    for (const auto& value : found) {
+        const Fd held(openat(ours.fd.get(), value.second.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        if (!held) return failed(errno, ours.path + "/" + value.second);
+        std::string theirs;
+        const Look look = findValue(target.fd.get(), value.first, theirs);
+        if (look == Look::Failed) return failed(errno, target.path);
+        if (look == Look::Missing) {
+            theirs = value.second;
+            if (anyEntry(target.fd.get(), theirs)) {
+                return failed(ERROR_CANTWRITE, target.path + "/" + theirs,
+                              "not a value file (a folder or a link is in the way)");
+            }
+        }
+        bool replaced = false;
+        const LONG put = putInPlace(ours, value.second, held.get(), target, theirs, true, replaced);
+        if (put != ERROR_SUCCESS) return put;
+        if (replaced) unlinkat(ours.fd.get(), value.second.c_str(), 0);  // theirs, now in our folder
+    }
+    if (!entries(ours.fd.get(), kKeyPrefix, true, found)) return failed(errno, ours.path);
+    for (const auto& key : found) {
+        Folder sub;
+        if (!enter(ours, key.second, sub)) return failed(errno, ours.path + "/" + key.second);
+        const LONG placed = place(sub, ours, key.second, target, key.second, linked);
+        if (placed != ERROR_SUCCESS) return placed;
+    }
+    syncFolder(target.fd.get());
+    return ERROR_SUCCESS;
+}
+
+// Puts our key `ours` (entry `oursName` of `from`), a folder nobody else
+// uses, into `folder` as `entry`. Where no key of that name is there, its
+// link is made and one rename puts it in place whole. Where someone else made
+// one meanwhile, ours is merged into it.
+LONG place(const Folder& ours, const Folder& from, const std::string& oursName, const Folder& folder,
+           const std::string& entry, bool linked) {
+    std::string name;
+    nameOf(entry, kKeyPrefix, name);
+    std::string there;
+    Look look = findKey(folder.fd.get(), name, linked, there);
+    if (look == Look::Missing) {
+        const LONG linkMade = makeLink(folder, entry);
+        if (linkMade != ERROR_SUCCESS) return linkMade;
+        bool replaced = false;
+        const LONG put = putInPlace(from, oursName, ours.fd.get(), folder, entry, false, replaced);
+        if (put == ERROR_SUCCESS) return ERROR_SUCCESS;
+        const bool taken = errno == EEXIST || errno == ENOTEMPTY;
+        // Something of that name appeared since we looked: a key, to merge with, or something in the way.
+        look = findKey(folder.fd.get(), name, linked, there);
+        if (look != Look::Found) {
+            removeLink(folder.fd.get(), entry);
+            if (!taken) return put;
+            return failed(ERROR_CANTWRITE, folder.path + "/" + entry, "not a key folder (a file or a link is in the way)");
+        }
+        failureReason().clear();
+    }
+    if (look == Look::Failed) return failed(errno, folder.path);
+    return merge(ours, folder, there, linked);
+}
+
+}  // namespace
+
+LONG makeStaging(const Folder& aside, bool locked, std::string& name, Folder& staging, Fd& live) {
+    // Under the store's lock no clean-up runs meanwhile: it is made under its
+    // own name. Without it, it is claimed first, under a name the clean-up
+    // leaves alone, and takes its own only once its lock file is locked.
+    const char* prefix = locked ? kStagingPrefix : kClaimPrefix;
+    std::string made;
+    for (;;) {
+        made = temporaryName(prefix);
+        if (mkdirat(aside.fd.get(), made.c_str(), 0755) == 0) break;
+        if (errno != EEXIST) return failed(errno, aside.path + "/" + made);
+    }
+    Folder folder;
+    LONG result = enter(aside, made, folder) ? markLive(folder, live) : failed(errno, aside.path + "/" + made);
+    name = made;
+    while (result == ERROR_SUCCESS && !locked) {
+        name = temporaryName(kStagingPrefix);
+        if (moveNoReplace(aside.fd.get(), made, aside.fd.get(), name) == 0) break;
+        if (errno != EEXIST && errno != ENOTEMPTY) result = failed(errno, aside.path + "/" + name);
+    }
+    if (result != ERROR_SUCCESS) {
+        if (folder.fd) removeFolder(aside.fd.get(), made, folder.fd.get());
+        live.reset();
+        return result;
+    }
+    staging = Folder{std::move(folder.fd), aside.path + "/" + name};
+    return ERROR_SUCCESS;
+}
+
+LONG makeKeyAside(const Folder& parent, const std::string& name, Folder& key) {
+    const std::string entry = kKeyPrefix + encode(name);
+    if (mkdirat(parent.fd.get(), entry.c_str(), 0755) != 0) return failed(errno, parent.path + "/" + entry);
+    LONG result = makeLink(parent, entry);
+    if (result == ERROR_SUCCESS && !enter(parent, entry, key)) result = failed(errno, parent.path + "/" + entry);
+    if (result != ERROR_SUCCESS) {
+        removeTree(parent.fd.get(), entry);
+        removeLink(parent.fd.get(), entry);
+    }
+    return result;
+}
+
+uint64_t PendingKeys::add(Pending pending) {
+    const uint64_t id = ++counter_;
+    keys_.emplace(id, std::move(pending));
+    return id;
+}
+
+const Pending* PendingKeys::top(HKEY root, const std::vector<std::string>& path, std::size_t length) const {
+    for (const auto& entry : keys_) {
+        if (entry.second.root == root && samePath(entry.second.top, path, length)) return &entry.second;
+    }
+    return nullptr;
+}
+
+uint64_t PendingKeys::idOfTop(HKEY root, const std::vector<std::string>& path) const {
+    for (const auto& entry : keys_) {
+        if (entry.second.root == root && samePath(entry.second.top, path, path.size())) return entry.first;
+    }
+    return 0;
+}
+
+std::vector<FolderId> PendingKeys::folders() const {
+    std::vector<FolderId> ids;
+    for (const auto& entry : keys_) {
+        struct stat st {};
+        if (fstat(entry.second.staging.fd.get(), &st) == 0) ids.push_back(FolderId{st.st_dev, st.st_ino});
+    }
+    return ids;
+}
+
+void PendingKeys::discard(uint64_t id, StoreLock* lock) {
+    auto it = keys_.find(id);
+    if (it == keys_.end()) return;
+    const Pending& pending = it->second;
+    removeFolder(pending.aside.fd.get(), pending.stagingName, pending.staging.fd.get());
+    removeMade(pending.madeFolders, lock);
+    keys_.erase(it);
+}
+
+const Pending* PendingKeys::find(uint64_t id) const {
+    const auto it = keys_.find(id);
+    return it == keys_.end() ? nullptr : &it->second;
+}
+
+LONG PendingKeys::publish(uint64_t id, bool linked, StoreLock& lock) {
+    auto it = keys_.find(id);
+    if (it == keys_.end()) return ERROR_SUCCESS;  // deleted before it appeared
+    const Pending& pending = it->second;
+    syncFolder(pending.staging.fd.get());
+    // The key it goes into deleted meanwhile by another process (renamed
+    // away), or ours taken from its place: nothing to put it into.
+    if (!sameEntry(pending.above.fd.get(), pending.folderName, pending.folder.fd.get()) ||
+        !sameEntry(pending.aside.fd.get(), pending.stagingName, pending.staging.fd.get())) {
+        discard(id, &lock);
+        return ERROR_KEY_DELETED;
+    }
+    const LONG placed =
+        place(pending.staging, pending.aside, pending.stagingName, pending.folder, pending.entry, linked);
+    if (placed != ERROR_SUCCESS) {
+        discard(id, &lock);
+        return placed;
+    }
+    if (sameEntry(pending.aside.fd.get(), pending.stagingName, pending.staging.fd.get())) {
+        // Merged: what is left of ours are the folders of keys someone else made.
+        removeFolder(pending.aside.fd.get(), pending.stagingName, pending.staging.fd.get());
+    } else {
+        // In place whole: no key in place keeps a lock file.
+        unlinkat(pending.staging.fd.get(), kLiveName, 0);
+    }
+    syncFolder(pending.folder.fd.get());
+    keys_.erase(it);
+    return ERROR_SUCCESS;
+}
+
+}  // namespace platform::store

@@ -1,0 +1,72 @@
+// Keys built aside: a key that RegCreateKeyExA makes is built in a folder of
+// its own in the store's folder aside, with the keys it makes above it, and
+// put into place in one rename when the handle that made it is closed, so
+// that other processes see it whole, values and all, or not at all.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "StoreEntries.h"
+#include "StoreFolders.h"
+#include "StoreLock.h"
+#include "StoreWalk.h"
+#include "platform/Win32.h"
+
+namespace platform::store {
+
+// One key being built aside. `top` is the first key that did not exist,
+// `leaf` the key the call named; `staging` stands for `top` and holds the
+// keys down to `leaf`. Held open, so that what is written into it and its
+// placing happen where it was made, whatever links are put on the way
+// meanwhile; `live` holds the lock that marks it as live.
+struct Pending {
+    HKEY root;
+    std::vector<std::string> top;
+    std::vector<std::string> leaf;
+    Folder above;            // the folder that holds `folder`
+    std::string folderName;  // `folder`'s name in `above`
+    Folder folder;           // where `top` goes, as `entry`
+    std::string entry;
+    Folder aside;
+    std::string stagingName;  // in `aside`
+    Folder staging;
+    std::vector<MadeFolder> madeFolders;  // the store's own folders made for it, outermost first
+    Fd live;
+};
+
+// Makes a key built aside in `aside`, open as `staging`, named there
+// `name`, and locked as live while `live` stays open. `locked`: the caller
+// holds the store's lock.
+LONG makeStaging(const Folder& aside, bool locked, std::string& name, Folder& staging, Fd& live);
+// Makes key `name` in the folder of a key being built aside, where nobody
+// else sees it, with its link, open as `key`.
+LONG makeKeyAside(const Folder& parent, const std::string& name, Folder& key);
+
+// The keys this process is building aside, by the number of the handle
+// that made them.
+class PendingKeys {
+public:
+    uint64_t add(Pending pending);
+    const Pending* find(uint64_t id) const;
+    // The key being built aside whose first key is `path`'s first `length` names.
+    const Pending* top(HKEY root, const std::vector<std::string>& path, std::size_t length) const;
+    // The number of the key being built aside whose first key is `path`; 0 where none.
+    uint64_t idOfTop(HKEY root, const std::vector<std::string>& path) const;
+    // The folders of all of them, which the clean-up passes over.
+    std::vector<FolderId> folders() const;
+    // Drops a key built aside, with the store folders made for it.
+    void discard(uint64_t id, StoreLock* lock);
+    // Puts a key built aside into place (see place()). Writers hold the
+    // store's lock, so nobody deletes the key or makes it anew while ours
+    // is merged in. `linked` says whether every key of the store has its link.
+    LONG publish(uint64_t id, bool linked, StoreLock& lock);
+
+private:
+    std::map<uint64_t, Pending> keys_;
+    uint64_t counter_ = 0;
+};
+
+}  // namespace platform::store
