@@ -577,12 +577,12 @@ LSTATUS RegSetValueExA(HKEY key, LPCSTR valueName, DWORD reserved, DWORD type, c
                 return code;
             }
         }
-        pauseHere("RegSetValueExA");
         // Stored as the type (4 bytes, little-endian) followed by the data.
         std::vector<BYTE> bytes;
         for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<BYTE>(type >> shift));
         if (size > 0) bytes.insert(bytes.end(), data, data + size);
-        const LONG written = writeAtomically(aside, at.folder, onDisk, bytes, takeCrash("RegSetValueExA"));
+        const LONG written = writeAtomically(aside, at.folder, onDisk, bytes, takeCrash("RegSetValueExA"),
+                                             [] { pauseHere("RegSetValueExA"); });
         if (written != ERROR_SUCCESS) removeMade(made, &lock);
         return written;
     });
@@ -624,7 +624,8 @@ LSTATUS RegDeleteKeyA(HKEY key, LPCSTR subKey) {
             // Renamed away first, so the key vanishes at once; the rest is cleaned later if need be.
             std::string away;
             Fd live;
-            const LONG moved = renameAway(at.above, at.name, at.folder, aside, away, live);
+            const LONG moved =
+                renameAway(at.above, at.name, at.folder, aside, away, live, [] { pauseHere("RegDeleteKeyA put back"); });
             if (moved != ERROR_SUCCESS) return moved;
             removeLink(at.above.fd.get(), at.name);
             if (takeCrash("RegDeleteKeyA")) return ERROR_WRITE_FAULT;
@@ -653,7 +654,7 @@ LSTATUS RegCloseKey(HKEY key) {
             state().pending.discard(id, nullptr);
             return locked;
         }
-        return state().pending.publish(id, storeLinked(*store), lock);
+        return state().pending.publish(id, storeLinked(*store), lock, [] { pauseHere("RegCloseKey"); });
     });
 }
 

@@ -138,7 +138,7 @@ LONG putInPlace(const Folder& aside, const std::string& from, int held, const Fo
 }
 
 LONG writeAtomically(const Folder& aside, const Folder& folder, const std::string& name,
-                     const std::vector<BYTE>& bytes, bool crash) {
+                     const std::vector<BYTE>& bytes, bool crash, const std::function<void()>& beforePlacing) {
     const int at = aside.fd.get();
     std::string temp;
     Fd fd;
@@ -173,6 +173,7 @@ LONG writeAtomically(const Folder& aside, const Folder& folder, const std::strin
     const int closed = close(fd.release()) == 0 ? 0 : errno;
     if (synced != 0 || closed != 0) return fail(synced != 0 ? synced : closed, tempPath);
     if (crash) return ERROR_WRITE_FAULT;  // the temporary file stays, as after a real crash
+    beforePlacing();
     bool replaced = false;
     const LONG placed = putInPlace(aside, temp, live.get(), folder, name, true, replaced);
     if (placed != ERROR_SUCCESS) {
@@ -189,7 +190,7 @@ LONG writeAtomically(const Folder& aside, const Folder& folder, const std::strin
 }
 
 LONG renameAway(const Folder& folder, const std::string& name, const Folder& key, const Folder& aside,
-                std::string& away, Fd& live) {
+                std::string& away, Fd& live, const std::function<void()>& beforePuttingBack) {
     // Live before it is aside, so that no clean-up ever finds it unlocked.
     const LONG marked = markLive(key, live);
     if (marked != ERROR_SUCCESS) return marked;
@@ -211,6 +212,7 @@ LONG renameAway(const Folder& folder, const std::string& name, const Folder& key
         // Swapped for something else since the key was looked at: that goes
         // back where it was, and the key stays. It is not ours to remove.
         unmark();
+        beforePuttingBack();
         std::string why = "not a key folder (a file or a link is in the way)";
         if (moveNoReplace(aside.fd.get(), away, folder.fd.get(), name) != 0) keepAside(aside, away, aside, why);
         return failed(ERROR_CANTWRITE, folder.path + "/" + name, why.c_str());

@@ -19,6 +19,7 @@
 
 #include <sys/types.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,16 +47,19 @@ LONG putInPlace(const Folder& aside, const std::string& from, int held, const Fo
 // Writes `bytes` to a live temporary file aside and puts it in place as
 // value file `name` of `folder`. With `crash`, it stops before that, the file
 // left behind as after a crash (and no longer live).
+// `beforePlacing` runs once the file is written, before it is put in place.
 LONG writeAtomically(const Folder& aside, const Folder& folder, const std::string& name,
-                     const std::vector<BYTE>& bytes, bool crash);
+                     const std::vector<BYTE>& bytes, bool crash, const std::function<void()>& beforePlacing);
 // Renames the key `name` of `folder`, open as `key`, aside under a live
 // temporary name (in `away`; live while `live` stays open), so that it
 // vanishes at once while it is removed. Where something else has taken the
 // key's place since it was opened, that is put back and the call fails;
 // where its name has been taken again meanwhile, it is kept aside under a
 // name the clean-up leaves alone, and the failure names it.
+// `beforePuttingBack` runs once something else is found renamed aside,
+// before it is put back.
 LONG renameAway(const Folder& folder, const std::string& name, const Folder& key, const Folder& aside,
-                std::string& away, Fd& live);
+                std::string& away, Fd& live, const std::function<void()>& beforePuttingBack);
 // Moves something found in place of our own entry (name `name` of `folder`)
 // aside under a name that the clean-up leaves alone, and says so in `why`.
 void keepAside(const Folder& folder, const std::string& name, const Folder& aside, std::string& why);

@@ -178,7 +178,7 @@ const Pending* PendingKeys::find(uint64_t id) const {
     return it == keys_.end() ? nullptr : &it->second;
 }
 
-LONG PendingKeys::publish(uint64_t id, bool linked, StoreLock& lock) {
+LONG PendingKeys::publish(uint64_t id, bool linked, StoreLock& lock, const std::function<void()>& beforePlacing) {
     auto it = keys_.find(id);
     if (it == keys_.end()) return ERROR_SUCCESS;  // deleted before it appeared
     const Pending& pending = it->second;
@@ -190,6 +190,7 @@ LONG PendingKeys::publish(uint64_t id, bool linked, StoreLock& lock) {
         discard(id, &lock);
         return ERROR_KEY_DELETED;
     }
+    beforePlacing();
     const LONG placed =
         place(pending.staging, pending.aside, pending.stagingName, pending.folder, pending.entry, linked);
     if (placed != ERROR_SUCCESS) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -62,7 +63,8 @@ public:
     // Puts a key built aside into place (see place()). Writers hold the
     // store's lock, so nobody deletes the key or makes it anew while ours
     // is merged in. `linked` says whether every key of the store has its link.
-    LONG publish(uint64_t id, bool linked, StoreLock& lock);
+    // `beforePlacing` runs once the key is checked, before it is put in place.
+    LONG publish(uint64_t id, bool linked, StoreLock& lock, const std::function<void()>& beforePlacing);
 
 private:
     std::map<uint64_t, Pending> keys_;

@@ -155,10 +155,14 @@ void registryCrashNext(const std::string& function, int32_t count = 1);
 // How long a writing call waits for the store's lock before it fails (10
 // seconds until set), for tests of a lock held too long.
 void registrySetLockWait(int32_t milliseconds);
-// Test hook: the next call of `function` (RegSetValueExA, RegCreateKeyExA or
-// RegDeleteKeyA) runs `hook` once it has found the key's folder it writes in
-// (or the key it deletes) and before it makes or renames anything there, as
-// another process could act at that moment. The hook runs inside the call: it
+// Test hook: the next call of `function` runs `hook` at one moment, as
+// another process could act then: RegCreateKeyExA once it has found the
+// key's folder it makes a key in, before it makes anything there;
+// RegSetValueExA once the value's temporary file is written, before it is put
+// in place; RegDeleteKeyA once it has found the key it deletes, before it
+// renames it aside ("RegDeleteKeyA put back": once it has found that
+// something else was renamed aside in its place, before it puts that back);
+// RegCloseKey once the key built aside is checked, before it is put in place. The hook runs inside the call: it
 // must not call the registry itself.
 void registryPauseNext(const std::string& function, std::function<void()> hook);
 // Clears the faults above and sets the lock's wait back to 10 seconds.
