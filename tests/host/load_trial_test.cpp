@@ -3,6 +3,7 @@
 // stopped at the time limit, and the file is checked once per opening.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
 #include <elf.h>
 #include <fcntl.h>
 #include <link.h>
@@ -287,29 +288,43 @@ private:
     bool watched_ = false;
 };
 
+// How often the loader opens a library as it loads it, where the host's own
+// opens are not counted: a copy loaded in a child process of its own. C
+// libraries differ in it; -1 when it cannot be counted.
+int loaderOpens(const std::string& path) {
+    OpenCount count(path);
+    if (!count.watched()) return -1;
+    const pid_t child = fork();
+    if (child == 0) _exit(dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE) != nullptr ? 0 : 1);
+    int status = 0;
+    while (child > 0 && waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    return child > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0 ? count.opens() : -1;
+}
+
 // An opening checks the file once: the trial checks it for the load that
 // follows, which takes it as checked while the path still names that file
 // unchanged. A file put in its place, or rewritten in place, in between is
-// checked at the load.
+// checked at the load. Counted are the checks' opens alone: the loader's, in
+// the trial's child and at a load here, are taken off as many times as it
+// loads the file.
 TEST(LoadTrial, AnOpeningChecksTheFileOnce) {
     struct Case {
         const char* change;
         void (*apply)(const std::string& path, const std::string& damaged);
         const char* refusal;  // after the path; null: loaded
-        int opens;            // of the file first written, in the trial and the load
+        int checkedAtLoad;    // the checks' opens of the file first written, at the load
     };
     const char* damaged = ": damaged file: its program headers lie beyond its end (64 bytes)";
     const Case cases[] = {
-        // The checks in the trial, the loader in the child and the loader here.
-        {"none", [](const std::string&, const std::string&) {}, nullptr, 3},
-        // The checks and the loader in the trial; the load opens the file put in its place.
+        {"none", [](const std::string&, const std::string&) {}, nullptr, 0},
+        // The load checks the file put in its place, not the one first written.
         {"replaced",
          [](const std::string& path, const std::string& bytes) {
              std::ofstream(path + ".new", std::ios::binary) << bytes;
              ASSERT_EQ(std::rename((path + ".new").c_str(), path.c_str()), 0);
          },
-         damaged, 2},
-        // The trial's two, the rewrite and the checks at the load, which refuse it.
+         damaged, 0},
         {"rewritten in place",
          [](const std::string& path, const std::string& bytes) {
              struct stat before {};
@@ -319,24 +334,29 @@ TEST(LoadTrial, AnOpeningChecksTheFileOnce) {
              ASSERT_EQ(stat(path.c_str(), &after), 0);
              ASSERT_EQ(after.st_ino, before.st_ino);
          },
-         damaged, 4},
+         damaged, 1},
     };
     const TempFolder folder;
     const ElfImage elf(DTM_STUB_PLUGIN_PATH);
+    const int loader = loaderOpens(folder.file("loaded-alone.so", elf.bytes));
+    ASSERT_GE(loader, 1) << "the loader's own opens cannot be counted";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
         const std::string path = folder.file(std::string("plugin-") + std::to_string(&c - cases) + ".so", elf.bytes);
         OpenCount count(path);
         ASSERT_TRUE(count.watched()) << std::strerror(errno);
         EXPECT_NO_THROW(host::tryLoadInChild(path));
+        EXPECT_EQ(count.opens() - loader, 1) << "the checks' opens in the trial";
         c.apply(path, elf.bytes.substr(0, 64));
+        count.opens();  // the change's own
         try {
             host::PluginModule module(path);
             EXPECT_EQ(c.refusal, nullptr) << "the changed file was loaded";
         } catch (const host::LoadError& error) {
             EXPECT_EQ(error.what(), path + (c.refusal != nullptr ? c.refusal : ""));
         }
-        EXPECT_EQ(count.opens(), c.opens);
+        const int loadedHere = c.refusal == nullptr ? loader : 0;
+        EXPECT_EQ(count.opens() - loadedHere, c.checkedAtLoad) << "the checks' opens at the load";
     }
 }
 
