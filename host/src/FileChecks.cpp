@@ -15,13 +15,16 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <fstream>
 #include <iterator>
 #include <mutex>
 #include <optional>
 #include <unordered_map>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -44,6 +47,44 @@ bool readAt(int descriptor, void* into, std::size_t size, off_t offset) {
         offset += got;
     }
     return true;
+}
+
+// How long the system lets a lease holder take to let go of its lease once
+// an open has broken it; then it takes the lease away itself. 45 seconds,
+// its default, where it does not say (or says never).
+std::chrono::seconds leaseBreakTime() {
+    long seconds = 0;
+    std::ifstream setting("/proc/sys/fs/lease-break-time");
+    setting >> seconds;
+    return std::chrono::seconds(seconds > 0 ? seconds : 45);
+}
+
+// Opens the file the checks read, a regular one when it was looked at. Never
+// blocking, so that a named pipe put in its place meanwhile cannot hang the
+// program. A write lease another process holds on the file fails such an
+// open (EWOULDBLOCK), but the open has broken the lease, as the loader's own
+// blocking open does; so the open is tried again for as long as the loader's
+// would wait: until the holder lets go or the system takes the lease away,
+// and a moment beyond. -1 with errno when the file cannot be opened.
+int openToCheck(const std::string& path) {
+    using Clock = std::chrono::steady_clock;
+    std::optional<Clock::time_point> deadline;
+    std::chrono::milliseconds pause(1);
+    for (;;) {
+        const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (descriptor >= 0) return descriptor;
+        const int error = errno;
+        if (error == EINTR) continue;
+        if (error != EWOULDBLOCK && error != EAGAIN) return -1;
+        if (!deadline) {
+            deadline = Clock::now() + leaseBreakTime() + std::chrono::seconds(2);
+        } else if (Clock::now() >= *deadline) {
+            errno = error;
+            return -1;
+        }
+        std::this_thread::sleep_for(pause);
+        pause = std::min(pause * 2, std::chrono::milliseconds(20));
+    }
 }
 
 // What a file that is not a regular one is, for the message that refuses it.
@@ -571,8 +612,20 @@ std::optional<FileIdentity> checkLoadable(const std::string& path) {
     // What cannot be found dlopen refuses with its own reason.
     if (stat(path.c_str(), &status) != 0) return std::nullopt;
     if (!S_ISREG(status.st_mode)) refuse(path, std::string("not a plug-in file: ") + fileKind(status.st_mode));
-    const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (file.get() < 0 || fstat(file.get(), &status) != 0) return std::nullopt;
+    // A file found is never left for the loader to open unchecked.
+    const Descriptor file(openToCheck(path));
+    if (file.get() < 0) {
+        const int error = errno;
+        if (error == EWOULDBLOCK || error == EAGAIN) {
+            refuse(path, "cannot be opened to check it: another process holds a lease on it and did not let go "
+                         "of it within " + std::to_string(leaseBreakTime().count()) + " seconds");
+        }
+        refuse(path, std::string("cannot be opened to check it: ") + std::strerror(error));
+    }
+    if (fstat(file.get(), &status) != 0) {
+        const int error = errno;
+        refuse(path, std::string("cannot be checked: ") + std::strerror(error));
+    }
     if (!S_ISREG(status.st_mode)) refuse(path, std::string("not a plug-in file: ") + fileKind(status.st_mode));
     const auto size = static_cast<uint64_t>(status.st_size);
 

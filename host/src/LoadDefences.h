@@ -83,10 +83,12 @@ inline std::optional<FileIdentity> identityOf(const std::string& file) {
 // Refuses (LoadError "FILE: reason") a file that is no regular file, is for
 // another machine, or is damaged as far as its headers, its dynamic section
 // and the tables and relocations it names tell, without loading it. A file
-// that cannot be found or opened passes (null): dlopen reports it with its
-// own reason. Otherwise the identity of the file whose bytes were checked,
-// taken from the descriptor they were read through: the path may name
-// another file by now.
+// that cannot be found passes (null): dlopen reports it with its own reason.
+// One found that cannot be opened is refused, saying why, never left for the
+// loader to open unchecked; a lease another process holds on it is waited
+// for as the loader's own open waits. Otherwise the identity of the file
+// whose bytes were checked, taken from the descriptor they were read
+// through: the path may name another file by now.
 std::optional<FileIdentity> checkLoadable(const std::string& file);
 
 // The checks once per opening: the trial checks the file and leaves it

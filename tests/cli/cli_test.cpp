@@ -66,8 +66,14 @@ TEST(CliArguments, ErrorsAreReportedWithUsageStatus) {
         {{"show", "3084"}, "unknown item '3084'"},
         {{"show", "phys_tag_desc", "12abc"}, "unknown item '12abc'"},
         // A signed number is an operand, never an option: no option starts with a digit.
+        // Where no option takes it as its value: first after the subcommand, after
+        // other operands, after an option's own signed value.
         {{"show", "-1"}, "unknown item '-1'"},
         {{"show", "phys_tag_desc", "-0x109"}, "unknown item '-0x109'"},
+        {{"show", "phys_tag_desc", "--trace", "-1"}, "unknown item '-1'"},
+        {{"run", "-1"}, "unknown item '-1'"},
+        {{"--argument", "-1", "run", "-2"}, "unknown item '-2'"},
+        {{"--answer", "-1", "run", "method_phys_factory_reset_device_specific", "-2"}, "run takes one METHOD"},
         {{"-5"}, "unknown subcommand '-5'"},
         {{"show", "-x1"}, "unknown option '-x1'"},
         // A named parameter passes the value of the variable its N names: N names a variable.
