@@ -10,6 +10,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <grp.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -119,6 +120,24 @@ bool waitsForLock(pid_t pid, const fs::path& lock) {
 bool comesToWaitForLock(pid_t pid, const fs::path& lock) {
     for (int i = 0; i < 500; ++i) {
         if (waitsForLock(pid, lock)) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+// Whether process `pid` has a place in the queue for the store's lock: a
+// file "lock.<n>" of the store `store` open.
+bool waitsItsTurn(pid_t pid, const fs::path& store) {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(store, error)) {
+        if (entry.path().filename().string().rfind("lock.", 0) == 0 && waitsForLock(pid, entry.path())) return true;
+    }
+    return false;
+}
+
+bool comesToWaitItsTurn(pid_t pid, const fs::path& store) {
+    for (int i = 0; i < 500; ++i) {
+        if (waitsItsTurn(pid, store)) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return false;
@@ -266,18 +285,88 @@ TEST(RegistryWriters, ALockHeldTooLongMakesAWriterFail) {
 
 // A writer that may not open the lock file for writing goes on without it,
 // as it would alone, but removes no leftovers: without the store's lock,
-// another writer's entry may be one its maker has not locked yet.
+// another writer's entry may be one its maker has not locked yet. The writer
+// runs as a user other than the lock file's owner: root plays it by giving
+// the store to another user and becoming that user in a child.
 TEST(RegistryWriters, ALockFileThatCannotBeWrittenIsDoneWithout) {
-    if (geteuid() == 0) GTEST_SKIP() << "permissions do not hold for root";
     const TempRegistry store;
+    const bool asRoot = geteuid() == 0;
+    const uid_t writer = asRoot ? 65534 : geteuid();
+    const gid_t group = asRoot ? 65534 : getegid();
+    // A key built aside whose writer ended before it locked it: a leftover,
+    // for a writer that holds the lock.
     const fs::path leftover =
-        store.root() / "HKEY_LOCAL_MACHINE" / ("new." + std::to_string(deadProcess()) + ".1");
+        store.root() / "aside" / ("new." + std::to_string(writer) + "." + std::to_string(deadProcess()) + ".1");
     fs::create_directories(leftover);
     std::ofstream(store.root() / "lock").close();
     fs::permissions(store.root() / "lock", fs::perms::owner_read);
-    EXPECT_TRUE(registers());
+    if (asRoot) {
+        fs::permissions(store.outside(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+        for (const fs::path& path : {store.root(), store.root() / "aside", leftover}) {
+            ASSERT_EQ(chown(path.c_str(), writer, group), 0);
+        }
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        alarm(30);
+        if (asRoot && (setgroups(0, nullptr) != 0 || setresgid(group, group, group) != 0 ||
+                       setresuid(writer, writer, writer) != 0)) {
+            _exit(3);
+        }
+        _exit(registers() ? 0 : 1);
+    }
+    EXPECT_EQ(endsWithin(child, std::chrono::seconds(30)), 0);
     EXPECT_EQ(platform::registryValueNames(HKEY_LOCAL_MACHINE, kKey), kValueNames);
     EXPECT_EQ(store.temporaries(), std::vector<std::string>{leftover.string()});
+}
+
+// Writers are served in the order they came, not by who polls the lock at
+// the right moment: one that came first and is held up (here, stopped) while
+// the lock comes free keeps its turn, and one that came later waits for it.
+TEST(RegistryWriters, WritersAreServedInTheOrderTheyCame) {
+    const TempRegistry store;
+    HKEY root = nullptr;
+    HKEY key = nullptr;
+    ASSERT_EQ(RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, &root), ERROR_SUCCESS);
+    ASSERT_EQ(createKey(root, "K", &key), ERROR_SUCCESS);
+    ASSERT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+    RegCloseKey(root);
+    const fs::path order = store.outside() / "order";
+    const int held = holdLock(store.root());
+    const auto writer = [&](const char* name) {
+        const pid_t child = fork();
+        if (child == 0) {
+            alarm(30);
+            close(held);
+            HKEY connected = nullptr;
+            HKEY opened = nullptr;
+            if (RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, &connected) != ERROR_SUCCESS ||
+                RegOpenKeyExA(connected, "K", 0, KEY_WRITE, &opened) != ERROR_SUCCESS ||
+                setString(opened, "V", name) != ERROR_SUCCESS) {
+                _exit(1);
+            }
+            std::ofstream(order, std::ios::app) << name;
+            _exit(0);
+        }
+        return child;
+    };
+    const pid_t first = writer("A");
+    ASSERT_GT(first, 0);
+    EXPECT_TRUE(comesToWaitItsTurn(first, store.root()));
+    EXPECT_TRUE(comesToWaitForLock(first, store.root() / "lock"));
+    const pid_t second = writer("B");
+    ASSERT_GT(second, 0);
+    EXPECT_TRUE(comesToWaitItsTurn(second, store.root()));
+    kill(first, SIGSTOP);
+    close(held);
+    std::optional<int> secondEnded = endsWithin(second, std::chrono::milliseconds(700));
+    EXPECT_FALSE(secondEnded) << "the second was served first";
+    kill(first, SIGCONT);
+    EXPECT_EQ(endsWithin(first, std::chrono::seconds(30)), 0);
+    if (!secondEnded) secondEnded = endsWithin(second, std::chrono::seconds(30));
+    EXPECT_EQ(secondEnded, 0);
+    std::ifstream written(order);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), "AB");
 }
 
 // An entry "lock" that is no lock file is in the way: rather than go on

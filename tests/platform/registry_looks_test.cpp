@@ -1,0 +1,173 @@
+// A look at the store that fails is never taken for an answer: a folder that
+// cannot be listed fails the call that needed its list; and the links that
+// let a key be found in any case with one look are kept as keys come and go,
+// and given to a store made before them by its first writer.
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "dtm/Exports.h"
+#include "platform/Registry.h"
+#include "platform/TempRegistry.h"
+#include "platform/Win32.h"
+#include "support/DeviceRegistration.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+LONG createKey(HKEY parent, const char* path, HKEY* key) {
+    return RegCreateKeyExA(parent, path, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr, key, nullptr);
+}
+
+LONG setString(HKEY key, const char* name, const std::string& text) {
+    return RegSetValueExA(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
+                          static_cast<DWORD>(text.size() + 1));
+}
+
+std::string textOf(const std::string& key, const char* name) {
+    const auto value = platform::registryValue(HKEY_LOCAL_MACHINE, key, name);
+    return value ? value->text() : "(no value)";
+}
+
+// The lowest descriptor number not open in this process.
+int lowestFreeDescriptor() {
+    for (int fd = 0;; ++fd) {
+        if (fcntl(fd, F_GETFD) < 0) return fd;
+    }
+}
+
+// Leaves this process only `spare` more descriptors to open, as a process
+// that runs out of them is left (a folder then cannot be opened to be
+// listed, among others).
+void leaveSpareDescriptors(int spare) {
+    rlimit current {};
+    getrlimit(RLIMIT_NOFILE, &current);
+    const rlimit lowered{static_cast<rlim_t>(lowestFreeDescriptor() + spare), current.rlim_max};
+    if (setrlimit(RLIMIT_NOFILE, &lowered) != 0) _exit(3);
+}
+
+// Runs `run` in a child process; its exit status: 0 where `run` succeeded.
+int inChild(const std::function<LONG()>& run) {
+    const pid_t child = fork();
+    if (child == 0) {
+        alarm(30);
+        _exit(run() == ERROR_SUCCESS ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// However few descriptors are left, a call either does what it says or
+// fails: never a deletion of a key with subkeys, and never a key merged into
+// one put in place meanwhile without the values written into it.
+TEST(RegistryLooks, AFolderThatCannotBeListedFailsTheCall) {
+    const TempRegistry store;
+    const fs::path machine = store.root() / "HKEY_LOCAL_MACHINE";
+    int merges = 0;
+    for (int spare = 0; spare < 40; ++spare) {
+        SCOPED_TRACE("spare descriptors: " + std::to_string(spare));
+        HKEY root = nullptr;
+        ASSERT_EQ(RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, &root), ERROR_SUCCESS);
+        HKEY key = nullptr;
+        ASSERT_EQ(createKey(root, "P\\Q", &key), ERROR_SUCCESS);
+        ASSERT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+        RegCloseKey(root);
+        EXPECT_NE(inChild([spare] {
+                      leaveSpareDescriptors(spare);
+                      return RegDeleteKeyA(HKEY_LOCAL_MACHINE, "P");
+                  }),
+                  0);
+        EXPECT_TRUE(platform::registryKeyExists(HKEY_LOCAL_MACHINE, "P\\Q"));
+
+        // Ours built aside with two values; theirs put in place meanwhile, as a writer does, with one.
+        fs::remove_all(machine / "k.M");
+        fs::remove(machine / "f.m");
+        const int merged = inChild([&] {
+            HKEY connected = nullptr;
+            HKEY ours = nullptr;
+            if (RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, &connected) != ERROR_SUCCESS ||
+                createKey(connected, "M", &ours) != ERROR_SUCCESS || setString(ours, "V", "ours") != ERROR_SUCCESS ||
+                setString(ours, "W", "ours") != ERROR_SUCCESS) {
+                return ERROR_WRITE_FAULT;
+            }
+            fs::create_directory(machine / "k.M");
+            fs::create_symlink("k.M", machine / "f.m");
+            std::ofstream(machine / "k.M" / "v.Theirs", std::ios::binary) << std::string("\1\0\0\0theirs\0", 11);
+            leaveSpareDescriptors(spare);
+            return RegCloseKey(ours);
+        });
+        EXPECT_EQ(textOf("M", "Theirs"), "theirs");
+        if (merged == 0) {
+            ++merges;
+            EXPECT_EQ(textOf("M", "V"), "ours");
+            EXPECT_EQ(textOf("M", "W"), "ours");
+        }
+    }
+    EXPECT_GT(merges, 0);  // with enough descriptors, it merges
+}
+
+// Keys planted as a store made before links were kept holds them: no link,
+// no folder aside. Readers find them in any case by looking at every key;
+// the first writer that needs the folder aside gives every key its link
+// first, and from then on a key is found in any case by its link, as keys
+// come and go.
+TEST(RegistryLooks, EveryKeyHasItsLinkOnceTheStoreHasItsFolderAside) {
+    const TempRegistry store;
+    const fs::path machine = store.root() / "HKEY_LOCAL_MACHINE";
+    fs::create_directories(machine / "k.SOFTWARE" / "k.Maker" / "k.Old Device");
+    std::ofstream(machine / "k.SOFTWARE" / "k.Maker" / "k.Old Device" / "v.Path", std::ios::binary)
+        << std::string("\1\0\0\0old\0", 8);
+    ASSERT_FALSE(fs::exists(store.root() / "aside"));
+    EXPECT_EQ(textOf("software\\MAKER\\old device", "Path"), "old");
+
+    HKEY root = nullptr;
+    ASSERT_EQ(RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, &root), ERROR_SUCCESS);
+    HKEY key = nullptr;
+    ASSERT_EQ(createKey(root, "Software\\Maker\\New Device", &key), ERROR_SUCCESS);
+    ASSERT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+    EXPECT_TRUE(fs::is_directory(store.root() / "aside"));
+    const auto linkOf = [&](const fs::path& folder, const char* lowered) {
+        return fs::is_symlink(folder / lowered) ? fs::read_symlink(folder / lowered).string() : "(no link)";
+    };
+    const fs::path maker = machine / "k.SOFTWARE" / "k.Maker";
+    EXPECT_EQ(linkOf(machine, "f.software"), "k.SOFTWARE");
+    EXPECT_EQ(linkOf(machine / "k.SOFTWARE", "f.maker"), "k.Maker");
+    EXPECT_EQ(linkOf(maker, "f.old device"), "k.Old Device");
+    EXPECT_EQ(linkOf(maker, "f.new device"), "k.New Device");
+    EXPECT_EQ(platform::registrySubkeys(HKEY_LOCAL_MACHINE, "SOFTWARE\\Maker"),
+              (std::vector<std::string>{"New Device", "Old Device"}));
+
+    // Found in any case, opened and made as the one key.
+    EXPECT_EQ(textOf("software\\MAKER\\OLD DEVICE", "Path"), "old");
+    DWORD disposition = 0;
+    ASSERT_EQ(RegCreateKeyExA(root, "SOFTWARE\\maker\\old DEVICE", 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE,
+                              nullptr, &key, &disposition),
+              ERROR_SUCCESS);
+    EXPECT_EQ(disposition, REG_OPENED_EXISTING_KEY);
+    RegCloseKey(key);
+
+    // A deletion takes the link with the key; a link its key has left leads
+    // nowhere and tells that there is none, and the key made anew takes it.
+    EXPECT_EQ(RegDeleteKeyA(root, "software\\maker\\NEW DEVICE"), ERROR_SUCCESS);
+    EXPECT_EQ(linkOf(maker, "f.new device"), "(no link)");
+    fs::remove_all(maker / "k.Old Device");
+    EXPECT_FALSE(platform::registryKeyExists(HKEY_LOCAL_MACHINE, "Software\\Maker\\OLD DEVICE"));
+    ASSERT_EQ(createKey(root, "Software\\Maker\\OLD DEVICE", &key), ERROR_SUCCESS);
+    ASSERT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+    EXPECT_EQ(linkOf(maker, "f.old device"), "k.OLD DEVICE");
+    EXPECT_EQ(platform::registrySubkeys(HKEY_LOCAL_MACHINE, "SOFTWARE\\Maker"), std::vector<std::string>{"OLD DEVICE"});
+    RegCloseKey(root);
+}
+
+}  // namespace

@@ -1,0 +1,227 @@
+// What the store puts in place is what it built, in the store it opened: a
+// file or a link swapped in for a value or a key being put in place goes back
+// where it was and the call fails; what cannot be put back is kept aside and
+// named; and a connection's calls all go to the store's folder it opened,
+// whatever is put at the store's path meanwhile.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "dtm/Exports.h"
+#include "platform/Registry.h"
+#include "platform/TempRegistry.h"
+#include "platform/Win32.h"
+#include "support/DeviceRegistration.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kKey = "SOFTWARE\\Nequizer\\PB\\DTMs\\E15\\Tarvix Flow / 47 / PA / V2.03.00";
+
+LONG createKey(HKEY parent, const char* path, HKEY* key) {
+    return RegCreateKeyExA(parent, path, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr, key, nullptr);
+}
+
+LONG setString(HKEY key, const char* name, const std::string& text) {
+    return RegSetValueExA(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
+                          static_cast<DWORD>(text.size() + 1));
+}
+
+std::string textOf(const std::string& key, const char* name) {
+    const auto value = platform::registryValue(HKEY_LOCAL_MACHINE, key, name);
+    return value ? value->text() : "(no value)";
+}
+
+// The entries of `folder` whose names start with `prefix`.
+std::vector<fs::path> entriesOf(const fs::path& folder, const std::string& prefix) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().filename().string().rfind(prefix, 0) == 0) found.push_back(entry.path());
+    }
+    return found;
+}
+
+// Every path below `folder`, with what each file holds.
+std::vector<std::string> contentOf(const fs::path& folder) {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        std::string line = entry.path().string();
+        if (entry.is_regular_file()) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            line += "=" + std::string(std::istreambuf_iterator<char>(in), {});
+        }
+        found.push_back(line);
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+class RegistryPlacing : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::create_directories(elsewhere / "k.Inner");
+        std::ofstream(elsewhere / "v.DLLPATH") << "abcdoutside";
+        outside = contentOf(elsewhere);
+    }
+    void TearDown() override { EXPECT_EQ(platform::registryOpenHandles(), 0); }
+    TempRegistry store;
+    const fs::path elsewhere = store.outside() / "elsewhere";
+    std::vector<std::string> outside;  // what lies outside the store, before
+};
+
+// A link swapped in, between the moment a call has built its entry and the
+// moment it puts it in place, for the value's temporary file or for the key
+// built aside: once in place, it is found not to be what was built, goes back
+// where it was, and the call fails. The old value, or no key, stays.
+TEST_F(RegistryPlacing, WhatIsPutInPlaceIsCheckedAfterwards) {
+    const fs::path aside = store.root() / "aside";
+    const fs::path machine = store.root() / "HKEY_LOCAL_MACHINE";
+    struct Case {
+        const char* name;
+        const char* function;  // whose moment the swap happens at
+        const char* prefix;    // of the entry swapped, aside
+        std::function<LONG(HKEY root)> call;
+        std::function<void()> afterwards;
+    };
+    const Case cases[] = {
+        {"a value in place", "RegSetValueExA", "tmp.",
+         [](HKEY root) {
+             HKEY key = nullptr;
+             EXPECT_EQ(RegOpenKeyExA(root, "Device", 0, KEY_WRITE, &key), ERROR_SUCCESS);
+             const LONG set = setString(key, "DLLPATH", "new");
+             RegCloseKey(key);
+             return set;
+         },
+         [] { EXPECT_EQ(textOf("Device", "DLLPATH"), "old"); }},
+        {"a new value", "RegSetValueExA", "tmp.",
+         [](HKEY root) {
+             HKEY key = nullptr;
+             EXPECT_EQ(RegOpenKeyExA(root, "Device", 0, KEY_WRITE, &key), ERROR_SUCCESS);
+             const LONG set = setString(key, "New", "new");
+             RegCloseKey(key);
+             return set;
+         },
+         [] { EXPECT_EQ(platform::registryValueNames(HKEY_LOCAL_MACHINE, "Device"), std::vector<std::string>{"DLLPATH"}); }},
+        {"a new key", "RegCloseKey", "new.",
+         [](HKEY root) {
+             HKEY key = nullptr;
+             EXPECT_EQ(createKey(root, "NewDevice", &key), ERROR_SUCCESS);
+             EXPECT_EQ(setString(key, "DLLPATH", "new"), ERROR_SUCCESS);
+             return RegCloseKey(key);
+         },
+         [] { EXPECT_FALSE(platform::registryKeyExists(HKEY_LOCAL_MACHINE, "NewDevice")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(store.root());
+        HKEY root = nullptr;
+        ASSERT_EQ(RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, &root), ERROR_SUCCESS);
+        HKEY device = nullptr;
+        ASSERT_EQ(createKey(root, "Device", &device), ERROR_SUCCESS);
+        ASSERT_EQ(setString(device, "DLLPATH", "old"), ERROR_SUCCESS);
+        ASSERT_EQ(RegCloseKey(device), ERROR_SUCCESS);
+
+        fs::path swapped;
+        platform::registryPauseNext(c.function, [&] {
+            const std::vector<fs::path> ours = entriesOf(aside, c.prefix);
+            ASSERT_EQ(ours.size(), 1u);
+            swapped = ours.front();
+            fs::rename(swapped, aside / "moved");
+            fs::create_symlink(c.prefix == std::string("tmp.") ? elsewhere / "v.DLLPATH" : elsewhere, swapped);
+        });
+        std::string failures;
+        LONG result = ERROR_SUCCESS;
+        failures = reportedFailures([&] { result = c.call(root); });
+        RegCloseKey(root);
+        platform::registryClearFaults();
+
+        ASSERT_FALSE(swapped.empty()) << "nothing was built aside to swap";
+        EXPECT_EQ(result, ERROR_CANTWRITE);
+        EXPECT_NE(failures.find(": not the entry written (a file or a link was put in its place) (error 1013)"),
+                  std::string::npos)
+            << failures;
+        c.afterwards();
+        EXPECT_TRUE(fs::is_symlink(swapped));  // back where it was put
+        EXPECT_EQ(entriesOf(machine, "k.").size(), 1u);
+        // No key or value is a link (the links beside the keys are the store's own).
+        for (const auto& entry : fs::recursive_directory_iterator(machine)) {
+            if (entry.path().filename().string().rfind("f.", 0) != 0) {
+                EXPECT_FALSE(fs::is_symlink(entry)) << entry;
+            }
+        }
+        EXPECT_EQ(contentOf(elsewhere), outside);
+    }
+}
+
+// A deletion that finds something else renamed aside in the key's place puts
+// it back; where the key's name has been taken again meanwhile, it is kept
+// aside under a name of its own, which the failure names, and no clean-up
+// removes it.
+TEST_F(RegistryPlacing, WhatCannotBePutBackIsKeptAsideAndNamed) {
+    const fs::path machine = store.root() / "HKEY_LOCAL_MACHINE";
+    HKEY root = nullptr;
+    ASSERT_EQ(RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, &root), ERROR_SUCCESS);
+    HKEY key = nullptr;
+    ASSERT_EQ(createKey(root, "Device", &key), ERROR_SUCCESS);
+    ASSERT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+
+    platform::registryPauseNext("RegDeleteKeyA", [&] {
+        fs::rename(machine / "k.Device", machine / "k.Moved");
+        fs::create_directory_symlink(elsewhere, machine / "k.Device");
+    });
+    platform::registryPauseNext("RegDeleteKeyA put back", [&] { fs::create_directory(machine / "k.Device"); });
+    LONG deleted = ERROR_SUCCESS;
+    const std::string failures = reportedFailures([&] { deleted = RegDeleteKeyA(root, "Device"); });
+    platform::registryClearFaults();
+
+    EXPECT_EQ(deleted, ERROR_CANTWRITE);
+    const std::vector<fs::path> kept = entriesOf(store.root() / "aside", "left.");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_TRUE(fs::is_symlink(kept.front()));
+    EXPECT_EQ(failures, "RegDeleteKeyA on HKEY_LOCAL_MACHINE\\Device: " + (machine / "k.Device").string() +
+                            ": not a key folder (a file or a link is in the way); it could not be put back, and "
+                            "is kept as " +
+                            kept.front().string() + " (error 1013)\n");
+
+    // The next writers keep it, and nothing outside is touched.
+    ASSERT_EQ(createKey(root, "Other", &key), ERROR_SUCCESS);
+    ASSERT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+    EXPECT_EQ(RegDeleteKeyA(root, "Other"), ERROR_SUCCESS);
+    RegCloseKey(root);
+    EXPECT_EQ(entriesOf(store.root() / "aside", "left."), kept);
+    EXPECT_EQ(contentOf(elsewhere), outside);
+}
+
+// A link swapped in for the store's folder itself in the middle of a
+// registration: every call of that registration goes on in the folder it
+// opened, so that the key ends whole in one store, and nothing lands in the
+// other.
+TEST_F(RegistryPlacing, ARegistrationKeepsToTheStoreFolderItOpened) {
+    const fs::path other = store.outside() / "other";
+    fs::create_directories(other);
+    const fs::path moved = store.outside() / "moved";
+    ASSERT_EQ(DllRegisterServer(), kSelfRegOk);  // registered once: this is a registration over it
+    platform::registryPauseNext("RegSetValueExA", [&] {
+        fs::rename(store.root(), moved);
+        fs::create_directory_symlink(other, store.root());
+    });
+    EXPECT_EQ(DllRegisterServer(), kSelfRegOk);
+    platform::registryClearFaults();
+    EXPECT_TRUE(fs::is_empty(other));
+    fs::remove(store.root());
+    fs::rename(moved, store.root());
+    EXPECT_EQ(platform::registryValueNames(HKEY_LOCAL_MACHINE, kKey), kValueNames);
+    EXPECT_TRUE(store.temporaries().empty());
+}
+
+}  // namespace
