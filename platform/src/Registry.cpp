@@ -700,19 +700,22 @@ HeldRegistryStore::HeldRegistryStore() {
     const char* previous = std::getenv(kStoreFdSetting);
     if (previous != nullptr) previous_ = previous;
     const std::string path = storeFolder();
-    if (path.empty()) return;
-    fd_ = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd_ >= 0) setenv(kStoreFdSetting, std::to_string(fd_).c_str(), 1);
+    if (!path.empty()) fd_ = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // None handed from outside counts: where there is no store yet, the calls find or make it by its path.
+    if (fd_ >= 0) {
+        setenv(kStoreFdSetting, std::to_string(fd_).c_str(), 1);
+    } else {
+        unsetenv(kStoreFdSetting);
+    }
 }
 
 HeldRegistryStore::~HeldRegistryStore() {
-    if (fd_ < 0) return;
     if (previous_) {
         setenv(kStoreFdSetting, previous_->c_str(), 1);
     } else {
         unsetenv(kStoreFdSetting);
     }
-    close(fd_);
+    if (fd_ >= 0) close(fd_);
 }
 
 namespace {
@@ -806,9 +809,9 @@ std::optional<std::vector<std::pair<std::string, RegistryValue>>> registryKeyVal
 std::size_t registrySubkeyCount(HKEY root, const std::string& path) {
     std::lock_guard<std::mutex> lock(state().mutex);
     Folder folder;
-    std::vector<std::pair<std::string, std::string>> found;
-    if (!readableFolder(root, path, folder) || !entries(folder.fd.get(), kKeyPrefix, true, found)) return 0;
-    return found.size();
+    std::size_t count = 0;
+    if (!readableFolder(root, path, folder) || !countKeys(folder.fd.get(), count)) return 0;
+    return count;
 }
 
 void registryFailNext(const std::string& function, int32_t count, LONG error) {

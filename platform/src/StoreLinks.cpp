@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "StoreErrors.h"
+#include "StoreFolders.h"
 #include "StoreNames.h"
 
 namespace platform::store {
@@ -41,31 +42,39 @@ LONG linkKeysBelow(const Folder& folder, int depth) {
 LONG makeLink(const Folder& folder, const std::string& entry) {
     std::string name;
     if (!nameOf(entry, kKeyPrefix, name)) return ERROR_INVALID_PARAMETER;
+    std::vector<MadeFolder> kept;
+    Folder links;
+    LONG result = makeFolder(folder, kLinksName, kept);
+    if (result == ERROR_SUCCESS && !enter(folder, kLinksName, links)) {
+        result = failed(errno, folder.path + "/" + kLinksName);
+    }
+    if (result != ERROR_SUCCESS) return result;
     const std::string link = linkName(name);
-    const int at = folder.fd.get();
+    const int at = links.fd.get();
     for (int tries = 0; tries < 3; ++tries) {
         if (symlinkat(entry.c_str(), at, link.c_str()) == 0) return ERROR_SUCCESS;
-        if (errno != EEXIST) return failed(errno, folder.path + "/" + link);
+        if (errno != EEXIST) return failed(errno, links.path + "/" + link);
         std::string text;
         if (!linkText(at, link, text)) {
-            return failed(ERROR_CANTWRITE, folder.path + "/" + link, "not a link (a file or a folder is in the way)");
+            return failed(ERROR_CANTWRITE, links.path + "/" + link, "not a link (a file or a folder is in the way)");
         }
         if (text == entry) return ERROR_SUCCESS;
         std::string other;
-        if (nameOf(text, kKeyPrefix, other) && sameName(other, name) && isKind(at, text, true)) {
+        if (nameOf(text, kKeyPrefix, other) && sameName(other, name) && isKind(folder.fd.get(), text, true)) {
             return failed(ERROR_CANTWRITE, folder.path + "/" + entry, ("the key is there as " + text).c_str());
         }
         unlinkat(at, link.c_str(), 0);  // it leads nowhere, or is none of ours: left by a deletion that ended early
     }
-    return failed(ERROR_CANTWRITE, folder.path + "/" + link, "changed by another writer meanwhile");
+    return failed(ERROR_CANTWRITE, links.path + "/" + link, "changed by another writer meanwhile");
 }
 
 void removeLink(int folder, const std::string& entry) {
     std::string name;
     std::string text;
-    if (!nameOf(entry, kKeyPrefix, name)) return;
+    const Fd links = openFolder(folder, kLinksName);
+    if (!links || !nameOf(entry, kKeyPrefix, name)) return;
     const std::string link = linkName(name);
-    if (linkText(folder, link, text) && text == entry) unlinkat(folder, link.c_str(), 0);
+    if (linkText(links.get(), link, text) && text == entry) unlinkat(links.get(), link.c_str(), 0);
 }
 
 LONG linkEveryKey(const Folder& store) {

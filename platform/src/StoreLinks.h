@@ -1,9 +1,10 @@
-// The links beside the registry store's keys (see kLinkPrefix): each key's
-// folder "k.<name>" has beside it a link "f.<name in lower case>" whose text
-// is the folder's name. It is made before the key is put in place and
-// removed after the key is gone, so that a key never lacks its link; a link
-// whose key is gone (after an interrupted deletion) leads nowhere, which
-// tells that there is no such key, and is replaced when the key is made anew.
+// The links beside the registry store's keys (see kLinksName): each key's
+// folder "k.<name>" has, in the folder of links beside it, a link "<name in
+// lower case>" whose text is the folder's name. It is made before the key is
+// put in place and removed after the key is gone, so that a key never lacks
+// its link; a link whose key is gone (after an interrupted deletion) leads
+// nowhere, which tells that there is no such key, and is replaced when the
+// key is made anew.
 #pragma once
 
 #include <string>
@@ -12,8 +13,8 @@
 
 namespace platform::store {
 
-// Makes the link of the key folder `entry` of `folder`, where it is missing
-// or leads nowhere. Where it leads to another key of the same name in
+// Makes the link of the key folder `entry` of `folder` (and the folder of
+// links where missing), where it is missing or leads nowhere. Where it leads to another key of the same name in
 // another case, that key is there already and the call fails.
 LONG makeLink(const Folder& folder, const std::string& entry);
 // Removes the link of the key folder `entry` of `folder`, where it leads there.

@@ -75,13 +75,25 @@ bool fitsEntry(const std::string& name) { return 2 + encode(name).size() <= kMax
 
 bool startsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
-std::string linkName(const std::string& name) { return kLinkPrefix + encode(folded(name)); }
+std::string linkName(const std::string& name) { return encode(folded(name)); }
 
 bool nameOf(const std::string& onDisk, const char* prefix, std::string& name) {
     if (!startsWith(onDisk, prefix)) return false;
     const std::string rest = onDisk.substr(std::char_traits<char>::length(prefix));
     // Only names as encode() writes them count; anything else is not ours.
     return decode(rest, name) && encode(name) == rest;
+}
+
+bool isEncoded(const char* encoded) {
+    for (const char* c = encoded; *c != '\0'; ++c) {
+        if (standsAsItIs(static_cast<unsigned char>(*c))) continue;
+        if (*c != '%') return false;
+        const int high = hexDigit(c[1]);
+        const int low = high < 0 ? -1 : hexDigit(c[2]);
+        if (low < 0 || standsAsItIs(static_cast<unsigned char>(high * 16 + low))) return false;
+        c += 2;
+    }
+    return true;
 }
 
 // Names of temporary entries carry their maker, so that the clean-up can

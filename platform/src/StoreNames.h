@@ -12,17 +12,19 @@ namespace platform::store {
 // In a root's or a key's folder.
 constexpr const char* kKeyPrefix = "k.";
 constexpr const char* kValuePrefix = "v.";
-// Beside each key, a link named after the key's name in lower case, whose
-// text is the key's own entry: a key is found in any case by one look,
-// however many keys its folder holds.
-constexpr const char* kLinkPrefix = "f.";
+// The folder, beside a folder's keys, of their links: one for each key,
+// named after the key's name in lower case, whose text is the key's own
+// entry, so that a key is found in any case by one look, however many keys
+// its folder holds. No name encode() writes starts with ".", so it is never
+// taken for a key or a value.
+constexpr const char* kLinksName = ".links";
 
 // In the store's own folder, beside the roots' folders.
 constexpr const char* kLockName = "lock";
 // A writer's turn for the lock: "lock.<n>", served in order of n.
 constexpr const char* kTurnPrefix = "lock.";
 // The folder of every temporary entry. The store has it once every key has
-// its link (see kLinkPrefix); a store made before has neither until a writer
+// its link (see kLinksName); a store made before has neither until a writer
 // adds them.
 constexpr const char* kAsideName = "aside";
 
@@ -49,11 +51,13 @@ bool sameName(const std::string& a, const std::string& b);
 // Whether `name` fits one entry of a folder once encoded and prefixed.
 bool fitsEntry(const std::string& name);
 bool startsWith(const std::string& text, const char* prefix);
-// The name of the link of the key named `name` (see kLinkPrefix).
+// The name of the link of the key named `name` in the folder of links (see kLinksName).
 std::string linkName(const std::string& name);
 // The name stored in entry `onDisk`, where it carries `prefix` and the rest
 // is as encode() writes it.
 bool nameOf(const std::string& onDisk, const char* prefix, std::string& name);
+// Whether `encoded` is a name as encode() writes it, told without decoding it.
+bool isEncoded(const char* encoded);
 
 // A fresh name for a temporary entry of this user and process.
 std::string temporaryName(const char* prefix);

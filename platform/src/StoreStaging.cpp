@@ -79,12 +79,13 @@ LONG place(const Folder& ours, const Folder& from, const std::string& oursName, 
         bool replaced = false;
         const LONG put = putInPlace(from, oursName, ours.fd.get(), folder, entry, false, replaced);
         if (put == ERROR_SUCCESS) return ERROR_SUCCESS;
-        const bool taken = errno == EEXIST || errno == ENOTEMPTY;
-        // Something of that name appeared since we looked: a key, to merge with, or something in the way.
+        // Something of that name may have appeared since we looked: a key, to
+        // merge with, or something in the way.
         look = findKey(folder.fd.get(), name, linked, there);
         if (look != Look::Found) {
+            const bool inTheWay = anyEntry(folder.fd.get(), entry);
             removeLink(folder.fd.get(), entry);
-            if (!taken) return put;
+            if (!inTheWay) return put;
             return failed(ERROR_CANTWRITE, folder.path + "/" + entry, "not a key folder (a file or a link is in the way)");
         }
         failureReason().clear();

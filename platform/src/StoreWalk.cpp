@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "StoreNames.h"
@@ -49,12 +50,14 @@ bool emptyFolder(int fd, int depth) {
     return whole;
 }
 
-// A key's folder named by the text of the link `link` of `folder`, where
-// that text names a key `name` matches: Found, Missing where that key is no
-// longer there, Failed where the link is no link of ours.
-Look followLink(int folder, const std::string& link, const std::string& name, std::string& onDisk) {
+// A key's folder named by the text of its link in `folder`, where that text
+// names a key `name` matches: Found, Missing where there is no link or the
+// key it names is no longer there, Failed where the link is no link of ours.
+Look followLink(int folder, const std::string& name, std::string& onDisk) {
+    const Fd links = openFolder(folder, kLinksName);
+    if (!links) return errno == ENOENT ? Look::Missing : Look::Failed;
     char text[kMaxEntryName + 1];
-    const ssize_t length = readlinkat(folder, link.c_str(), text, sizeof text);
+    const ssize_t length = readlinkat(links.get(), linkName(name).c_str(), text, sizeof text);
     if (length < 0) return errno == ENOENT ? Look::Missing : Look::Failed;
     std::string target(text, static_cast<std::size_t>(length));
     std::string linked;
@@ -149,6 +152,25 @@ bool entries(int folder, const char* prefix, bool folders, std::vector<std::pair
     return true;
 }
 
+bool countKeys(int fd, std::size_t& count) {
+    count = 0;
+    Fd own = reopen(fd);
+    if (!own) return false;
+    const std::unique_ptr<DIR, CloseDir> dir(fdopendir(own.get()));
+    if (!dir) return false;
+    own.release();
+    const std::size_t prefix = std::char_traits<char>::length(kKeyPrefix);
+    for (;;) {
+        errno = 0;
+        const dirent* entry = readdir(dir.get());
+        if (entry == nullptr) return errno == 0;
+        if (mayBe(entry->d_type, true) && std::strncmp(entry->d_name, kKeyPrefix, prefix) == 0 &&
+            isEncoded(entry->d_name + prefix) && (entry->d_type == DT_DIR || isKind(fd, entry->d_name, true))) {
+            ++count;
+        }
+    }
+}
+
 Look findKey(int folder, const std::string& name, bool linked, std::string& onDisk) {
     const std::string exact = kKeyPrefix + encode(name);
     if (isKind(folder, exact, true)) {
@@ -156,7 +178,7 @@ Look findKey(int folder, const std::string& name, bool linked, std::string& onDi
         return Look::Found;
     }
     if (linked) {
-        const Look look = followLink(folder, linkName(name), name, onDisk);
+        const Look look = followLink(folder, name, onDisk);
         if (look != Look::Failed) return look;
     }
     // A store whose keys may lack their links, or a link that is none of

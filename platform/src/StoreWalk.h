@@ -91,6 +91,9 @@ bool listing(int fd, std::vector<Entry>& found);
 // their names on disk; only folders, or only regular files. False (errno
 // set) where the folder cannot be read whole.
 bool entries(int folder, const char* prefix, bool folders, std::vector<std::pair<std::string, std::string>>& found);
+// How many keys the folder open as `fd` holds, counted in one listing that
+// keeps no names; false (errno set) where it cannot be read whole.
+bool countKeys(int fd, std::size_t& count);
 // The folder of key `name` (any ASCII case) in `folder`, as named on disk.
 // With `linked`, every key there has its link, so that one look at it finds
 // the key or tells that there is none.

@@ -11,8 +11,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -24,6 +22,7 @@
 #include <vector>
 
 #include "platform/Registry.h"
+#include "support/OtherDevices.h"
 
 // The entries of the store `folder` that writes in progress or interrupted
 // leave: all that its folder aside holds (temporary files, keys built aside
@@ -48,43 +47,6 @@ inline std::vector<std::string> temporaries(const std::filesystem::path& folder)
         }
     }
     return found;
-}
-
-// Plants `count` device keys of other plug-ins, "Other Device <n>" with five
-// values each, beside where this device's key goes in the store `folder`,
-// as the store's writers leave them (each key with its link), far faster
-// than as many registrations.
-inline void plantOtherDevices(const std::filesystem::path& folder, int count) {
-    namespace fs = std::filesystem;
-    const fs::path parent = folder / "HKEY_LOCAL_MACHINE" / "k.SOFTWARE" / "k.Nequizer" / "k.PB" / "k.DTMs" / "k.E15";
-    fs::create_directories(parent);
-    fs::create_directories(folder / "aside");
-    for (const char* name : {"SOFTWARE", "Nequizer", "PB", "DTMs", "E15"}) {
-        std::string lower = name;
-        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        fs::path at = folder / "HKEY_LOCAL_MACHINE";
-        for (const char* above : {"SOFTWARE", "Nequizer", "PB", "DTMs", "E15"}) {
-            if (above == name) break;
-            at /= std::string("k.") + above;
-        }
-        if (!fs::is_symlink(at / ("f." + lower))) fs::create_symlink(std::string("k.") + name, at / ("f." + lower));
-    }
-    const auto value = [](const fs::path& file, uint32_t type, const std::string& data) {
-        std::ofstream out(file, std::ios::binary);
-        for (int shift = 0; shift < 32; shift += 8) out.put(static_cast<char>(type >> shift));
-        out << data;
-    };
-    for (int n = 0; n < count; ++n) {
-        const std::string name = "Other Device " + std::to_string(n);
-        const fs::path key = parent / ("k." + name);
-        fs::create_directory(key);
-        fs::create_symlink("k." + name, parent / ("f.other device " + std::to_string(n)));
-        value(key / "v.DLLPATH", 1, "/opt/dtm/other" + std::to_string(n) + ".so" + std::string(1, '\0'));
-        value(key / "v.Description", 1, std::string("Other") + '\0');
-        value(key / "v.TechnicalDescription", 1, std::string("1:2;3") + '\0');
-        value(key / "v.BottomBarStyle", 4, std::string("\1\0\0\0", 4));
-        value(key / "v.WriteNotAvailableVariablesToDevice", 4, std::string("\1\0\0\0", 4));
-    }
 }
 
 // The id of a process that has ended and been reaped, for entries named as

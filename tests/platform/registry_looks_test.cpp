@@ -92,7 +92,7 @@ TEST(RegistryLooks, AFolderThatCannotBeListedFailsTheCall) {
 
         // Ours built aside with two values; theirs put in place meanwhile, as a writer does, with one.
         fs::remove_all(machine / "k.M");
-        fs::remove(machine / "f.m");
+        fs::remove(machine / ".links" / "m");
         const int merged = inChild([&] {
             HKEY connected = nullptr;
             HKEY ours = nullptr;
@@ -102,7 +102,8 @@ TEST(RegistryLooks, AFolderThatCannotBeListedFailsTheCall) {
                 return ERROR_WRITE_FAULT;
             }
             fs::create_directory(machine / "k.M");
-            fs::create_symlink("k.M", machine / "f.m");
+            fs::create_directories(machine / ".links");
+            fs::create_symlink("k.M", machine / ".links" / "m");
             std::ofstream(machine / "k.M" / "v.Theirs", std::ios::binary) << std::string("\1\0\0\0theirs\0", 11);
             leaveSpareDescriptors(spare);
             return RegCloseKey(ours);
@@ -138,13 +139,14 @@ TEST(RegistryLooks, EveryKeyHasItsLinkOnceTheStoreHasItsFolderAside) {
     ASSERT_EQ(RegCloseKey(key), ERROR_SUCCESS);
     EXPECT_TRUE(fs::is_directory(store.root() / "aside"));
     const auto linkOf = [&](const fs::path& folder, const char* lowered) {
-        return fs::is_symlink(folder / lowered) ? fs::read_symlink(folder / lowered).string() : "(no link)";
+        const fs::path link = folder / ".links" / lowered;
+        return fs::is_symlink(link) ? fs::read_symlink(link).string() : "(no link)";
     };
     const fs::path maker = machine / "k.SOFTWARE" / "k.Maker";
-    EXPECT_EQ(linkOf(machine, "f.software"), "k.SOFTWARE");
-    EXPECT_EQ(linkOf(machine / "k.SOFTWARE", "f.maker"), "k.Maker");
-    EXPECT_EQ(linkOf(maker, "f.old device"), "k.Old Device");
-    EXPECT_EQ(linkOf(maker, "f.new device"), "k.New Device");
+    EXPECT_EQ(linkOf(machine, "software"), "k.SOFTWARE");
+    EXPECT_EQ(linkOf(machine / "k.SOFTWARE", "maker"), "k.Maker");
+    EXPECT_EQ(linkOf(maker, "old device"), "k.Old Device");
+    EXPECT_EQ(linkOf(maker, "new device"), "k.New Device");
     EXPECT_EQ(platform::registrySubkeys(HKEY_LOCAL_MACHINE, "SOFTWARE\\Maker"),
               (std::vector<std::string>{"New Device", "Old Device"}));
 
@@ -160,12 +162,12 @@ TEST(RegistryLooks, EveryKeyHasItsLinkOnceTheStoreHasItsFolderAside) {
     // A deletion takes the link with the key; a link its key has left leads
     // nowhere and tells that there is none, and the key made anew takes it.
     EXPECT_EQ(RegDeleteKeyA(root, "software\\maker\\NEW DEVICE"), ERROR_SUCCESS);
-    EXPECT_EQ(linkOf(maker, "f.new device"), "(no link)");
+    EXPECT_EQ(linkOf(maker, "new device"), "(no link)");
     fs::remove_all(maker / "k.Old Device");
     EXPECT_FALSE(platform::registryKeyExists(HKEY_LOCAL_MACHINE, "Software\\Maker\\OLD DEVICE"));
     ASSERT_EQ(createKey(root, "Software\\Maker\\OLD DEVICE", &key), ERROR_SUCCESS);
     ASSERT_EQ(RegCloseKey(key), ERROR_SUCCESS);
-    EXPECT_EQ(linkOf(maker, "f.old device"), "k.OLD DEVICE");
+    EXPECT_EQ(linkOf(maker, "old device"), "k.OLD DEVICE");
     EXPECT_EQ(platform::registrySubkeys(HKEY_LOCAL_MACHINE, "SOFTWARE\\Maker"), std::vector<std::string>{"OLD DEVICE"});
     RegCloseKey(root);
 }

@@ -5,10 +5,12 @@
 // whatever is put at the store's path meanwhile.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -155,7 +157,7 @@ TEST_F(RegistryPlacing, WhatIsPutInPlaceIsCheckedAfterwards) {
         EXPECT_EQ(entriesOf(machine, "k.").size(), 1u);
         // No key or value is a link (the links beside the keys are the store's own).
         for (const auto& entry : fs::recursive_directory_iterator(machine)) {
-            if (entry.path().filename().string().rfind("f.", 0) != 0) {
+            if (entry.path().parent_path().filename() != ".links") {
                 EXPECT_FALSE(fs::is_symlink(entry)) << entry;
             }
         }
@@ -222,6 +224,46 @@ TEST_F(RegistryPlacing, ARegistrationKeepsToTheStoreFolderItOpened) {
     fs::rename(moved, store.root());
     EXPECT_EQ(platform::registryValueNames(HKEY_LOCAL_MACHINE, kKey), kValueNames);
     EXPECT_TRUE(store.temporaries().empty());
+}
+
+// A program may open the store's folder once for all the calls of its
+// process, a plug-in's included, as dtmhost does for a registration and its
+// answer: they act on that folder whatever is put at its path meanwhile.
+// Where there is no store yet, nothing is held, and a folder handed from
+// outside plays no part: the registration makes the store at its path.
+TEST_F(RegistryPlacing, AStoreFolderHeldForTheProcessIsTheOneEveryCallActsOn) {
+    const fs::path other = store.outside() / "other";
+    fs::create_directories(other);
+    const fs::path moved = store.outside() / "moved";
+    ASSERT_EQ(DllRegisterServer(), kSelfRegOk);
+    {
+        const platform::HeldRegistryStore held;
+        fs::rename(store.root(), moved);
+        fs::create_directory_symlink(other, store.root());
+        EXPECT_EQ(DllRegisterServer(), kSelfRegOk);
+        const auto values = platform::registryKeyValues(HKEY_LOCAL_MACHINE, kKey);
+        ASSERT_TRUE(values);
+        EXPECT_EQ(values->size(), kValueNames.size());
+        EXPECT_EQ(platform::registrySubkeyCount(HKEY_LOCAL_MACHINE, "SOFTWARE\\Nequizer\\PB\\DTMs\\E15"), 1u);
+        EXPECT_TRUE(fs::is_empty(other));
+    }
+    EXPECT_FALSE(platform::registryKeyExists(HKEY_LOCAL_MACHINE, kKey));  // the path leads to the other folder now
+
+    fs::remove(store.root());
+    const fs::path decoy = store.outside() / "decoy";
+    fs::create_directories(decoy);
+    const int handed = open(decoy.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(handed, 0);
+    setenv("DTM_REGISTRY_STORE_FD", std::to_string(handed).c_str(), 1);
+    {
+        const platform::HeldRegistryStore held;
+        EXPECT_EQ(DllRegisterServer(), kSelfRegOk);
+    }
+    EXPECT_EQ(std::getenv("DTM_REGISTRY_STORE_FD"), std::to_string(handed));
+    unsetenv("DTM_REGISTRY_STORE_FD");
+    close(handed);
+    EXPECT_TRUE(fs::is_empty(decoy));
+    EXPECT_EQ(platform::registryValueNames(HKEY_LOCAL_MACHINE, kKey), kValueNames);
 }
 
 }  // namespace

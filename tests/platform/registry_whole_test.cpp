@@ -221,7 +221,8 @@ TEST_F(RegistryWhole, AKeyMadeMeanwhileIsMergedWithOurs) {
     const fs::path theirs = store.root() / "HKEY_LOCAL_MACHINE" / "k.A" / "k.d";
     fs::create_directories(theirs / "k.E" / "k.F");
     // As a writer puts a key in place: its link first.
-    fs::create_symlink("k.d", theirs.parent_path() / "f.d");
+    fs::create_directories(theirs.parent_path() / ".links");
+    fs::create_symlink("k.d", theirs.parent_path() / ".links" / "d");
     writeValue(theirs / "v.v", "theirs");
     writeValue(theirs / "v.Theirs", "theirs");
     writeValue(theirs / "k.E" / "v.W", "theirs");

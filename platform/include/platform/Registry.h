@@ -16,9 +16,9 @@
 // hold any bytes: every name is encoded into one file name that is never "."
 // or ".." and never holds "/", so no name can reach outside its key. Names
 // match without regard to ASCII case, as on Windows: beside each key's
-// folder lies a link named after its name in lower case, which leads to it,
-// so that a key is found in any case with one look, however many keys its
-// folder holds. A store made before these links were kept has no folder
+// folder, in a folder ".links", lies a link named after its name in lower
+// case, which leads to it, so that a key is found in any case with one look,
+// however many keys its folder holds. A store made before these links were kept has no folder
 // "aside"; the first writer that needs that folder gives every key its link
 // first, and readers meanwhile look at every key.
 //
@@ -130,8 +130,9 @@ std::size_t registrySubkeyCount(HKEY root, const std::string& path);
 // there, and hands it to every later call through the setting
 // DTM_REGISTRY_STORE_FD, the calls of a plug-in loaded in the process
 // included: they act on that folder, whatever is put in place of its path
-// meanwhile. Where the store is missing, nothing is held: the first writer
-// makes it. The setting is restored when the object goes.
+// meanwhile. Where the store is missing, nothing is held (and a setting
+// inherited from outside is taken away): the first writer makes it. The
+// setting is restored when the object goes.
 class HeldRegistryStore {
 public:
     HeldRegistryStore();
