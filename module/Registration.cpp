@@ -50,7 +50,8 @@ bool writeDword(HKEY key, const char* name, DWORD value) {
 // A refusal of the registry is reported; the installer must not take a
 // missing key for a registration. A new key is built aside by the store and
 // appears, with all its values, when its handle is closed; when a value is
-// refused it is dropped instead, so the store stays as it was. An existing
+// refused it is dropped instead, so the device's key does not appear (keys
+// above it that the registration made stay, as on Windows). An existing
 // key keeps all its values throughout, each either the old or the new one.
 extern "C" __attribute__((visibility("default"))) int32_t DllRegisterServer() {
     try {

@@ -1003,30 +1003,40 @@ int registrationResult(bool add, int32_t status, const std::vector<std::string>&
 // afterwards, and the store's own report says what failed. The answer shows
 // the device's own key, as the call left it (what an unregistration removed:
 // what it held before), and counts the other device keys beside it. The
-// store's folder is opened once: the registration and the answer act on the
-// same folder whatever is put in place of its path meanwhile.
+// store's folder is opened once, where it is there when the run starts: the
+// registration and the answer act on that folder whatever is put in place of
+// its path meanwhile (where it is not there yet, the registration makes it,
+// and the answer reads it by its path). A store that cannot be read back
+// fails the run, naming why, rather than answer what it does not know.
 int registration(Context& context, bool add) {
     host::PluginModule& module = *context.module;
     const platform::HeldRegistryStore store;
     const std::string name = deviceKeyName(module);
     const std::string key = std::string(kPluginsKey) + "\\" + name;
-    const auto before = add ? std::nullopt : platform::registryKeyValues(HKEY_LOCAL_MACHINE, key);
+    const platform::RegistryKeyValues before =
+        add ? platform::RegistryKeyValues() : platform::registryKeyValues(HKEY_LOCAL_MACHINE, key);
     int32_t status = 0;
     const std::vector<std::string> failures =
         registryFailures([&] { status = add ? module.registerServer() : module.unregisterServer(); });
-    const auto after = platform::registryKeyValues(HKEY_LOCAL_MACHINE, key);
-    const std::size_t keys = platform::registrySubkeyCount(HKEY_LOCAL_MACHINE, kPluginsKey);
-    const auto& shown = after ? after : before;
+    const platform::RegistryKeyValues after = platform::registryKeyValues(HKEY_LOCAL_MACHINE, key);
+    const platform::RegistrySubkeyCount keys = platform::registrySubkeyCount(HKEY_LOCAL_MACHINE, kPluginsKey);
+    if (status == 0) {
+        for (const std::string* failure : {&before.failure, &after.failure, &keys.failure}) {
+            if (!failure->empty()) throw Failure("cannot read the registry store back: " + fileNameText(*failure));
+        }
+    }
+    const platform::RegistryKeyValues& shown = after.found ? after : before;
+    Value device = Value::object();
+    device.set("key", cp1252ToUtf8(name));
+    device.set("registered", after.found);
+    device.set("values", shown.found ? valuesOf(shown.values) : Value());
     Value answer = Value::object();
     answer.set("operation", add ? "register" : "unregister");
     answer.set("status", status);
     answer.set("statusHex", hexText(status));
     answer.set("store", fileNameText(platform::registryStoreRoot()));
-    Value& device = answer.set("device", Value::object());
-    device.set("key", cp1252ToUtf8(name));
-    device.set("registered", after.has_value());
-    device.set("values", shown ? valuesOf(*shown) : Value());
-    answer.set("otherDevices", static_cast<int64_t>(keys - (after && keys > 0 ? 1 : 0)));
+    answer.set("device", device);
+    answer.set("otherDevices", static_cast<int64_t>(keys.count - (after.found && keys.count > 0 ? 1 : 0)));
     Value& errors = answer.set("errors", Value::array());
     for (const std::string& failure : failures) errors.push(Value(failureText(failure)));
     if (context.options.json) {
@@ -1039,8 +1049,8 @@ int registration(Context& context, bool add) {
         << "registry store: "
         << (folder.empty() ? std::string("(none)") : boundedLine(folder, kLineCharacters)) << "\n"
         << "HKEY_LOCAL_MACHINE\\" << kPluginsKey << "\\" << device.find("key")->asString() << ": "
-        << (after ? "registered" : before ? "removed" : "not registered") << "\n";
-    if (shown) {
+        << (after.found ? "registered" : before.found ? "removed" : "not registered") << "\n";
+    if (shown.found) {
         for (const auto& [valueName, value] : device.find("values")->members()) {
             out << "  " << valueName << " = "
                 << (valueName == kPathValue ? printable(scalarText(value)) : scalarText(value)) << "\n";

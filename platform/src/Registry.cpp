@@ -114,26 +114,44 @@ std::string storeFolder() {
     return store;
 }
 
+// The setting that hands the store's folder to every call of a process:
+// "<descriptor>:<device>:<inode>", so that a descriptor number inherited by
+// a program it means nothing to is never taken for the store.
+std::string handedStoreSetting(int fd) {
+    struct stat st {};
+    if (fstat(fd, &st) != 0) return std::string();
+    return std::to_string(fd) + ":" + std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
+}
+
+// A descriptor of its own on the store's folder handed over by the setting
+// (see handedStoreSetting); none where the setting hands none.
+Fd handedStore() {
+    const char* handed = std::getenv(kStoreFdSetting);
+    if (handed == nullptr) return Fd();
+    char* end = nullptr;
+    const long fd = std::strtol(handed, &end, 10);
+    struct stat st {};
+    if (*end != ':' || fd < 0 || fd > 65535 || fstat(static_cast<int>(fd), &st) != 0 || !S_ISDIR(st.st_mode) ||
+        handedStoreSetting(static_cast<int>(fd)) != handed) {
+        return Fd();
+    }
+    return Fd(fcntl(static_cast<int>(fd), F_DUPFD_CLOEXEC, 0));
+}
+
 // The store's folder for a connection: the one the process was handed, or
 // else the one its path names now, opened once. A store that is missing is
 // made by the first writer; one that is there but cannot be opened as a
 // folder (a file, a folder that may not be read) fails the connection.
 LONG connectStore(std::shared_ptr<Store>& out) {
     auto store = std::make_shared<Store>();
-    store->path = storeFolder();
-    if (store->path.empty()) return ERROR_PATH_NOT_FOUND;
-    store->folder.path = store->path;
-    const char* handed = std::getenv(kStoreFdSetting);
-    if (handed != nullptr && *handed != '\0') {
-        char* end = nullptr;
-        const long fd = std::strtol(handed, &end, 10);
-        struct stat st {};
-        if (*end != '\0' || fd < 0 || fd > 65535 || fstat(static_cast<int>(fd), &st) != 0 || !S_ISDIR(st.st_mode)) {
-            return failed(ERROR_PATH_NOT_FOUND, std::string(kStoreFdSetting) + "=" + handed, "not an open folder");
-        }
-        store->folder.fd.reset(fcntl(static_cast<int>(fd), F_DUPFD_CLOEXEC, 0));
-        if (!store->folder.fd) return failed(errno, store->path);
+    if (Fd handed = handedStore()) {
+        // Its path only names it in messages, and leads to it anew only where it has been removed.
+        store->path = platform::registryStoreRoot();
+        store->folder = Folder{std::move(handed), store->path};
     } else {
+        store->path = storeFolder();
+        if (store->path.empty()) return ERROR_PATH_NOT_FOUND;
+        store->folder.path = store->path;
         const LONG reached = reachStore(*store, nullptr);
         if (reached != ERROR_SUCCESS) return reached;
     }
@@ -151,36 +169,57 @@ struct Located {
     std::size_t depth = 0;  // how many names of the path were found
 };
 
+// Whether a folder that could not be opened is not there (or is no folder):
+// anything else (too many open files, no right to read it) is a failed look.
+bool notThere(int error) { return error == ENOENT || error == ENOTDIR || error == ELOOP; }
+
+// A descriptor of its own on the folder open as `fd`, under `path`.
+LONG copyOf(int fd, const std::string& path, Folder& folder) {
+    folder = Folder{reopen(fd), path};
+    return folder.fd ? ERROR_SUCCESS : failed(errno, path);
+}
+
 // Walks down `path` under `root` in `store` as far as its keys exist. Keys
-// built aside by this process are found; entries that are not real folders
-// (links among them) are not keys. ERROR_FILE_NOT_FOUND where the root's
-// folder is missing; a folder that cannot be looked through fails the call.
+// built aside by this process in this store are found; entries that are not
+// real folders (links among them) are not keys. ERROR_FILE_NOT_FOUND where
+// the root's folder is missing; a folder that cannot be looked through fails
+// the call.
 LONG walk(const Store& store, HKEY root, const std::vector<std::string>& path, Located& at) {
     at = Located();
+    if (!store.folder.fd) return ERROR_FILE_NOT_FOUND;
     const bool linked = storeLinked(store);
     const PendingKeys& pending = state().pending;
+    const FolderId storeId = idOf(store.folder.fd.get());
     Folder current;
     Folder holder;
     std::string currentName = rootFolderName(root);
     bool aside = false;
-    if (path.empty() || pending.top(root, path, 1) == nullptr) {
-        if (!store.folder.fd || !enter(store.folder, currentName, current)) return ERROR_FILE_NOT_FOUND;
-        holder = Folder{reopen(store.folder.fd.get()), store.folder.path};
+    if (path.empty() || pending.top(storeId, root, path, 1) == nullptr) {
+        if (!enter(store.folder, currentName, current)) {
+            return notThere(errno) ? ERROR_FILE_NOT_FOUND : failed(errno, store.folder.path + "/" + currentName);
+        }
+        const LONG copied = copyOf(store.folder.fd.get(), store.folder.path, holder);
+        if (copied != ERROR_SUCCESS) return copied;
     }
     std::size_t depth = 0;
     for (; depth < path.size(); ++depth) {
         Folder next;
         std::string nextName;
-        if (const Pending* top = pending.top(root, path, depth + 1)) {
-            holder = Folder{reopen(top->folder.fd.get()), top->folder.path};
-            next = Folder{reopen(top->staging.fd.get()), top->staging.path};
+        if (const Pending* top = pending.top(storeId, root, path, depth + 1)) {
+            LONG copied = copyOf(top->folder.fd.get(), top->folder.path, holder);
+            if (copied == ERROR_SUCCESS) copied = copyOf(top->staging.fd.get(), top->staging.path, next);
+            if (copied != ERROR_SUCCESS) return copied;
             nextName = top->stagingName;
             aside = true;
         } else {
             // Keys built aside have their links, whatever the store's.
             const Look look = findKey(current.fd.get(), path[depth], linked || aside, nextName);
             if (look == Look::Failed) return failed(errno, current.path);
-            if (look == Look::Missing || !enter(current, nextName, next)) break;
+            if (look == Look::Missing) break;
+            if (!enter(current, nextName, next)) {
+                if (notThere(errno)) break;  // gone meanwhile
+                return failed(errno, current.path + "/" + nextName);
+            }
             holder = std::move(current);
         }
         current = std::move(next);
@@ -216,7 +255,7 @@ LONG makeRootFolder(const Store& store, HKEY root, std::vector<MadeFolder>& made
     if (result == ERROR_SUCCESS && !enter(store.folder, name, folder)) {
         result = failed(errno, store.folder.path + "/" + name);
     }
-    if (result != ERROR_SUCCESS) removeMade(made, &lock);
+    if (result != ERROR_SUCCESS) lock.removeMade(made);
     return result;
 }
 
@@ -360,15 +399,19 @@ LSTATUS guarded(const char* function, Body body, bool missingIsAnswer = false) {
 // writes there; on failure the folders the call made go again.
 LONG asideFor(const Store& store, std::vector<MadeFolder>& made, StoreLock& lock, Folder& aside) {
     const LONG opened = openAside(store, true, aside);
-    if (opened != ERROR_SUCCESS) removeMade(made, &lock);
+    if (opened != ERROR_SUCCESS) lock.removeMade(made);
     return opened;
 }
 
 // Deletes key `at` where it lies in a key being built aside, where nobody else sees it.
-LONG deleteAside(HKEY root, const std::vector<std::string>& path, const Located& at, StoreLock& lock) {
-    if (const uint64_t top = state().pending.idOfTop(root, path)) {
+LONG deleteAside(const Store& store, HKEY root, const std::vector<std::string>& path, const Located& at,
+                 StoreLock& lock) {
+    if (const uint64_t top = state().pending.idOfTop(idOf(store.folder.fd.get()), root, path)) {
         state().pending.discard(top, &lock);
         return ERROR_SUCCESS;
+    }
+    if (!sameEntry(at.above.fd.get(), at.name, at.folder.fd.get())) {
+        return failed(ERROR_CANTWRITE, at.folder.path, "not the key looked at (removed or replaced meanwhile)");
     }
     if (!removeFolder(at.above.fd.get(), at.name, at.folder.fd.get())) return failed(errno, at.folder.path);
     removeLink(at.above.fd.get(), at.name);
@@ -433,15 +476,15 @@ LSTATUS RegCreateKeyExA(HKEY key, LPCSTR subKey, DWORD reserved, LPSTR /*keyClas
             at.name = rootFolderName(parent.root);
         }
         if (walked != ERROR_SUCCESS) {
-            removeMade(made, &lock);
+            lock.removeMade(made);
             return walked;
         }
         if (at.depth < parent.path.size()) {
-            removeMade(made, &lock);
+            lock.removeMade(made);
             return ERROR_KEY_DELETED;
         }
         if (at.depth == path.size()) {
-            removeMade(made, &lock);
+            lock.removeMade(made);
             *result = newHandle(OpenKey{parent.root, path, desired, 0, parent.store});
             if (disposition != nullptr) *disposition = REG_OPENED_EXISTING_KEY;
             return ERROR_SUCCESS;
@@ -450,7 +493,7 @@ LSTATUS RegCreateKeyExA(HKEY key, LPCSTR subKey, DWORD reserved, LPSTR /*keyClas
         // A folder of the same name that is no key (a file or a link) is in the way.
         const std::string firstName = kKeyPrefix + encode(path[at.depth]);
         if (anyEntry(at.folder.fd.get(), firstName)) {
-            removeMade(made, &lock);
+            lock.removeMade(made);
             return failed(ERROR_CANTWRITE, at.folder.path + "/" + firstName,
                           "not a key folder (a file or a link is in the way)");
         }
@@ -465,13 +508,21 @@ LSTATUS RegCreateKeyExA(HKEY key, LPCSTR subKey, DWORD reserved, LPSTR /*keyClas
             Folder aside;
             const LONG opened = asideFor(store, made, lock, aside);
             if (opened != ERROR_SUCCESS) return opened;
-            Pending pending{parent.root, std::vector<std::string>(path.begin(), path.begin() +
-                                                                             static_cast<std::ptrdiff_t>(at.depth) + 1),
-                            path, std::move(at.above), at.name, std::move(at.folder), firstName, std::move(aside),
-                            std::string(), Folder(), std::move(made), Fd()};
+            Pending pending{idOf(store.folder.fd.get()),
+                            parent.root,
+                            std::vector<std::string>(path.begin(), path.begin() + static_cast<std::ptrdiff_t>(at.depth) + 1),
+                            std::move(at.above),
+                            at.name,
+                            std::move(at.folder),
+                            firstName,
+                            std::move(aside),
+                            std::string(),
+                            Folder(),
+                            std::move(made),
+                            Fd()};
             const LONG staged = makeStaging(pending.aside, lock.held(), pending.stagingName, pending.staging, pending.live);
             if (staged != ERROR_SUCCESS) {
-                removeMade(pending.madeFolders, &lock);
+                lock.removeMade(pending.madeFolders);
                 return staged;
             }
             top = Folder{reopen(pending.staging.fd.get()), pending.staging.path};
@@ -556,7 +607,7 @@ LSTATUS RegSetValueExA(HKEY key, LPCSTR valueName, DWORD reserved, DWORD type, c
             located = makeRootFolder(store, target.root, made, lock, at.folder);
         }
         if (located != ERROR_SUCCESS) {
-            removeMade(made, &lock);
+            lock.removeMade(made);
             return located;
         }
         Folder aside;
@@ -568,12 +619,12 @@ LSTATUS RegSetValueExA(HKEY key, LPCSTR valueName, DWORD reserved, DWORD type, c
             const LONG code = look == Look::Failed ? failed(errno, at.folder.path) : ERROR_SUCCESS;
             onDisk = kValuePrefix + encode(name);
             if (code == ERROR_SUCCESS && anyEntry(at.folder.fd.get(), onDisk)) {
-                removeMade(made, &lock);
+                lock.removeMade(made);
                 return failed(ERROR_CANTWRITE, at.folder.path + "/" + onDisk,
                               "not a value file (a folder or a link is in the way)");
             }
             if (code != ERROR_SUCCESS) {
-                removeMade(made, &lock);
+                lock.removeMade(made);
                 return code;
             }
         }
@@ -583,7 +634,7 @@ LSTATUS RegSetValueExA(HKEY key, LPCSTR valueName, DWORD reserved, DWORD type, c
         if (size > 0) bytes.insert(bytes.end(), data, data + size);
         const LONG written = writeAtomically(aside, at.folder, onDisk, bytes, takeCrash("RegSetValueExA"),
                                              [] { pauseHere("RegSetValueExA"); });
-        if (written != ERROR_SUCCESS) removeMade(made, &lock);
+        if (written != ERROR_SUCCESS) lock.removeMade(made);
         return written;
     });
 }
@@ -610,16 +661,19 @@ LSTATUS RegDeleteKeyA(HKEY key, LPCSTR subKey) {
             Located at;
             const LONG located = locate(store, parent.root, path, at);
             if (located != ERROR_SUCCESS) return located;
+            Folder aside;
+            if (!at.aside) {
+                const LONG opened = asideFor(store, none, lock, aside);
+                if (opened != ERROR_SUCCESS) return opened;
+                removeLeftoversIfLocked(store, lock);
+            }
+            // Keys with subkeys stay, those this process is building aside below it included.
             std::vector<std::pair<std::string, std::string>> subkeys;
             if (!entries(at.folder.fd.get(), kKeyPrefix, true, subkeys)) return failed(errno, at.folder.path);
-            if (!subkeys.empty()) {
-                return failed(ERROR_ACCESS_DENIED, at.folder.path, "the key has subkeys");  // keys with subkeys stay
+            if (!subkeys.empty() || state().pending.anyBelow(idOf(store.folder.fd.get()), parent.root, path)) {
+                return failed(ERROR_ACCESS_DENIED, at.folder.path, "the key has subkeys");
             }
-            if (at.aside) return deleteAside(parent.root, path, at, lock);
-            Folder aside;
-            const LONG opened = asideFor(store, none, lock, aside);
-            if (opened != ERROR_SUCCESS) return opened;
-            removeLeftoversIfLocked(store, lock);
+            if (at.aside) return deleteAside(store, parent.root, path, at, lock);
             pauseHere("RegDeleteKeyA");
             // Renamed away first, so the key vanishes at once; the rest is cleaned later if need be.
             std::string away;
@@ -703,7 +757,7 @@ HeldRegistryStore::HeldRegistryStore() {
     if (!path.empty()) fd_ = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     // None handed from outside counts: where there is no store yet, the calls find or make it by its path.
     if (fd_ >= 0) {
-        setenv(kStoreFdSetting, std::to_string(fd_).c_str(), 1);
+        setenv(kStoreFdSetting, handedStoreSetting(fd_).c_str(), 1);
     } else {
         unsetenv(kStoreFdSetting);
     }
@@ -721,18 +775,31 @@ HeldRegistryStore::~HeldRegistryStore() {
 namespace {
 
 // The folder of key `path` under `root`, looked up through the store's
-// folder as a connection opens it.
-bool readableFolder(HKEY root, const std::string& path, Folder& folder) {
-    if (rootFolderName(root) == nullptr) return false;
+// folder as a connection opens it: ERROR_FILE_NOT_FOUND where the key or the
+// store is missing; any other failure with its reason in failureReason().
+LONG findFolder(HKEY root, const std::string& path, Folder& folder) {
+    if (rootFolderName(root) == nullptr) return ERROR_INVALID_HANDLE;
     std::vector<std::string> names;
     std::shared_ptr<Store> store;
     Located at;
-    if (splitPath(path, names) != ERROR_SUCCESS || connectStore(store) != ERROR_SUCCESS ||
-        locate(*store, root, names, at) != ERROR_SUCCESS) {
-        return false;
-    }
-    folder = std::move(at.folder);
-    return true;
+    LONG result = splitPath(path, names);
+    if (result == ERROR_SUCCESS) result = connectStore(store);
+    if (result == ERROR_SUCCESS) result = locate(*store, root, names, at);
+    if (result == ERROR_SUCCESS) folder = std::move(at.folder);
+    return result;
+}
+
+bool readableFolder(HKEY root, const std::string& path, Folder& folder) {
+    const bool found = findFolder(root, path, folder) == ERROR_SUCCESS;
+    failureReason().clear();
+    return found;
+}
+
+// Why a reader's look failed, for its caller.
+std::string readFailure(LONG error) {
+    std::string why = failureReason().empty() ? std::string("error ") + std::to_string(error) : failureReason();
+    failureReason().clear();
+    return why;
 }
 
 std::vector<std::string> sortedNames(const std::vector<std::pair<std::string, std::string>>& found) {
@@ -787,31 +854,40 @@ std::optional<RegistryValue> registryValue(HKEY root, const std::string& path, c
     return readValue(folder.fd.get(), onDisk);
 }
 
-std::optional<std::vector<std::pair<std::string, RegistryValue>>> registryKeyValues(HKEY root,
-                                                                                    const std::string& path) {
+RegistryKeyValues registryKeyValues(HKEY root, const std::string& path) {
     std::lock_guard<std::mutex> lock(state().mutex);
+    RegistryKeyValues read;
     Folder folder;
-    std::vector<std::pair<std::string, std::string>> found;
-    if (!readableFolder(root, path, folder) || !entries(folder.fd.get(), kValuePrefix, false, found)) {
-        return std::nullopt;
+    const LONG found = findFolder(root, path, folder);
+    if (found == ERROR_FILE_NOT_FOUND) return read;
+    std::vector<std::pair<std::string, std::string>> names;
+    if (found != ERROR_SUCCESS || !entries(folder.fd.get(), kValuePrefix, false, names)) {
+        read.failure = found != ERROR_SUCCESS ? readFailure(found) : folder.path + ": " + std::strerror(errno);
+        return read;
     }
-    std::sort(found.begin(), found.end());
-    std::vector<std::pair<std::string, RegistryValue>> values;
-    for (const auto& entry : found) {
+    read.found = true;
+    std::sort(names.begin(), names.end());
+    for (const auto& entry : names) {
         // One that is gone meanwhile, or no value file as the store writes it, is left out.
         if (std::optional<RegistryValue> value = readValue(folder.fd.get(), entry.second)) {
-            values.emplace_back(entry.first, std::move(*value));
+            read.values.emplace_back(entry.first, std::move(*value));
         }
     }
-    return values;
+    return read;
 }
 
-std::size_t registrySubkeyCount(HKEY root, const std::string& path) {
+RegistrySubkeyCount registrySubkeyCount(HKEY root, const std::string& path) {
     std::lock_guard<std::mutex> lock(state().mutex);
+    RegistrySubkeyCount counted;
     Folder folder;
-    std::size_t count = 0;
-    if (!readableFolder(root, path, folder) || !countKeys(folder.fd.get(), count)) return 0;
-    return count;
+    const LONG found = findFolder(root, path, folder);
+    if (found == ERROR_FILE_NOT_FOUND) return counted;
+    if (found != ERROR_SUCCESS) {
+        counted.failure = readFailure(found);
+    } else if (!countKeys(folder.fd.get(), counted.count)) {
+        counted.failure = folder.path + ": " + std::strerror(errno);
+    }
+    return counted;
 }
 
 void registryFailNext(const std::string& function, int32_t count, LONG error) {
@@ -841,8 +917,14 @@ void registryPauseNext(const std::string& function, std::function<void()> hook) 
     }
 }
 
+void registryFailListing(int32_t nth, int error) {
+    std::lock_guard<std::mutex> lock(state().mutex);
+    failListing(nth, error);
+}
+
 void registryClearFaults() {
     std::lock_guard<std::mutex> lock(state().mutex);
+    failListing(0, 0);
     state().failures.clear();
     state().crashes.clear();
     state().pauses.clear();

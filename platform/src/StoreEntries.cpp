@@ -17,7 +17,7 @@ namespace {
 
 // Regular files are opened for writing to be locked, as NFS needs for an
 // exclusive lock; not blocking, lest a pipe swapped in hold the call up.
-constexpr int kLockableFile = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+constexpr int kLockableFile = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 
 // Whether the lock on `fd` could be taken: nobody holds it. It stays ours
 // while `fd` is open. Where the file system refuses the lock, others cannot
@@ -36,12 +36,10 @@ bool isOneOf(const struct stat& st, const std::vector<FolderId>& ids) {
 // Removes a value's temporary file `name` of `aside` where nobody holds it:
 // its lock is taken, and held while it goes.
 void removeTemporaryIfLeft(int aside, const std::string& name) {
-    const Fd fd(openat(aside, name.c_str(), kLockableFile));
     struct stat st {};
-    if (fd && fstat(fd.get(), &st) == 0 && S_ISREG(st.st_mode) && ownedHere(st) && nobodyHolds(fd.get()) &&
-        sameEntry(aside, name, fd.get())) {
-        unlinkat(aside, name.c_str(), 0);
-    }
+    if (fstatat(aside, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) || !ownedHere(st)) return;
+    const Fd fd(openat(aside, name.c_str(), kLockableFile));
+    if (fd && nobodyHolds(fd.get()) && sameEntry(aside, name, fd.get())) unlinkat(aside, name.c_str(), 0);
 }
 
 // Removes the key built aside or renamed away `name` of `aside` where its
@@ -56,15 +54,23 @@ void removeFolderIfLeft(int aside, const std::string& name, const std::vector<Fo
     const Fd fd = openFolder(aside, name);
     struct stat st {};
     if (!fd || fstat(fd.get(), &st) != 0 || !ownedHere(st) || isOneOf(st, ours)) return;
-    const Fd live(openat(fd.get(), kLiveName, kLockableFile));
     struct stat mark {};
-    const bool left = live ? fstat(live.get(), &mark) == 0 && S_ISREG(mark.st_mode) && ownedHere(mark) &&
-                                 nobodyHolds(live.get())
-                           : errno == ENOENT;
-    if (left) removeFolder(aside, name, fd.get());
+    if (fstatat(fd.get(), kLiveName, &mark, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno == ENOENT) removeFolder(aside, name, fd.get());
+        return;
+    }
+    if (!S_ISREG(mark.st_mode) || !ownedHere(mark)) return;
+    const Fd live(openat(fd.get(), kLiveName, kLockableFile));
+    if (live && nobodyHolds(live.get())) removeFolder(aside, name, fd.get());
 }
 
 }  // namespace
+
+FolderId idOf(int fd) {
+    struct stat st {};
+    if (fstat(fd, &st) != 0) return FolderId{0, 0};
+    return FolderId{st.st_dev, st.st_ino};
+}
 
 LONG openAside(const Store& store, bool make, Folder& aside) {
     if (enter(store.folder, kAsideName, aside)) return ERROR_SUCCESS;
@@ -78,6 +84,10 @@ LONG openAside(const Store& store, bool make, Folder& aside) {
     const LONG result = makeFolder(store.folder, kAsideName, kept);
     if (result != ERROR_SUCCESS) return result;
     if (!enter(store.folder, kAsideName, aside)) return failed(errno, store.folder.path + "/" + kAsideName);
+    // Whoever may write the store's folder may write here too: the writers of
+    // a store shared between users all keep their temporary entries here.
+    struct stat st {};
+    if (!kept.empty() && fstat(store.folder.fd.get(), &st) == 0) fchmod(aside.fd.get(), st.st_mode & 07777);
     return ERROR_SUCCESS;
 }
 
@@ -98,15 +108,15 @@ LONG markLive(const Folder& folder, Fd& live) {
 void keepAside(const Folder& folder, const std::string& name, const Folder& aside, std::string& why) {
     const std::string kept = temporaryName(kLeftPrefix);
     if (moveNoReplace(folder.fd.get(), name.c_str(), aside.fd.get(), kept) == 0) {
-        why += "; it could not be put back, and is kept as " + aside.path + "/" + kept;
+        why += "; it is kept as " + aside.path + "/" + kept;
     } else {
-        why += "; it could not be put back, and is left in place";
+        why += "; it could not be moved, and is left as " + folder.path + "/" + name;
     }
 }
 
-LONG putInPlace(const Folder& aside, const std::string& from, int held, const Folder& folder, const std::string& to,
-                bool replace, bool& replaced) {
-    const int at = aside.fd.get();
+LONG putInPlace(const Folder& source, const std::string& from, int held, const Folder& folder, const std::string& to,
+                bool replace, bool& replaced, const Folder& aside) {
+    const int at = source.fd.get();
     const int into = folder.fd.get();
     replaced = false;
     bool exchanged = false;
@@ -129,11 +139,15 @@ LONG putInPlace(const Folder& aside, const std::string& from, int held, const Fo
         replaced = exchanged;
         return ERROR_SUCCESS;
     }
-    // Something else was put in place of ours since we looked: it goes back.
+    // Something else was put in place of ours since we looked: what was there
+    // goes back, and the stranger is kept aside under a name the clean-up
+    // leaves alone, and named.
     std::string why = "not the entry written (a file or a link was put in its place)";
-    const bool back = exchanged ? renameat2(at, from.c_str(), into, to.c_str(), RENAME_EXCHANGE) == 0
-                                : moveNoReplace(into, to, at, from) == 0;
-    if (!back) keepAside(folder, to, aside, why);
+    if (exchanged && renameat2(at, from.c_str(), into, to.c_str(), RENAME_EXCHANGE) == 0) {
+        keepAside(source, from, aside, why);
+    } else {
+        keepAside(folder, to, aside, why);
+    }
     return failed(ERROR_CANTWRITE, folder.path + "/" + to, why.c_str());
 }
 
@@ -175,7 +189,7 @@ LONG writeAtomically(const Folder& aside, const Folder& folder, const std::strin
     if (crash) return ERROR_WRITE_FAULT;  // the temporary file stays, as after a real crash
     beforePlacing();
     bool replaced = false;
-    const LONG placed = putInPlace(aside, temp, live.get(), folder, name, true, replaced);
+    const LONG placed = putInPlace(aside, temp, live.get(), folder, name, true, replaced, aside);
     if (placed != ERROR_SUCCESS) {
         if (sameEntry(at, temp, live.get())) unlinkat(at, temp.c_str(), 0);
         return placed;
@@ -214,7 +228,10 @@ LONG renameAway(const Folder& folder, const std::string& name, const Folder& key
         unmark();
         beforePuttingBack();
         std::string why = "not a key folder (a file or a link is in the way)";
-        if (moveNoReplace(aside.fd.get(), away, folder.fd.get(), name) != 0) keepAside(aside, away, aside, why);
+        if (moveNoReplace(aside.fd.get(), away, folder.fd.get(), name) != 0) {
+            why += "; it could not be put back";
+            keepAside(aside, away, aside, why);
+        }
         return failed(ERROR_CANTWRITE, folder.path + "/" + name, why.c_str());
     }
     syncFolder(folder.fd.get());

@@ -8,7 +8,6 @@
 #include <filesystem>
 
 #include "StoreErrors.h"
-#include "StoreLock.h"
 #include "StoreNames.h"
 
 namespace platform::store {
@@ -47,13 +46,13 @@ LONG makeFolders(const std::string& path, std::vector<MadeFolder>& made) {
             ours.push_back(MadeFolder{reopen(at.get()), name});
         } else if (errno != EEXIST) {
             const LONG code = failed(errno, it->string());
-            removeMade(ours, nullptr);
+            removeMade(ours);
             return code;
         }
         at = openFolder(at.get(), name);
         if (!at) {
             const LONG code = failed(errno, it->string());
-            removeMade(ours, nullptr);
+            removeMade(ours);
             return code;
         }
     }
@@ -89,10 +88,13 @@ LONG makeFolder(const Folder& at, const std::string& name, std::vector<MadeFolde
     return ERROR_SUCCESS;
 }
 
-void removeMade(const std::vector<MadeFolder>& made, StoreLock* lock) {
+void removeMade(const std::vector<MadeFolder>& made, const std::function<void(int folder)>& emptying) {
     for (auto it = made.rbegin(); it != made.rend(); ++it) {
         const Fd folder = openFolder(it->parent.get(), it->name);
-        if (folder && lock != nullptr) lock->leaveEmptyStore(folder.get());
+        if (folder) {
+            unlinkat(folder.get(), kLinksName, AT_REMOVEDIR);  // where a failed call left it empty
+            if (emptying) emptying(folder.get());
+        }
         unlinkat(it->parent.get(), it->name.c_str(), AT_REMOVEDIR);
     }
 }

@@ -3,14 +3,13 @@
 // folder and the folder aside; a call that fails removes them again.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "StoreWalk.h"
 
 namespace platform::store {
-
-class StoreLock;
 
 // The store's folder: opened once and held, so that every call that goes
 // through it acts on the same folder whatever is put in place of its path
@@ -33,9 +32,9 @@ bool storeLinked(const Store& store);
 // Makes folder `name` of `at` where missing, noting it in `made`; an entry
 // of that name that is no folder (a link among them) is in the way.
 LONG makeFolder(const Folder& at, const std::string& name, std::vector<MadeFolder>& made);
-// Removes the folders in `made` (outermost first) that are still empty. The
-// store's folder counts as empty with only the entries of the lock that
-// `lock` holds in it (see StoreLock::leaveEmptyStore).
-void removeMade(const std::vector<MadeFolder>& made, StoreLock* lock);
+// Removes the folders in `made` (outermost first) that are still empty, an
+// empty folder of links in one counting as nothing. `emptying`, where given,
+// runs on each first (see StoreLock::removeMade).
+void removeMade(const std::vector<MadeFolder>& made, const std::function<void(int folder)>& emptying = {});
 
 }  // namespace platform::store

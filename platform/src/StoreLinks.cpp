@@ -22,15 +22,23 @@ bool linkText(int folder, const std::string& link, std::string& text) {
     return true;
 }
 
+// Every key below `folder` given its link; a folder that cannot be looked
+// through fails it, lest the store be taken for one whose keys all have
+// theirs. Of two keys made by hand whose names differ only in case, the one
+// linked first keeps the link, the other is found under its own name only.
 LONG linkKeysBelow(const Folder& folder, int depth) {
-    if (depth > kMaxDepth) return ERROR_SUCCESS;
+    if (depth > kMaxDepth) return failed(ERROR_CANTWRITE, folder.path, "keys nested too deep");
     std::vector<std::pair<std::string, std::string>> keys;
     if (!entries(folder.fd.get(), kKeyPrefix, true, keys)) return failed(errno, folder.path);
     for (const auto& key : keys) {
-        const LONG linked = makeLink(folder, key.second);
+        bool otherCase = false;
+        const LONG linked = makeLink(folder, key.second, &otherCase);
         if (linked != ERROR_SUCCESS) return linked;
         Folder inner;
-        if (!enter(folder, key.second, inner)) continue;  // gone meanwhile
+        if (!enter(folder, key.second, inner)) {
+            if (errno == ENOENT || errno == ENOTDIR || errno == ELOOP) continue;  // gone meanwhile
+            return failed(errno, folder.path + "/" + key.second);
+        }
         const LONG below = linkKeysBelow(inner, depth + 1);
         if (below != ERROR_SUCCESS) return below;
     }
@@ -39,7 +47,7 @@ LONG linkKeysBelow(const Folder& folder, int depth) {
 
 }  // namespace
 
-LONG makeLink(const Folder& folder, const std::string& entry) {
+LONG makeLink(const Folder& folder, const std::string& entry, bool* otherCase) {
     std::string name;
     if (!nameOf(entry, kKeyPrefix, name)) return ERROR_INVALID_PARAMETER;
     std::vector<MadeFolder> kept;
@@ -61,6 +69,10 @@ LONG makeLink(const Folder& folder, const std::string& entry) {
         if (text == entry) return ERROR_SUCCESS;
         std::string other;
         if (nameOf(text, kKeyPrefix, other) && sameName(other, name) && isKind(folder.fd.get(), text, true)) {
+            if (otherCase != nullptr) {
+                *otherCase = true;
+                return ERROR_SUCCESS;
+            }
             return failed(ERROR_CANTWRITE, folder.path + "/" + entry, ("the key is there as " + text).c_str());
         }
         unlinkat(at, link.c_str(), 0);  // it leads nowhere, or is none of ours: left by a deletion that ended early

@@ -14,9 +14,10 @@
 namespace platform::store {
 
 // Makes the link of the key folder `entry` of `folder` (and the folder of
-// links where missing), where it is missing or leads nowhere. Where it leads to another key of the same name in
-// another case, that key is there already and the call fails.
-LONG makeLink(const Folder& folder, const std::string& entry);
+// links where missing), where it is missing or leads nowhere. Where it leads
+// to another key of the same name in another case, that key is there already:
+// the call fails, or, with `otherCase`, says so there and succeeds.
+LONG makeLink(const Folder& folder, const std::string& entry, bool* otherCase = nullptr);
 // Removes the link of the key folder `entry` of `folder`, where it leads there.
 void removeLink(int folder, const std::string& entry);
 // Gives every key below the store's folder its link: a store made before

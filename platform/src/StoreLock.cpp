@@ -22,7 +22,7 @@ namespace {
 constexpr const char* kNoLockFileNode = "not a lock file (a pipe, a socket or a device is in the way)";
 // Turn files are opened for writing, as NFS needs for an exclusive lock, and
 // not blocking, lest a pipe swapped in hold the call up.
-constexpr int kTurnFile = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+constexpr int kTurnFile = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 // How long a waiter sleeps at most between two looks where no change of the
 // file it waits for wakes it (over NFS, changes made elsewhere do not).
 constexpr std::chrono::milliseconds kLongestNap(10);
@@ -124,25 +124,40 @@ Turn Turn::join(int store) {
     return Turn();
 }
 
-bool Turn::wait(std::chrono::steady_clock::time_point deadline) const {
-    if (!file_) return true;
+int Turn::wait(std::chrono::steady_clock::time_point deadline) const {
+    if (!file_) return 0;
+    uint64_t below = number_;  // turns at or above this one are passed over
     for (;;) {
         std::vector<Entry> all;
         std::string before;
-        if (!listing(folder_.get(), all) || highestTurn(all, number_, before) == 0) return true;
+        if (!listing(folder_.get(), all)) return errno;  // who comes before cannot be told
+        below = highestTurn(all, below, before);
+        if (below == 0) return 0;
+        // Gone meanwhile: the turns are looked at anew. No turn file (a
+        // folder of that name), or one not ours to look at (another user's,
+        // whose writer goes on without the store's lock anyway): the next
+        // lower one counts.
+        struct stat st {};
+        if (fstatat(folder_.get(), before.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno == ENOENT) below = number_;
+            continue;
+        }
+        if (!S_ISREG(st.st_mode)) continue;
         const Fd file(openat(folder_.get(), before.c_str(), kTurnFile));
         if (!file) {
-            if (errno == ENOENT) continue;  // gone meanwhile
-            return true;                    // not ours to look at: the lock alone decides
+            if (errno == ENOENT) below = number_;
+            continue;
         }
         if (flock(file.get(), LOCK_SH | LOCK_NB) == 0) {
             // Nobody holds it: its writer ended without removing it.
             if (sameEntry(folder_.get(), before, file.get())) unlinkat(folder_.get(), before.c_str(), 0);
+            below = number_;
             continue;
         }
-        if (errno != EWOULDBLOCK && errno != EINTR) return true;  // the file system refuses locks
-        if (std::chrono::steady_clock::now() >= deadline) return false;
+        if (errno != EWOULDBLOCK && errno != EINTR) return 0;  // the file system refuses locks
+        if (std::chrono::steady_clock::now() >= deadline) return EWOULDBLOCK;
         napUntilChanged(file.get(), deadline);
+        below = number_;
     }
 }
 
@@ -173,6 +188,10 @@ void StoreLock::leaveEmptyStore(int fd) {
     unlinkat(fd, kLockName, 0);
 }
 
+void StoreLock::removeMade(const std::vector<MadeFolder>& made) {
+    store::removeMade(made, [this](int folder) { leaveEmptyStore(folder); });
+}
+
 LONG StoreLock::take(Store& store, Making making, std::chrono::milliseconds wait, std::vector<MadeFolder>& made) {
     if (store.path.empty()) return ERROR_SUCCESS;  // the call itself says that there is no store
     const auto deadline = std::chrono::steady_clock::now() + wait;
@@ -180,7 +199,7 @@ LONG StoreLock::take(Store& store, Making making, std::chrono::milliseconds wait
     std::vector<MadeFolder> ours;
     const auto refuse = [&](LONG code) {
         turn_.leave();
-        removeMade(ours, nullptr);
+        store::removeMade(ours);
         return code;
     };
     // A failed call removes the store's folder where it made it, lock file
@@ -192,7 +211,10 @@ LONG StoreLock::take(Store& store, Making making, std::chrono::milliseconds wait
         if (!store.folder.fd) break;  // no store: the call finds no key in it
         const int folder = store.folder.fd.get();
         const std::string lockPath = store.folder.path + "/" + kLockName;
-        if (Fd lock{openat(folder, kLockName, O_RDWR | create | O_NOFOLLOW | O_CLOEXEC, 0600)}) {
+        Fd lock{openat(folder, kLockName, O_RDWR | create | O_NOFOLLOW | O_CLOEXEC, 0600)};
+        const int opened = lock ? 0 : errno;
+        const bool gone = opened == ENOENT && removed(folder);  // with the store, by a writer that made it and failed
+        if (lock) {
             struct stat st {};
             if (fstat(lock.get(), &st) == 0 && !S_ISREG(st.st_mode)) {
                 return refuse(failed(ERROR_CANTWRITE, lockPath, kNoLockFileNode));
@@ -201,7 +223,8 @@ LONG StoreLock::take(Store& store, Making making, std::chrono::milliseconds wait
             int error = 0;
             if (making != Making::Nothing && wait.count() > 0) {
                 if (!turn_) turn_ = Turn::join(folder);
-                if (!turn_.wait(deadline)) error = EWOULDBLOCK;
+                error = turn_.wait(deadline);
+                if (error != 0 && error != EWOULDBLOCK) return refuse(failed(error, store.folder.path));
             }
             if (error == 0) error = lockBefore(lock.get(), deadline);
             if (error == 0 && !removed(folder) && sameEntry(folder, kLockName, lock.get())) {
@@ -210,17 +233,20 @@ LONG StoreLock::take(Store& store, Making making, std::chrono::milliseconds wait
             }
             if (error != 0 && error != EWOULDBLOCK) break;  // the file system refuses locks
             turn_.leave();
-        } else if (errno == EACCES || errno == EPERM || errno == EROFS ||
-                   (errno == ENOENT && making != Making::Store)) {
+        } else if (opened == EACCES || opened == EPERM || opened == EROFS ||
+                   (opened == ENOENT && (making == Making::Nothing || (making == Making::LockFile && gone)))) {
             // Not ours to write, no lock file where none is to be made, or
             // gone with the store meanwhile: on as alone.
             break;
-        } else if (errno == EISDIR || errno == ELOOP) {
+        } else if (opened == ENOENT && !gone) {
+            // A folder in which no file can be made (as /proc): waiting would not help.
+            return refuse(failed(ENOENT, lockPath));
+        } else if (opened == EISDIR || opened == ELOOP) {
             return refuse(failed(ERROR_CANTWRITE, lockPath, "not a lock file (a folder or a link is in the way)"));
-        } else if (errno == ENXIO) {
+        } else if (opened == ENXIO) {
             return refuse(failed(ERROR_CANTWRITE, lockPath, kNoLockFileNode));  // a socket
-        } else if (errno != ENOENT) {
-            return refuse(failed(errno, lockPath));
+        } else if (opened != ENOENT) {
+            return refuse(failed(opened, lockPath));
         }
         // Still held at the deadline, or replaced or removed meanwhile: tried again while there is time.
         if (std::chrono::steady_clock::now() >= deadline) {

@@ -48,9 +48,10 @@ public:
     explicit operator bool() const { return static_cast<bool>(file_); }
     // Takes the next place in the queue of the store open as `store`.
     static Turn join(int store);
-    // Waits until every writer before this one has had its turn; false where
-    // one still has it at `deadline`.
-    bool wait(std::chrono::steady_clock::time_point deadline) const;
+    // Waits until every writer before this one has had its turn: 0 then,
+    // EWOULDBLOCK where one still has it at `deadline`, or the error that
+    // keeps the turns from being told (the store's folder cannot be listed).
+    int wait(std::chrono::steady_clock::time_point deadline) const;
     // Leaves the queue: the next writer's turn comes.
     void leave();
     // This turn's file in `folder`, which is the folder the queue is in.
@@ -93,6 +94,9 @@ public:
     // store's folder can go; a writer waiting for that file then finds that
     // it no longer names the store's lock and takes the new one.
     void leaveEmptyStore(int fd);
+    // Removes the folders in `made` that are still empty (see store::removeMade),
+    // the store's folder where it holds nothing but what this lock keeps there.
+    void removeMade(const std::vector<MadeFolder>& made);
 
 private:
     Turn turn_;  // declared first, so that it is left after the lock is let go

@@ -28,8 +28,9 @@ constexpr const char* kTurnPrefix = "lock.";
 // adds them.
 constexpr const char* kAsideName = "aside";
 
-// In the folder aside. Each name carries the user who made the entry, then
-// its maker's process and a count of that process: <prefix><uid>.<pid>.<n>.
+// In the folder aside. Each name carries the user who made the entry (who
+// kept it, for kLeftPrefix), then that process and a count of its own:
+// <prefix><uid>.<pid>.<n>.
 constexpr const char* kTempPrefix = "tmp.";      // a value being written; the file is locked while live
 constexpr const char* kStagingPrefix = "new.";   // a key built aside; its kLiveName is locked while live
 constexpr const char* kAwayPrefix = "del.";      // a key renamed away to be deleted; likewise

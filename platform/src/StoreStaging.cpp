@@ -23,13 +23,13 @@ bool samePath(const std::vector<std::string>& a, const std::vector<std::string>&
 }
 
 LONG place(const Folder& ours, const Folder& from, const std::string& oursName, const Folder& folder,
-           const std::string& entry, bool linked);
+           const std::string& entry, bool linked, const Folder& aside);
 
 // Merges our key `ours` into theirs, entry `there` of `folder`: each of our
 // values replaces theirs of the same name (in any case) in one exchange, and
 // our subkeys are put in place alike. Their key keeps all its values
 // throughout, each theirs or ours.
-LONG merge(const Folder& ours, const Folder& folder, const std::string& there, bool linked) {
+LONG merge(const Folder& ours, const Folder& folder, const std::string& there, bool linked, const Folder& aside) {
     Folder target;
     if (!enter(folder, there, target)) return failed(errno, folder.path + "/" + there);
     std::vector<std::pair<std::string, std::string>> found;
@@ -48,15 +48,19 @@ LONG merge(const Folder& ours, const Folder& folder, const std::string& there, b
             }
         }
         bool replaced = false;
-        const LONG put = putInPlace(ours, value.second, held.get(), target, theirs, true, replaced);
+        const LONG put = putInPlace(ours, value.second, held.get(), target, theirs, true, replaced, aside);
         if (put != ERROR_SUCCESS) return put;
-        if (replaced) unlinkat(ours.fd.get(), value.second.c_str(), 0);  // theirs, now in our folder
+        // Theirs, now in our folder; anything but a file (swapped in there meanwhile) is kept, not removed with ours.
+        if (replaced && unlinkat(ours.fd.get(), value.second.c_str(), 0) != 0) {
+            std::string ignored;
+            keepAside(ours, value.second, aside, ignored);
+        }
     }
     if (!entries(ours.fd.get(), kKeyPrefix, true, found)) return failed(errno, ours.path);
     for (const auto& key : found) {
         Folder sub;
         if (!enter(ours, key.second, sub)) return failed(errno, ours.path + "/" + key.second);
-        const LONG placed = place(sub, ours, key.second, target, key.second, linked);
+        const LONG placed = place(sub, ours, key.second, target, key.second, linked, aside);
         if (placed != ERROR_SUCCESS) return placed;
     }
     syncFolder(target.fd.get());
@@ -68,7 +72,7 @@ LONG merge(const Folder& ours, const Folder& folder, const std::string& there, b
 // link is made and one rename puts it in place whole. Where someone else made
 // one meanwhile, ours is merged into it.
 LONG place(const Folder& ours, const Folder& from, const std::string& oursName, const Folder& folder,
-           const std::string& entry, bool linked) {
+           const std::string& entry, bool linked, const Folder& aside) {
     std::string name;
     nameOf(entry, kKeyPrefix, name);
     std::string there;
@@ -77,7 +81,7 @@ LONG place(const Folder& ours, const Folder& from, const std::string& oursName, 
         const LONG linkMade = makeLink(folder, entry);
         if (linkMade != ERROR_SUCCESS) return linkMade;
         bool replaced = false;
-        const LONG put = putInPlace(from, oursName, ours.fd.get(), folder, entry, false, replaced);
+        const LONG put = putInPlace(from, oursName, ours.fd.get(), folder, entry, false, replaced, aside);
         if (put == ERROR_SUCCESS) return ERROR_SUCCESS;
         // Something of that name may have appeared since we looked: a key, to
         // merge with, or something in the way.
@@ -91,7 +95,7 @@ LONG place(const Folder& ours, const Folder& from, const std::string& oursName, 
         failureReason().clear();
     }
     if (look == Look::Failed) return failed(errno, folder.path);
-    return merge(ours, folder, there, linked);
+    return merge(ours, folder, there, linked, aside);
 }
 
 }  // namespace
@@ -142,18 +146,32 @@ uint64_t PendingKeys::add(Pending pending) {
     return id;
 }
 
-const Pending* PendingKeys::top(HKEY root, const std::vector<std::string>& path, std::size_t length) const {
+const Pending* PendingKeys::top(const FolderId& store, HKEY root, const std::vector<std::string>& path,
+                                std::size_t length) const {
     for (const auto& entry : keys_) {
-        if (entry.second.root == root && samePath(entry.second.top, path, length)) return &entry.second;
+        const Pending& pending = entry.second;
+        if (pending.store == store && pending.root == root && samePath(pending.top, path, length)) return &pending;
     }
     return nullptr;
 }
 
-uint64_t PendingKeys::idOfTop(HKEY root, const std::vector<std::string>& path) const {
+uint64_t PendingKeys::idOfTop(const FolderId& store, HKEY root, const std::vector<std::string>& path) const {
+    const Pending* pending = top(store, root, path, path.size());
     for (const auto& entry : keys_) {
-        if (entry.second.root == root && samePath(entry.second.top, path, path.size())) return entry.first;
+        if (&entry.second == pending) return entry.first;
     }
     return 0;
+}
+
+bool PendingKeys::anyBelow(const FolderId& store, HKEY root, const std::vector<std::string>& path) const {
+    for (const auto& entry : keys_) {
+        const Pending& pending = entry.second;
+        if (pending.store == store && pending.root == root && pending.top.size() == path.size() + 1 &&
+            samePath(std::vector<std::string>(pending.top.begin(), pending.top.end() - 1), path, path.size())) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::vector<FolderId> PendingKeys::folders() const {
@@ -170,7 +188,11 @@ void PendingKeys::discard(uint64_t id, StoreLock* lock) {
     if (it == keys_.end()) return;
     const Pending& pending = it->second;
     removeFolder(pending.aside.fd.get(), pending.stagingName, pending.staging.fd.get());
-    removeMade(pending.madeFolders, lock);
+    if (lock != nullptr) {
+        lock->removeMade(pending.madeFolders);
+    } else {
+        removeMade(pending.madeFolders);
+    }
     keys_.erase(it);
 }
 
@@ -193,7 +215,7 @@ LONG PendingKeys::publish(uint64_t id, bool linked, StoreLock& lock, const std::
     }
     beforePlacing();
     const LONG placed =
-        place(pending.staging, pending.aside, pending.stagingName, pending.folder, pending.entry, linked);
+        place(pending.staging, pending.aside, pending.stagingName, pending.folder, pending.entry, linked, pending.aside);
     if (placed != ERROR_SUCCESS) {
         discard(id, &lock);
         return placed;

@@ -18,15 +18,15 @@
 
 namespace platform::store {
 
-// One key being built aside. `top` is the first key that did not exist,
-// `leaf` the key the call named; `staging` stands for `top` and holds the
-// keys down to `leaf`. Held open, so that what is written into it and its
-// placing happen where it was made, whatever links are put on the way
-// meanwhile; `live` holds the lock that marks it as live.
+// One key being built aside, in the store whose folder is `store`. `top` is
+// the first key that did not exist; `staging` stands for it and holds the
+// keys below it that the call made. Held open, so that what is written into
+// it and its placing happen where it was made, whatever links are put on the
+// way meanwhile; `live` holds the lock that marks it as live.
 struct Pending {
+    FolderId store;
     HKEY root;
     std::vector<std::string> top;
-    std::vector<std::string> leaf;
     Folder above;            // the folder that holds `folder`
     std::string folderName;  // `folder`'s name in `above`
     Folder folder;           // where `top` goes, as `entry`
@@ -52,10 +52,13 @@ class PendingKeys {
 public:
     uint64_t add(Pending pending);
     const Pending* find(uint64_t id) const;
-    // The key being built aside whose first key is `path`'s first `length` names.
-    const Pending* top(HKEY root, const std::vector<std::string>& path, std::size_t length) const;
-    // The number of the key being built aside whose first key is `path`; 0 where none.
-    uint64_t idOfTop(HKEY root, const std::vector<std::string>& path) const;
+    // The key being built aside in `store` whose first key is `path`'s first `length` names.
+    const Pending* top(const FolderId& store, HKEY root, const std::vector<std::string>& path,
+                       std::size_t length) const;
+    // The number of the key being built aside in `store` whose first key is `path`; 0 where none.
+    uint64_t idOfTop(const FolderId& store, HKEY root, const std::vector<std::string>& path) const;
+    // Whether a key being built aside in `store` lies right below key `path`.
+    bool anyBelow(const FolderId& store, HKEY root, const std::vector<std::string>& path) const;
     // The folders of all of them, which the clean-up passes over.
     std::vector<FolderId> folders() const;
     // Drops a key built aside, with the store folders made for it.

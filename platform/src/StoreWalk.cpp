@@ -19,6 +19,13 @@ namespace {
 
 constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
+// The listing the test hook makes fail, counted down; 0: none.
+struct ListingFault {
+    int nth;
+    int error;
+};
+ListingFault listingFault{0, 0};
+
 struct CloseDir {
     void operator()(DIR* dir) const { closedir(dir); }
 };
@@ -123,8 +130,11 @@ bool removed(int fd) {
     return fstat(fd, &st) == 0 && st.st_nlink == 0;
 }
 
-bool listing(int fd, std::vector<Entry>& found) {
-    found.clear();
+bool forEachEntry(int fd, const std::function<void(const char* name, unsigned char type)>& visit) {
+    if (listingFault.nth > 0 && --listingFault.nth == 0) {
+        errno = listingFault.error;
+        return false;
+    }
     // A descriptor of its own: the listing moves and closes it.
     Fd own = reopen(fd);
     if (!own) return false;
@@ -135,10 +145,18 @@ bool listing(int fd, std::vector<Entry>& found) {
         errno = 0;
         const dirent* entry = readdir(dir.get());
         if (entry == nullptr) return errno == 0;
-        const std::string name = entry->d_name;
-        if (name != "." && name != "..") found.push_back(Entry{name, entry->d_type});
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) {
+            visit(entry->d_name, entry->d_type);
+        }
     }
 }
+
+bool listing(int fd, std::vector<Entry>& found) {
+    found.clear();
+    return forEachEntry(fd, [&](const char* name, unsigned char type) { found.push_back(Entry{name, type}); });
+}
+
+void failListing(int nth, int error) { listingFault = ListingFault{nth, error}; }
 
 bool entries(int folder, const char* prefix, bool folders, std::vector<std::pair<std::string, std::string>>& found) {
     found.clear();
@@ -154,21 +172,13 @@ bool entries(int folder, const char* prefix, bool folders, std::vector<std::pair
 
 bool countKeys(int fd, std::size_t& count) {
     count = 0;
-    Fd own = reopen(fd);
-    if (!own) return false;
-    const std::unique_ptr<DIR, CloseDir> dir(fdopendir(own.get()));
-    if (!dir) return false;
-    own.release();
     const std::size_t prefix = std::char_traits<char>::length(kKeyPrefix);
-    for (;;) {
-        errno = 0;
-        const dirent* entry = readdir(dir.get());
-        if (entry == nullptr) return errno == 0;
-        if (mayBe(entry->d_type, true) && std::strncmp(entry->d_name, kKeyPrefix, prefix) == 0 &&
-            isEncoded(entry->d_name + prefix) && (entry->d_type == DT_DIR || isKind(fd, entry->d_name, true))) {
+    return forEachEntry(fd, [&](const char* name, unsigned char type) {
+        if (mayBe(type, true) && std::strncmp(name, kKeyPrefix, prefix) == 0 && isEncoded(name + prefix) &&
+            (type == DT_DIR || isKind(fd, name, true))) {
             ++count;
         }
-    }
+    });
 }
 
 Look findKey(int folder, const std::string& name, bool linked, std::string& onDisk) {

@@ -5,6 +5,7 @@
 // never followed: the call fails, or acts in the folder it looked at.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -84,9 +85,16 @@ bool isKind(int at, const std::string& name, bool folder);
 bool sameEntry(int at, const std::string& name, int fd, bool followLinks = false);
 // Whether the folder open as `fd` has been removed.
 bool removed(int fd);
+// Calls `visit` with each entry of the folder open as `fd` ("." and ".."
+// left out) and its kind as readdir() tells it; false (errno set) where the
+// folder cannot be read whole.
+bool forEachEntry(int fd, const std::function<void(const char* name, unsigned char type)>& visit);
 // The entries of the folder open as `fd`, "." and ".." left out; false
 // (errno set) where it cannot be read whole.
 bool listing(int fd, std::vector<Entry>& found);
+// Test hook: the `nth` listing of a folder from now (1: the next) fails with
+// `error`, as where the process has run out of descriptors.
+void failListing(int nth, int error);
 // The names of the entries of `folder` that carry `prefix` and decode, with
 // their names on disk; only folders, or only regular files. False (errno
 // set) where the folder cannot be read whole.

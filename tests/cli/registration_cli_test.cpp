@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include "cli/ToolRun.h"
 #include "host/cli/Cli.h"
 #include "host/cli/Text.h"
+#include "platform/Registry.h"
 #include "platform/TempRegistry.h"
 #include "support/ScopedSetting.h"
 
@@ -174,6 +176,26 @@ TEST(CliRegistry, ALockEntryThatIsNoLockFileIsNamedInTheFailure) {
             std::ifstream target(folder.path() / "target");
             EXPECT_EQ(std::string(std::istreambuf_iterator<char>(target), {}), "not ours");
         }
+    }
+}
+
+// A store that cannot be read back after the call (here: its folders cannot
+// be listed, as where the tool has run out of descriptors) fails the run,
+// naming why, rather than answer that the device is not registered.
+TEST(CliRegistry, AStoreThatCannotBeReadBackFailsTheRun) {
+    const TempFolder folder;
+    const std::string store = (folder.path() / "store").string();
+    for (const char* subcommand : {"register", "unregister"}) {
+        SCOPED_TRACE(subcommand);
+        // Only the tool's own reads fail: the plug-in keeps the store's code of its own.
+        platform::registryFailListing(1, EMFILE);
+        std::ostringstream out, err;
+        const int status = cli::runTool({"--plugin", DTM_PLUGIN_PATH, "--registry", store, subcommand}, out, err);
+        platform::registryClearFaults();
+        EXPECT_EQ(status, cli::kExitFailure);
+        EXPECT_THAT(err.str(), HasSubstr("dtmhost: cannot read the registry store back: "));
+        EXPECT_THAT(err.str(), HasSubstr(": Too many open files\n"));
+        EXPECT_EQ(out.str(), "");
     }
 }
 

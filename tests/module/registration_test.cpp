@@ -130,7 +130,14 @@ TEST_F(Registration, ReportsRefusals) {
         EXPECT_EQ(platform::registryOpenHandles(), 0);
         // Nothing else was made where nothing was before.
         if (!c.registerFirst) {
-            EXPECT_EQ(fresh.everything().empty(), !c.parentsAfterwards);
+            if (c.parentsAfterwards) {
+                EXPECT_TRUE(platform::registryKeyExists(HKEY_LOCAL_MACHINE, kParent));
+                EXPECT_TRUE(platform::registrySubkeys(HKEY_LOCAL_MACHINE, kParent).empty());
+                EXPECT_TRUE(platform::registryValueNames(HKEY_LOCAL_MACHINE, kParent).empty());
+                EXPECT_TRUE(fresh.temporaries().empty());
+            } else {
+                EXPECT_TRUE(fresh.everything().empty());
+            }
         }
     }
 }

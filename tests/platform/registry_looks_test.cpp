@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -24,6 +25,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+const std::string kKey = "SOFTWARE\\Nequizer\\PB\\DTMs\\E15\\Tarvix Flow / 47 / PA / V2.03.00";
 
 LONG createKey(HKEY parent, const char* path, HKEY* key) {
     return RegCreateKeyExA(parent, path, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr, key, nullptr);
@@ -68,13 +71,39 @@ int inChild(const std::function<LONG()>& run) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// Every key below `folder` (a root's folder) has its link.
+bool everyKeyLinked(const fs::path& folder) {
+    for (auto it = fs::recursive_directory_iterator(folder); it != fs::recursive_directory_iterator(); ++it) {
+        const std::string name = it->path().filename().string();
+        if (name == ".links") {
+            it.disable_recursion_pending();
+        } else if (name.rfind("k.", 0) == 0 && it->is_directory()) {
+            // The name in lower case, as encoded: "%XX" stands as it is.
+            std::string lower = name.substr(2);
+            for (std::size_t i = 0; i < lower.size(); ++i) {
+                if (lower[i] == '%') {
+                    i += 2;
+                } else {
+                    lower[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(lower[i])));
+                }
+            }
+            const fs::path link = it->path().parent_path() / ".links" / lower;
+            if (!fs::is_symlink(link) || fs::read_symlink(link) != name) return false;
+        }
+    }
+    return true;
+}
+
 // However few descriptors are left, a call either does what it says or
-// fails: never a deletion of a key with subkeys, and never a key merged into
-// one put in place meanwhile without the values written into it.
-TEST(RegistryLooks, AFolderThatCannotBeListedFailsTheCall) {
+// fails: never a deletion of a key with subkeys, never a key merged into one
+// put in place meanwhile without the values written into it, never an
+// unregistration that says it is done with the key still there, and never a
+// store whose keys lack their links taken for one whose keys all have them.
+TEST(RegistryLooks, RunningOutOfDescriptorsFailsTheCall) {
     const TempRegistry store;
     const fs::path machine = store.root() / "HKEY_LOCAL_MACHINE";
     int merges = 0;
+    int unregistered = 0;
     for (int spare = 0; spare < 40; ++spare) {
         SCOPED_TRACE("spare descriptors: " + std::to_string(spare));
         HKEY root = nullptr;
@@ -114,8 +143,83 @@ TEST(RegistryLooks, AFolderThatCannotBeListedFailsTheCall) {
             EXPECT_EQ(textOf("M", "V"), "ours");
             EXPECT_EQ(textOf("M", "W"), "ours");
         }
+
+        ASSERT_EQ(DllRegisterServer(), kSelfRegOk);
+        const int removed = inChild([spare] {
+            leaveSpareDescriptors(spare);
+            return DllUnregisterServer() == kSelfRegOk ? ERROR_SUCCESS : ERROR_WRITE_FAULT;
+        });
+        EXPECT_EQ(platform::registryKeyExists(HKEY_LOCAL_MACHINE, kKey), removed != 0);
+        unregistered += removed == 0;
     }
     EXPECT_GT(merges, 0);  // with enough descriptors, it merges
+    EXPECT_GT(unregistered, 0);
+
+    // A store made before links were kept, given them by its first writer:
+    // keys side by side, and keys one in another, where the last key a
+    // folder holds is the one that cannot be opened.
+    for (const std::vector<const char*>& keys : {std::vector<const char*>{"k.A/k.B/k.C", "k.A/k.D", "k.E"},
+                                                 std::vector<const char*>{"k.A/k.B/k.C"}}) {
+        for (int spare = 0; spare < 40; ++spare) {
+            SCOPED_TRACE("spare descriptors, first writer: " + std::to_string(spare));
+            fs::remove_all(store.root());
+            for (const char* key : keys) fs::create_directories(machine / key);
+            inChild([spare] {
+                leaveSpareDescriptors(spare);
+                return DllRegisterServer() == kSelfRegOk ? ERROR_SUCCESS : ERROR_WRITE_FAULT;
+            });
+            if (fs::exists(store.root() / "aside")) {
+                EXPECT_TRUE(everyKeyLinked(machine));
+            }
+        }
+    }
+}
+
+// A folder whose listing fails, one listing after another: the call fails,
+// or does what it says, whichever folder it was.
+TEST(RegistryLooks, AFolderThatCannotBeListedFailsTheCall) {
+    const TempRegistry store;
+    HKEY root = nullptr;
+    ASSERT_EQ(RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, &root), ERROR_SUCCESS);
+    int deletions = 0;
+    int merges = 0;
+    for (int nth = 1; nth <= 12; ++nth) {
+        SCOPED_TRACE("failing listing: " + std::to_string(nth));
+        HKEY key = nullptr;
+        ASSERT_EQ(createKey(root, "P\\Q", &key), ERROR_SUCCESS);
+        ASSERT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+        platform::registryFailListing(nth, EMFILE);
+        const LONG deleted = RegDeleteKeyA(root, "P");
+        platform::registryClearFaults();
+        EXPECT_NE(deleted, ERROR_SUCCESS);
+        EXPECT_TRUE(platform::registryKeyExists(HKEY_LOCAL_MACHINE, "P\\Q"));
+        deletions += deleted == ERROR_ACCESS_DENIED;
+
+        // Ours built aside, merged into theirs made meanwhile.
+        ASSERT_EQ(createKey(root, "M", &key), ERROR_SUCCESS);
+        ASSERT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+        ASSERT_EQ(RegDeleteKeyA(root, "M"), ERROR_SUCCESS);
+        ASSERT_EQ(createKey(root, "M", &key), ERROR_SUCCESS);
+        EXPECT_EQ(setString(key, "V", "ours"), ERROR_SUCCESS);
+        EXPECT_EQ(setString(key, "W", "ours"), ERROR_SUCCESS);
+        const fs::path machine = store.root() / "HKEY_LOCAL_MACHINE";
+        fs::create_directory(machine / "k.M");
+        fs::create_symlink("k.M", machine / ".links" / "m");
+        std::ofstream(machine / "k.M" / "v.Theirs", std::ios::binary) << std::string("\1\0\0\0theirs\0", 11);
+        platform::registryFailListing(nth, EMFILE);
+        const LONG closed = RegCloseKey(key);
+        platform::registryClearFaults();
+        EXPECT_EQ(textOf("M", "Theirs"), "theirs");
+        if (closed == ERROR_SUCCESS) {
+            ++merges;
+            EXPECT_EQ(textOf("M", "V"), "ours");
+            EXPECT_EQ(textOf("M", "W"), "ours");
+        }
+        ASSERT_EQ(RegDeleteKeyA(root, "M"), ERROR_SUCCESS);
+    }
+    RegCloseKey(root);
+    EXPECT_GT(deletions, 0);  // past the listings it makes, the key's subkeys are seen
+    EXPECT_GT(merges, 0);
 }
 
 // Keys planted as a store made before links were kept holds them: no link,

@@ -83,8 +83,9 @@ protected:
 
 // A link swapped in, between the moment a call has built its entry and the
 // moment it puts it in place, for the value's temporary file or for the key
-// built aside: once in place, it is found not to be what was built, goes back
-// where it was, and the call fails. The old value, or no key, stays.
+// built aside: once in place, it is found not to be what was built, the old
+// value goes back, the link is kept aside under a name of its own that the
+// failure names, and the call fails. The old value, or no key, stays.
 TEST_F(RegistryPlacing, WhatIsPutInPlaceIsCheckedAfterwards) {
     const fs::path aside = store.root() / "aside";
     const fs::path machine = store.root() / "HKEY_LOCAL_MACHINE";
@@ -149,11 +150,14 @@ TEST_F(RegistryPlacing, WhatIsPutInPlaceIsCheckedAfterwards) {
 
         ASSERT_FALSE(swapped.empty()) << "nothing was built aside to swap";
         EXPECT_EQ(result, ERROR_CANTWRITE);
-        EXPECT_NE(failures.find(": not the entry written (a file or a link was put in its place) (error 1013)"),
+        const std::vector<fs::path> kept = entriesOf(aside, "left.");
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_TRUE(fs::is_symlink(kept.front()));
+        EXPECT_NE(failures.find(": not the entry written (a file or a link was put in its place); it is kept as " +
+                                kept.front().string() + " (error 1013)"),
                   std::string::npos)
             << failures;
         c.afterwards();
-        EXPECT_TRUE(fs::is_symlink(swapped));  // back where it was put
         EXPECT_EQ(entriesOf(machine, "k.").size(), 1u);
         // No key or value is a link (the links beside the keys are the store's own).
         for (const auto& entry : fs::recursive_directory_iterator(machine)) {
@@ -191,7 +195,7 @@ TEST_F(RegistryPlacing, WhatCannotBePutBackIsKeptAsideAndNamed) {
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_TRUE(fs::is_symlink(kept.front()));
     EXPECT_EQ(failures, "RegDeleteKeyA on HKEY_LOCAL_MACHINE\\Device: " + (machine / "k.Device").string() +
-                            ": not a key folder (a file or a link is in the way); it could not be put back, and "
+                            ": not a key folder (a file or a link is in the way); it could not be put back; it "
                             "is kept as " +
                             kept.front().string() + " (error 1013)\n");
 
@@ -241,10 +245,10 @@ TEST_F(RegistryPlacing, AStoreFolderHeldForTheProcessIsTheOneEveryCallActsOn) {
         fs::rename(store.root(), moved);
         fs::create_directory_symlink(other, store.root());
         EXPECT_EQ(DllRegisterServer(), kSelfRegOk);
-        const auto values = platform::registryKeyValues(HKEY_LOCAL_MACHINE, kKey);
-        ASSERT_TRUE(values);
-        EXPECT_EQ(values->size(), kValueNames.size());
-        EXPECT_EQ(platform::registrySubkeyCount(HKEY_LOCAL_MACHINE, "SOFTWARE\\Nequizer\\PB\\DTMs\\E15"), 1u);
+        const platform::RegistryKeyValues read = platform::registryKeyValues(HKEY_LOCAL_MACHINE, kKey);
+        EXPECT_TRUE(read.found);
+        EXPECT_EQ(read.values.size(), kValueNames.size());
+        EXPECT_EQ(platform::registrySubkeyCount(HKEY_LOCAL_MACHINE, "SOFTWARE\\Nequizer\\PB\\DTMs\\E15").count, 1u);
         EXPECT_TRUE(fs::is_empty(other));
     }
     EXPECT_FALSE(platform::registryKeyExists(HKEY_LOCAL_MACHINE, kKey));  // the path leads to the other folder now
@@ -255,6 +259,7 @@ TEST_F(RegistryPlacing, AStoreFolderHeldForTheProcessIsTheOneEveryCallActsOn) {
     const int handed = open(decoy.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     ASSERT_GE(handed, 0);
     setenv("DTM_REGISTRY_STORE_FD", std::to_string(handed).c_str(), 1);
+    EXPECT_EQ(DllUnregisterServer(), kSelfRegOk);  // a number inherited from outside names no store
     {
         const platform::HeldRegistryStore held;
         EXPECT_EQ(DllRegisterServer(), kSelfRegOk);

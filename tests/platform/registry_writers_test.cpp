@@ -369,6 +369,20 @@ TEST(RegistryWriters, WritersAreServedInTheOrderTheyCame) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), "AB");
 }
 
+// A store's folder in which no lock file can be made (as /proc, where making
+// a file gives "No such file or directory") fails a writer at once, saying
+// why, rather than after the wait for a lock that is never there.
+TEST(RegistryWriters, ALockFileThatCannotBeMadeFailsAWriterAtOnce) {
+    const TempRegistry store;
+    setenv("DTM_REGISTRY_ROOT", "/proc", 1);
+    bool registered = true;
+    const auto start = std::chrono::steady_clock::now();
+    const std::string failures = reportedFailures([&] { registered = registers(); });
+    EXPECT_FALSE(registered);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_EQ(failures, "RegCreateKeyExA on HKEY_LOCAL_MACHINE\\" + kKey + ": /proc/lock: No such file or directory (error 2)\n");
+}
+
 // An entry "lock" that is no lock file is in the way: rather than go on
 // unlocked, each writer fails naming it, writes nothing, and makes nothing
 // where a link leads.

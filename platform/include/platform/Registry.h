@@ -40,15 +40,18 @@
 //
 // Each temporary entry carries in its name the user who made it, and is
 // locked while its writer lives: a value's temporary file itself, a key built
-// aside or renamed away by a lock file ".live" in it, made by its writer. A
-// key built aside is claimed (made under a name the clean-up leaves alone,
-// until its ".live" is locked) before the clean-up can see it. What an
-// interrupted write left is an entry of this user's whose lock nobody holds,
-// which the next call that holds the store's lock removes (RegOpenKeyExA
-// only where the lock file is there and free at once: it neither makes nor
-// waits for it); a writer going on without the store's lock removes nothing,
-// and nobody removes another user's entry, a folder without its ".live", or
-// what a writer found in place of its own and kept aside. Process IDs play no
+// aside or renamed away by a lock file ".live" in it, made by its writer.
+// Writers holding the store's lock make them under it, so no clean-up (which
+// holds it too) sees one before it is locked; a writer without it builds a
+// key aside under a name the clean-up leaves alone until its ".live" is
+// locked. What an interrupted write left is an entry of this user's whose
+// lock nobody holds, or a folder of this user's without its ".live", which
+// the next RegCreateKeyExA or RegDeleteKeyA, or RegOpenKeyExA for writing,
+// removes while it holds the store's lock (RegOpenKeyExA only where the lock
+// file is there and free at once: it neither makes nor waits for it); a
+// writer going on without the store's lock removes nothing, and nobody
+// removes another user's entry, one whose ".live" another user made, or what
+// a writer found in place of its own and kept aside (named in the failure). Process IDs play no
 // part, so writers in other PID namespaces tell a live writer's entry from a
 // leftover alike, and so do writers on other machines sharing the store over
 // a network file system (a lock on a file opened for writing reaches them).
@@ -119,12 +122,19 @@ bool registryKeyExists(HKEY root, const std::string& path);
 std::vector<std::string> registrySubkeys(HKEY root, const std::string& path);      // sorted
 std::vector<std::string> registryValueNames(HKEY root, const std::string& path);   // sorted
 std::optional<RegistryValue> registryValue(HKEY root, const std::string& path, const std::string& name);
-// The values of a key, sorted by name, read through one look at its folder;
-// nothing where the key is missing or its folder cannot be listed.
-std::optional<std::vector<std::pair<std::string, RegistryValue>>> registryKeyValues(HKEY root,
-                                                                                    const std::string& path);
-// How many subkeys a key has (0 where it is missing), counted in one listing.
-std::size_t registrySubkeyCount(HKEY root, const std::string& path);
+// A key's values as one look at its folder found them.
+struct RegistryKeyValues {
+    bool found = false;                                          // the key is there
+    std::vector<std::pair<std::string, RegistryValue>> values;  // sorted by name
+    std::string failure;                                         // why the look failed ("" where it did not)
+};
+RegistryKeyValues registryKeyValues(HKEY root, const std::string& path);
+// How many subkeys a key has (0 where it or the store is missing), counted in one listing.
+struct RegistrySubkeyCount {
+    std::size_t count = 0;
+    std::string failure;  // why the count failed ("" where it did not)
+};
+RegistrySubkeyCount registrySubkeyCount(HKEY root, const std::string& path);
 
 // Opens the store's folder once for the rest of this process, where it is
 // there, and hands it to every later call through the setting
@@ -166,6 +176,9 @@ void registrySetLockWait(int32_t milliseconds);
 // RegCloseKey once the key built aside is checked, before it is put in place. The hook runs inside the call: it
 // must not call the registry itself.
 void registryPauseNext(const std::string& function, std::function<void()> hook);
+// Test hook: the `nth` listing of a folder of the store from now (1: the
+// next) fails with `error`, as where the process has run out of descriptors.
+void registryFailListing(int32_t nth, int error);
 // Clears the faults above and sets the lock's wait back to 10 seconds.
 void registryClearFaults();
 // Keys opened and not yet closed (predefined roots do not count).
