@@ -142,6 +142,13 @@ TEST_F(RegistryWhole, DeletingAKeyBuiltAsideFollowsTheRulesOfAKeyInPlace) {
     EXPECT_EQ(platform::registrySubkeys(HKEY_LOCAL_MACHINE, "A"), (std::vector<std::string>{"B", "D"}));
     EXPECT_TRUE(platform::registrySubkeys(HKEY_LOCAL_MACHINE, "A\\D").empty());
 
+    // A key in place with a subkey still built aside below it has a subkey.
+    HKEY below = nullptr;
+    ASSERT_EQ(createKey(root, "A\\B\\C", &below), ERROR_SUCCESS);
+    EXPECT_EQ(RegDeleteKeyA(root, "A\\B"), ERROR_ACCESS_DENIED);
+    EXPECT_EQ(RegCloseKey(below), ERROR_SUCCESS);
+    EXPECT_TRUE(platform::registryKeyExists(HKEY_LOCAL_MACHINE, "A\\B\\C"));
+
     // The key the handle made, deleted: nothing appears.
     ASSERT_EQ(createKey(root, "N", &key), ERROR_SUCCESS);
     EXPECT_EQ(setString(key, "V", "x"), ERROR_SUCCESS);
@@ -150,6 +157,32 @@ TEST_F(RegistryWhole, DeletingAKeyBuiltAsideFollowsTheRulesOfAKeyInPlace) {
     EXPECT_FALSE(platform::registryKeyExists(HKEY_LOCAL_MACHINE, "N"));
     EXPECT_TRUE(temporaries(store.root()).empty());
     RegCloseKey(root);
+}
+
+// A key built aside belongs to the store it is built for: another store's
+// key of the same name, made meanwhile through another connection, is made
+// in that store, and each appears in its own.
+TEST_F(RegistryWhole, AKeyBuiltAsideBelongsToItsStore) {
+    HKEY first = connect();
+    HKEY ours = nullptr;
+    ASSERT_EQ(createKey(first, "X", &ours), ERROR_SUCCESS);
+    const fs::path other = store.outside() / "other";
+    setenv("DTM_REGISTRY_ROOT", other.c_str(), 1);
+    HKEY second = connect();
+    HKEY theirs = nullptr;
+    DWORD disposition = 0;
+    ASSERT_EQ(RegCreateKeyExA(second, "X\\Y", 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr, &theirs,
+                              &disposition),
+              ERROR_SUCCESS);
+    EXPECT_EQ(disposition, REG_CREATED_NEW_KEY);
+    EXPECT_EQ(RegCloseKey(theirs), ERROR_SUCCESS);
+    EXPECT_EQ(RegCloseKey(ours), ERROR_SUCCESS);
+    RegCloseKey(second);
+    RegCloseKey(first);
+    EXPECT_TRUE(fs::is_directory(other / "HKEY_LOCAL_MACHINE" / "k.X" / "k.Y"));
+    EXPECT_TRUE(fs::is_directory(store.root() / "HKEY_LOCAL_MACHINE" / "k.X"));
+    EXPECT_FALSE(fs::exists(store.root() / "HKEY_LOCAL_MACHINE" / "k.X" / "k.Y"));
+    setenv("DTM_REGISTRY_ROOT", store.root().c_str(), 1);
 }
 
 // A key built aside whose parent another process deletes, or deletes and
