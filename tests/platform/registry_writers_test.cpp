@@ -72,6 +72,19 @@ TEST(RegistryWriters, RegistrationsStartedTogetherAllSucceed) {
     }
 }
 
+// Sixty-four registrations at once on a store that holds the keys of 5,000
+// other devices: a writer's work under the store's lock does not grow with
+// what else the store holds, and writers are served in turn, so none waits
+// past its limit.
+TEST(RegistryWriters, ManyRegistrationsOnALargeStoreAllSucceed) {
+    const TempRegistry store;
+    plantOtherDevices(store.root(), 5000);
+    EXPECT_EQ(runTogether(std::vector<std::function<bool()>>(64, registers)), std::vector<int>(64, 0));
+    EXPECT_EQ(platform::registryValueNames(HKEY_LOCAL_MACHINE, kKey), kValueNames);
+    EXPECT_EQ(platform::registrySubkeys(HKEY_LOCAL_MACHINE, "SOFTWARE\\Nequizer\\PB\\DTMs\\E15").size(), 5001u);
+    EXPECT_EQ(store.temporaries(), std::vector<std::string>{});
+}
+
 // Registrations beside unregistrations, on a store where the key is now
 // there, now not: it ends whole or absent. Unregistering always succeeds; a
 // registration fails only where the key it writes is deleted under it.
