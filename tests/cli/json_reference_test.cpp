@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/DocumentText.h"
 #include "cli/JsonReader.h"
 #include "cli/TempFolder.h"
 #include "cli/ToolRun.h"
@@ -23,22 +24,7 @@
 
 namespace {
 
-std::string readReference() {
-    std::ifstream file(DTM_JSON_REFERENCE);
-    std::stringstream reference;
-    reference << file.rdbuf();
-    return reference.str();
-}
-
-// The text with each run of blanks and line breaks as one space, as Markdown reads it.
-std::string oneLine(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        const bool blank = c == ' ' || c == '\n';
-        if (!blank || (!out.empty() && out.back() != ' ')) out += blank ? ' ' : c;
-    }
-    return out;
-}
+using clitest::oneLine;
 
 // Every definition names its named parameters, found anywhere in the document.
 std::size_t namedParameterLists(const cli::Value& value) {
@@ -247,7 +233,7 @@ TEST(JsonReference, NamesEveryKeyTheToolWrites) {
 // The reference opens saying which subcommands take --json: those it names
 // as the exceptions are the ones whose usage lists no --json.
 TEST(JsonReference, NamesTheSubcommandsThatTakeNoJson) {
-    const std::string reference = oneLine(readReference());
+    const std::string reference = oneLine(clitest::readDocument(DTM_JSON_REFERENCE));
     const std::size_t start = reference.find("Every subcommand");
     const std::size_t end = reference.find(" takes `--json`", start);
     ASSERT_TRUE(start != std::string::npos && end != std::string::npos)
