@@ -33,6 +33,9 @@ if(count GREATER 0)
       continue()
     endif()
     string(JSON command ERROR_VARIABLE none GET "${json}" ${i} command)
+    # CMake writes each '$' of the command doubled, as the Ninja file holds it:
+    # undone, so that a checkout path holding one is read as it is.
+    string(REPLACE "$$" "$" command "${command}")
     separate_arguments(arguments UNIX_COMMAND "${command}")
     # Only what decides the meaning of the code: include folders and definitions.
     set(flags "")

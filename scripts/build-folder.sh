@@ -1,40 +1,65 @@
 # shellcheck shell=bash
-# Sourced by run.sh and test.sh, which set $repo to the repository's real path
-# (pwd -P). Each preset builds in out/<preset>.
+# Sourced by run.sh, test.sh and bench/run, which set $repo to the
+# repository's real path (pwd -P). Each function takes a build folder as
+# messages name it: relative to the repository (out/<preset>) or absolute.
 
-# lock_build_folder PRESET [exclusive]: takes the preset's lock on a file beside its build
-# folder (so that renewing the folder leaves the lock in place), its
-# descriptor in $build_lock; says in $may_build whether this run may build and
-# in $build_locked whether it holds the lock.
+# The folder's path, and its lock file beside it (so that renewing the folder
+# leaves the lock in place): out/main locks out/.main.lock.
+build_folder_path() { case "$1" in /*) echo "$1" ;; *) echo "$repo/$1" ;; esac; }
+build_lock_name() { echo "$(dirname -- "$1")/.$(basename -- "$1").lock"; }
+
+# lock_build_folder FOLDER [exclusive]: takes the folder's lock, its
+# descriptor in $build_lock; says in $may_build whether this run may build,
+# in $build_locked whether it holds the lock and in $build_writable whether
+# it could open the lock file for writing (where not, the reason is in
+# $build_unwritable_reason and the run may not build).
 # A build holds the lock exclusive, a running tool shared. A run waits while a
 # build is under way; where only tools hold the lock, it builds nothing (they
 # use what is built) and runs beside them, so that a run nested in another's
 # (reading its output through a pipe, say) never waits for that one to end.
 # With "exclusive" it waits for the lock to be its alone (the tests write into
 # their build folder). Where the file system refuses locks, the run goes on
-# without one.
+# without one. A checkout the caller may not write (another user's, or a
+# read-only one) builds nothing: where its lock file can be read, the run
+# still waits for a build under way and then holds the lock shared.
 lock_build_folder() {
-  local status=0
-  mkdir -p "$repo/out"
-  # Read and write: a shared lock over NFS needs the file open for reading.
-  exec {build_lock}<>"$repo/out/.$1.lock"
+  local status=0 lock why
+  lock="$(build_lock_name "$(build_folder_path "$1")")"
   may_build=yes
   build_locked=yes
+  build_writable=yes
+  build_unwritable_reason=
+  # Read and write: a shared lock over NFS needs the file open for reading.
+  if ! why="$({ mkdir -p -- "$(dirname -- "$lock")" && : <>"$lock"; } 2>&1)"; then
+    may_build=no
+    build_writable=no
+    build_unwritable_reason="$(build_lock_name "$1"): ${why##*: }"
+    if ! { exec {build_lock}<"$lock"; } 2>/dev/null; then
+      build_locked=no
+      return 0
+    fi
+    if ! flock -n -s "$build_lock"; then
+      echo "waiting for another build of $1 to end" >&2
+      flock -s "$build_lock"
+    fi
+    return 0
+  fi
+  exec {build_lock}<>"$lock"
   flock -n "$build_lock" || status=$?
   [ "$status" -eq 0 ] && return 0
   if [ "$status" -ne 1 ]; then
-    echo "out/.$1.lock cannot be locked here: going on without the lock" >&2
+    echo "$(build_lock_name "$1") cannot be locked here: going on without the lock" >&2
     build_locked=no
     return 0
   fi
   if [ "${2:-}" = exclusive ]; then
-    echo "waiting for another run of out/$1 to end" >&2
+    echo "waiting for another run of $1 to end" >&2
     flock "$build_lock"
     return 0
   fi
   local waited=no
   if ! flock -n -s "$build_lock"; then
-    echo "waiting for another build of out/$1 to end" >&2
+    echo "waiting for another build of $1 to end" >&2
     flock -s "$build_lock"
     waited=yes
   fi
@@ -43,21 +68,46 @@ lock_build_folder() {
   if ! flock -n "$build_lock"; then
     flock -s "$build_lock"
     may_build=no
-    # After a build it waited for, what it runs is as new as that build.
-    [ "$waited" = yes ] || echo "out/$1 is in use by another run: not rebuilt" >&2
+    # After a build it waited for, what it runs is as new as that build; a
+    # run that finds nothing to build has nothing to tell.
+    [ "$waited" = yes ] || build_folder_is_current "$1" ||
+      echo "$1 is in use by another run: not rebuilt" >&2
   fi
 }
 
-# renew_moved_build_folder PRESET: a build folder configured for another source
-# folder (a copied or moved checkout, build folder and all) cannot be reused:
+# build_folder_moved FOLDER: whether the folder was configured for another
+# source folder (a copied or moved checkout, build folder and all). A source
+# folder that is gone counts as another one.
+build_folder_moved() {
+  local build home
+  build="$(build_folder_path "$1")"
+  [ -f "$build/CMakeCache.txt" ] || return 1
+  home="$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")"
+  [ -z "$home" ] || [ "$(cd -- "$home" 2>/dev/null && pwd -P)" != "$repo" ]
+}
+
+# renew_moved_build_folder FOLDER: a moved build folder cannot be reused:
 # CMake refuses its cache. It is removed, to be built anew.
 renew_moved_build_folder() {
-  local build="$repo/out/$1" home
-  [ -f "$build/CMakeCache.txt" ] || return 0
+  local build home
+  build="$(build_folder_path "$1")"
+  build_folder_moved "$1" || return 0
   home="$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")"
-  # A source folder that is gone counts as another one.
-  if [ -z "$home" ] || [ "$(cd -- "$home" 2>/dev/null && pwd -P)" != "$repo" ]; then
-    echo "out/$1 was built from ${home:-an unknown folder}, not from here: building it anew" >&2
-    rm -rf -- "$build"
-  fi
+  echo "$1 was built from ${home:-an unknown folder}, not from here: building it anew" >&2
+  rm -rf -- "$build"
+}
+
+# build_folder_is_current FOLDER: whether the Ninja build folder is built from
+# these sources and up to date, found by a dry run of its build, which writes
+# nothing. The commit lookup runs at every build and counts as no change, as
+# does what only it remakes (its file's compile and the links after it): a
+# change is a step that compiles, or CMake that must run again.
+build_folder_is_current() {
+  local build steps pending
+  build="$(build_folder_path "$1")"
+  [ -f "$build/build.ninja" ] && ! build_folder_moved "$1" || return 1
+  steps="$(ninja -C "$build" -n 2>/dev/null)" || return 1
+  pending="$(grep -e '^\[[0-9]*/[0-9]*\] ' <<<"$steps" |
+    grep -v -e 'BuildInfo\.cmake"\{0,1\}$' -e ' CMakeFiles/[^ ]*/generated/BuildInfo\.cpp\.o$' -e '\] Linking ')" || true
+  [ -z "$pending" ]
 }

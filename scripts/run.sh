@@ -10,19 +10,25 @@
 # Runs started together take turns to build, and no build replaces the tool or
 # the plug-in under a run that uses them: a run that finds them in use runs
 # them as they are (scripts/build-folder.sh). A checkout copied or moved with
-# its build folder builds that folder anew.
+# its build folder builds that folder anew. In a checkout this user may not
+# write, it runs the tool where nothing needs building, and else fails.
 set -euo pipefail
 # The repository is where this file really lies, also when it is run through a link.
 self="$(readlink -f -- "${BASH_SOURCE[0]}")"
 repo="$(cd -- "$(dirname -- "$self")/.." && pwd -P)"
 source "$repo/scripts/build-folder.sh"
-lock_build_folder main
+lock_build_folder out/main
+# A checkout this user may not write runs what is built, where it is up to date.
+if [ "$build_writable" = no ] && ! build_folder_is_current out/main; then
+  echo "out/main needs building, but its folder is not writable here ($build_unwritable_reason)" >&2
+  exit 1
+fi
 if [ "$may_build" = yes ]; then
   # The build runs without the lock's descriptor, so nothing it leaves running holds the lock.
   (
     cd "$repo"
     bash scripts/setup.sh >&2
-    renew_moved_build_folder main
+    renew_moved_build_folder out/main
     cmake --preset main >/dev/null
     # The commit the tool names is looked up at every build: that step is no news.
     cmake --build --preset main 2>&1 \

@@ -4,20 +4,34 @@
 #   (none)  what the plug-in and dtmhost need: the compiler, CMake and Ninja
 #   test    also GoogleTest, GoogleMock and Google Benchmark, for the tests
 #   ci      what test needs, and python3, with which CI reads the main job's JSON
+# Not run as root, it installs through sudo; without sudo it names what is
+# missing and how to install it as root, and fails.
 set -euo pipefail
 packages=(g++ cmake ninja-build)
 case "${1:-}" in
   test | ci) packages+=(libgtest-dev libgmock-dev libbenchmark-dev) ;;
 esac
+# A package that brings a tool is there where the tool is on the path,
+# whoever installed it (a CMake or a Ninja from elsewhere).
+declare -A tool_of=([g++]=g++ [cmake]=cmake [ninja-build]=ninja)
 missing=()
 for p in "${packages[@]}"; do
+  if [ -n "${tool_of[$p]:-}" ] && command -v "${tool_of[$p]}" >/dev/null; then continue; fi
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
 done
 # Any python3 on the path will do, whoever installed it.
 if [ "${1:-}" = ci ] && ! command -v python3 >/dev/null; then missing+=(python3); fi
 if [ ${#missing[@]} -gt 0 ]; then
+  sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null; then
+      echo "missing Debian packages: ${missing[*]}" >&2
+      echo "install them as root: apt-get update && apt-get install ${missing[*]}" >&2
+      exit 1
+    fi
+    sudo=(sudo)
+  fi
   echo "installing: ${missing[*]}"
-  SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
 fi

@@ -14,11 +14,15 @@ case "$preset" in
   *) echo "usage: scripts/test.sh [default|sanitize]" >&2; exit 2 ;;
 esac
 source scripts/build-folder.sh
-lock_build_folder "$preset" exclusive
+lock_build_folder "out/$preset" exclusive
+if [ "$build_writable" = no ]; then
+  echo "out/$preset cannot be built and tested: its folder is not writable here ($build_unwritable_reason)" >&2
+  exit 1
+fi
 # Without the lock's descriptor, so that nothing a build or a test leaves running holds the lock.
 {
   bash scripts/setup.sh test
-  renew_moved_build_folder "$preset"
+  renew_moved_build_folder "out/$preset"
   cmake --preset "$preset"
   cmake --build --preset "$preset"
   ctest --preset "$preset"

@@ -365,7 +365,7 @@ void applySets(const Context& context) {
             const std::optional<std::string> converted = utf8ToCp1252(text);
             if (!converted) {
                 throw UsageError("bad value " + quotedArgument(text) + " for " + name + " (" + description +
-                                 "): not text in characters of Windows-1252");
+                                 "): " + whyNotCp1252(text));
             }
             entry = *converted;
         }
@@ -791,7 +791,7 @@ int run(Context& context) {
             continue;
         }
         const std::optional<std::string> converted = utf8ToCp1252(*answer);
-        if (!converted) throw UsageError("bad answer " + quotedArgument(*answer) + ": expected text in characters of Windows-1252");
+        if (!converted) throw UsageError("bad answer " + quotedArgument(*answer) + ": " + whyNotCp1252(*answer));
         host.addAnswer(*converted);
     }
     for (const auto& [operation, name] : context.options.failures) {

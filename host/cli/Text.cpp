@@ -100,6 +100,20 @@ std::optional<std::string> utf8ToCp1252(const std::string& text) {
     return out;
 }
 
+std::string whyNotCp1252(const std::string& text) {
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::optional<char32_t> c = decodeUtf8(text, pos);
+        if (!c) return "not UTF-8 text";
+        if (!cp1252ByteOf(*c)) {
+            char code[16];
+            std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(*c));
+            return std::string("the character ") + code + " is not in Windows-1252";
+        }
+    }
+    return std::string();
+}
+
 namespace {
 
 bool isControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }

@@ -17,6 +17,11 @@ std::string cp1252ToUtf8(const std::string& text);
 // is not valid UTF-8 or holds a character that Windows-1252 cannot carry.
 std::optional<std::string> utf8ToCp1252(const std::string& text);
 
+// Why utf8ToCp1252 refuses the text, for a message: "not UTF-8 text", or the
+// first character the code page has not ("the character U+4E2D is not in
+// Windows-1252"); empty where it takes the text.
+std::string whyNotCp1252(const std::string& text);
+
 // Text safe to print on one line of a message or a trace: every control
 // character (line breaks and the C1 controls U+0080 to U+009F included) and
 // every byte that is not UTF-8 is escaped: \n, \r and \t by name, the others

@@ -92,6 +92,9 @@ TEST(CliArguments, ErrorsAreReportedWithUsageStatus) {
         {{"--set", "no_such_variable=1", "show", "phys_tag_desc"}, "unknown item 'no_such_variable'"},
         {{"--set", "meth_abort=1", "show", "phys_tag_desc"}, "'meth_abort' is a method; --set takes variables"},
         {{"--set", "phys_ident_number=1", "info"}, "--set does not apply to info"},
+        // An answer is read as UTF-8 and must be text of the device's code page.
+        {{"--answer", "ab\xE9", "run", "meth_abort"}, "bad answer 'ab\\xE9': not UTF-8 text"},
+        {{"--answer", u8"中", "run", "meth_abort"}, u8"bad answer '中': the character U+4E2D is not in Windows-1252"},
     };
     for (const Case& c : cases) {
         const ToolRun run = tool(c.args);
@@ -186,6 +189,9 @@ TEST(CliArguments, SetTakesWhatTheTypeAndSizeCanHold) {
         {"trans1_sensor_zero_point=1e999", "(4-byte float): not a value it can hold"},
         {"phys_tag_desc=12345678901234567890123456789012", nullptr},
         {"phys_tag_desc=123456789012345678901234567890123", "(text of at most 32 characters): not a value it can hold"},
+        // A text is read as UTF-8 and must be one of the device's code page.
+        {"phys_tag_desc=ab\xE9", "(text of at most 32 characters): not UTF-8 text"},
+        {u8"phys_tag_desc=中", "(text of at most 32 characters): the character U+4E2D is not in Windows-1252"},
     };
     for (const Case& c : cases) {
         const ToolRun run = tool({"--set", c.assignment, "valid", "phys_tag_desc"});

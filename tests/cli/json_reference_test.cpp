@@ -2,6 +2,8 @@
 // each subcommand's JSON, over every item, is read back and each key looked
 // up in that subcommand's section of it (or in the conventions above them);
 // where the section gives the key's kind, each value of it must be of that kind.
+// What it says of the subcommands that take --json and of the items that hold
+// named parameters holds too.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -14,12 +16,26 @@
 #include <string>
 #include <vector>
 
+#include "cli/DocumentText.h"
 #include "cli/JsonReader.h"
 #include "cli/TempFolder.h"
 #include "cli/ToolRun.h"
 #include "host/cli/Cli.h"
 
 namespace {
+
+using clitest::oneLine;
+
+// Every definition names its named parameters, found anywhere in the document.
+std::size_t namedParameterLists(const cli::Value& value) {
+    std::size_t found = 0;
+    for (const auto& [key, child] : value.members()) {
+        if (key == "namedParameters" && !child.elements().empty()) ++found;
+        if (key != "values") found += namedParameterLists(child);
+    }
+    for (const cli::Value& element : value.elements()) found += namedParameterLists(element);
+    return found;
+}
 
 // Every key in the document; the names below a registry key's "values" are
 // the store's data, not keys.
@@ -172,6 +188,7 @@ TEST(JsonReference, NamesEveryKeyTheToolWrites) {
     }
 
     std::vector<std::string> missing;
+    std::size_t withNamedParameters = 0;
     std::set<std::string> wrongKinds;
     std::vector<std::string> unreadable;
     std::size_t keysSeen = 0;
@@ -187,6 +204,7 @@ TEST(JsonReference, NamesEveryKeyTheToolWrites) {
         std::set<std::string> keys;
         const cli::Value document = clitest::parseJson(run.out);
         collectKeys(document, keys);
+        withNamedParameters += namedParameterLists(document);
         keysSeen += keys.size();
         const std::string section = sectionFor(reference.str(), subcommand);
         for (const std::string& key : keys) {
@@ -205,6 +223,43 @@ TEST(JsonReference, NamesEveryKeyTheToolWrites) {
     EXPECT_THAT(unreadable, ::testing::IsEmpty()) << "kinds in docs/dtmhost-json.md that are none of the known ones";
     EXPECT_GT(keysSeen, 100u);
     EXPECT_GT(keysWithKind, keysSeen * 3 / 4) << "most keys have a kind to check";
+    const bool saysNoItemHasAny =
+        oneLine(reference.str()).find("is `[]` where the definition has none: on every item of this plug-in") !=
+        std::string::npos;
+    EXPECT_EQ(saysNoItemHasAny, withNamedParameters == 0)
+        << withNamedParameters << " definitions hold named parameters; docs/dtmhost-json.md says otherwise";
+}
+
+// The reference opens saying which subcommands take --json: those it names
+// as the exceptions are the ones whose usage lists no --json.
+TEST(JsonReference, NamesTheSubcommandsThatTakeNoJson) {
+    const std::string reference = oneLine(clitest::readDocument(DTM_JSON_REFERENCE));
+    const std::size_t start = reference.find("Every subcommand");
+    const std::size_t end = reference.find(" takes `--json`", start);
+    ASSERT_TRUE(start != std::string::npos && end != std::string::npos)
+        << "docs/dtmhost-json.md no longer says which subcommands take --json";
+    std::set<std::string> excepted;
+    const std::string claim = reference.substr(start, end - start);
+    for (std::size_t at = claim.find('`'); at != std::string::npos; at = claim.find('`', claim.find('`', at + 1) + 1)) {
+        excepted.insert(claim.substr(at + 1, claim.find('`', at + 1) - at - 1));
+    }
+    // The subcommands as the help lists them: "  name ARGS   what it does".
+    const std::string help = toolAsGiven({"--help"}).out;
+    std::istringstream lines(help.substr(help.find("\nSUBCOMMANDS") + 1));
+    std::string line;
+    std::getline(lines, line);
+    std::set<std::string> withoutJson;
+    std::size_t subcommands = 0;
+    while (std::getline(lines, line) && !line.empty()) {
+        if (line.rfind("  ", 0) != 0 || line[2] == ' ') continue;
+        const std::string subcommand = line.substr(2, line.find(' ', 2) - 2);
+        ++subcommands;
+        const ToolRun usage = toolAsGiven({"help", subcommand});
+        ASSERT_EQ(usage.status, cli::kExitOk) << subcommand;
+        if (usage.out.find("\n  --json ") == std::string::npos) withoutJson.insert(subcommand);
+    }
+    EXPECT_GE(subcommands, 10u);
+    EXPECT_EQ(excepted, withoutJson);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/DocumentText.h"
 #include "cli/JsonReader.h"
 #include "cli/ToolRun.h"
 #include "host/cli/Cli.h"
@@ -297,6 +298,31 @@ TEST(CliRun, TheServiceAccessCodeSettingIsFourDigits) {
     }
     const ServiceCode unset(nullptr);
     EXPECT_EQ(tool({"run", "meth_abort"}).status, cli::kExitOk);
+}
+
+// The README names the settings that run refuses: each is refused, set to
+// what it may not be, without showing it; a DTM_ setting the tool does not
+// read plays no part.
+TEST(CliRun, RefusesTheSettingsTheReadmeNamesAndNoOther) {
+    const std::string readme = clitest::oneLine(clitest::readDocument(DTM_README));
+    const std::size_t start = readme.find("`dtmhost run` refuses ");
+    ASSERT_NE(start, std::string::npos) << "README.md no longer says which settings dtmhost run refuses";
+    const std::string claim = readme.substr(start, readme.find_first_of(".;", start) - start);
+    std::vector<std::string> refused;
+    for (std::size_t at = claim.find("DTM_"); at != std::string::npos; at = claim.find("DTM_", at + 1)) {
+        refused.push_back(claim.substr(at, claim.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ_", at) - at));
+    }
+    EXPECT_THAT(refused, Not(::testing::IsEmpty())) << "README.md: " << claim;
+    for (const std::string& name : refused) {
+        const ScopedSetting setting(name.c_str(), "#secret#");
+        const ToolRun run = tool({"run", "meth_abort"});
+        EXPECT_EQ(run.status, cli::kExitUsage) << name;
+        EXPECT_THAT(run.err, HasSubstr("the setting " + name)) << name;
+        EXPECT_THAT(run.err, Not(HasSubstr("#secret#"))) << name;
+    }
+    const ScopedSetting unknown("DTM_NO_SUCH_SETTING", "1");
+    const ToolRun run = tool({"run", "meth_abort"});
+    EXPECT_EQ(run.status, cli::kExitOk) << run.err;
 }
 
 // ---------------------------------------------------------------------------

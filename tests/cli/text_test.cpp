@@ -54,18 +54,30 @@ TEST(Cp1252, EveryDefinedByteComesBackFromUtf8) {
     }
 }
 
-TEST(Cp1252, RefusesWhatItCannotCarry) {
-    const std::string refused[] = {
-        bytes({0xC0, 0xAF}),        // overlong form of "/"
-        bytes({0x80}),              // continuation byte without a lead
-        bytes({0xE2, 0x82}),        // truncated
-        bytes({0xED, 0xA0, 0x80}),  // surrogate
-        bytes({0xF8, 0x88, 0x80, 0x80, 0x80}),
-        u8"中",                      // no byte of the code page
-        u8"\u0081",                 // C1 control where the code page has no character
+// A refusal says which of the two is wrong: the text is no UTF-8, or a
+// character of it is none of the code page's.
+TEST(Cp1252, RefusesWhatItCannotCarrySayingWhy) {
+    struct Case {
+        std::string text;
+        const char* why;
     };
-    for (const std::string& text : refused) EXPECT_FALSE(cli::utf8ToCp1252(text).has_value()) << text;
+    const Case refused[] = {
+        {bytes({0xC0, 0xAF}), "not UTF-8 text"},        // overlong form of "/"
+        {bytes({0x80}), "not UTF-8 text"},              // continuation byte without a lead
+        {bytes({0xE2, 0x82}), "not UTF-8 text"},        // truncated
+        {bytes({0xED, 0xA0, 0x80}), "not UTF-8 text"},  // surrogate
+        {bytes({0xF8, 0x88, 0x80, 0x80, 0x80}), "not UTF-8 text"},
+        {"ab" + bytes({0xE9}), "not UTF-8 text"},  // a Windows-1252 character, but not as UTF-8
+        {u8"中", "the character U+4E2D is not in Windows-1252"},
+        {u8"\u0081", "the character U+0081 is not in Windows-1252"},  // C1 control where the code page has no character
+        {u8"€ 5 \U0001F600", "the character U+1F600 is not in Windows-1252"},
+    };
+    for (const Case& c : refused) {
+        EXPECT_FALSE(cli::utf8ToCp1252(c.text).has_value()) << c.text;
+        EXPECT_EQ(cli::whyNotCp1252(c.text), c.why) << c.text;
+    }
     EXPECT_EQ(cli::utf8ToCp1252(u8"€ 5, Ÿ").value(), "€ 5, Ÿ");
+    EXPECT_EQ(cli::whyNotCp1252(u8"€ 5, Ÿ"), "");
 }
 
 TEST(Json, QuotesEscapes) {
