@@ -23,9 +23,15 @@ constexpr const char* kNoLockFileNode = "not a lock file (a pipe, a socket or a 
 // Turn files are opened for writing, as NFS needs for an exclusive lock, and
 // not blocking, lest a pipe swapped in hold the call up.
 constexpr int kTurnFile = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-// How long a waiter sleeps at most between two looks where no change of the
-// file it waits for wakes it (over NFS, changes made elsewhere do not).
+// How long a writer waiting for the lock file sleeps at most between two tries.
 constexpr std::chrono::milliseconds kLongestNap(10);
+// How long a writer waiting for its turn sleeps at most between two looks at
+// the turn before it. A change of that file wakes it at once; only one made
+// on another machine sharing the store (over NFS) waits for the look. The
+// naps grow while the same turn stays, so that a long queue of waiters does
+// not keep the processor from the writer whose turn it is.
+constexpr std::chrono::milliseconds kFirstTurnNap(2);
+constexpr std::chrono::milliseconds kLongestTurnNap(250);
 
 // The number of turn file `name` ("lock.<n>", n from 1); 0 where it is none.
 uint64_t turnNumber(const std::string& name) {
@@ -40,11 +46,11 @@ uint64_t turnNumber(const std::string& name) {
 
 std::string turnName(uint64_t number) { return kTurnPrefix + std::to_string(number); }
 
-// Sleeps until the file open as `fd` is closed, changed or removed, or for a
-// short while, `deadline` at the latest.
-void napUntilChanged(int fd, std::chrono::steady_clock::time_point deadline) {
+// Sleeps until the file open as `fd` is closed, changed or removed, or for
+// `longest`, `deadline` at the latest.
+void napUntilChanged(int fd, std::chrono::milliseconds longest, std::chrono::steady_clock::time_point deadline) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    const auto nap = std::max(std::chrono::milliseconds(1), std::min(left, kLongestNap));
+    const auto nap = std::max(std::chrono::milliseconds(1), std::min(left, longest));
     // Watched through the descriptor held: the file itself, whatever its name now.
     const Fd watch(inotify_init1(IN_NONBLOCK | IN_CLOEXEC));
     const std::string self = "/proc/self/fd/" + std::to_string(fd);
@@ -127,6 +133,8 @@ Turn Turn::join(int store) {
 int Turn::wait(std::chrono::steady_clock::time_point deadline) const {
     if (!file_) return 0;
     uint64_t below = number_;  // turns at or above this one are passed over
+    std::string waitedFor;
+    std::chrono::milliseconds nap = kFirstTurnNap;
     for (;;) {
         std::vector<Entry> all;
         std::string before;
@@ -156,7 +164,9 @@ int Turn::wait(std::chrono::steady_clock::time_point deadline) const {
         }
         if (errno != EWOULDBLOCK && errno != EINTR) return 0;  // the file system refuses locks
         if (std::chrono::steady_clock::now() >= deadline) return EWOULDBLOCK;
-        napUntilChanged(file.get(), deadline);
+        nap = before == waitedFor ? std::min(nap * 2, kLongestTurnNap) : kFirstTurnNap;
+        waitedFor = before;
+        napUntilChanged(file.get(), nap, deadline);
         below = number_;
     }
 }
