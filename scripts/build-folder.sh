@@ -34,7 +34,8 @@ lock_build_folder() {
     may_build=no
     build_writable=no
     build_unwritable_reason="$(build_lock_name "$1"): ${why##*: }"
-    if ! { exec {build_lock}<"$lock"; } 2>/dev/null; then
+    # A run that needs the folder alone cannot have it here: it says so at once.
+    if [ "${2:-}" = exclusive ] || ! { exec {build_lock}<"$lock"; } 2>/dev/null; then
       build_locked=no
       return 0
     fi
@@ -103,11 +104,16 @@ renew_moved_build_folder() {
 # does what only it remakes (its file's compile and the links after it): a
 # change is a step that compiles, or CMake that must run again.
 build_folder_is_current() {
-  local build steps pending
+  local build steps pending line
   build="$(build_folder_path "$1")"
   [ -f "$build/build.ninja" ] && ! build_folder_moved "$1" || return 1
-  steps="$(ninja -C "$build" -n 2>/dev/null)" || return 1
+  # Each step on a line of its own as "[n/m] what", whatever status the caller set.
+  steps="$(NINJA_STATUS='[%f/%t] ' ninja -C "$build" -n 2>/dev/null)" || return 1
   pending="$(grep -e '^\[[0-9]*/[0-9]*\] ' <<<"$steps" |
     grep -v -e 'BuildInfo\.cmake"\{0,1\}$' -e ' CMakeFiles/[^ ]*/generated/BuildInfo\.cpp\.o$' -e '\] Linking ')" || true
-  [ -z "$pending" ]
+  [ -z "$pending" ] || return 1
+  # A link counts only where what it makes is missing.
+  while IFS= read -r line; do
+    [ -e "$build/${line##* }" ] || return 1
+  done < <(grep -e '^\[[0-9]*/[0-9]*\] Linking ' <<<"$steps" || true)
 }

@@ -240,8 +240,11 @@ TEST(JsonReference, NamesTheSubcommandsThatTakeNoJson) {
         << "docs/dtmhost-json.md no longer says which subcommands take --json";
     std::set<std::string> excepted;
     const std::string claim = reference.substr(start, end - start);
-    for (std::size_t at = claim.find('`'); at != std::string::npos; at = claim.find('`', claim.find('`', at + 1) + 1)) {
-        excepted.insert(claim.substr(at + 1, claim.find('`', at + 1) - at - 1));
+    for (std::size_t at = claim.find('`'); at != std::string::npos;) {
+        const std::size_t close = claim.find('`', at + 1);
+        ASSERT_NE(close, std::string::npos) << "a code span without its end in: " << claim;
+        excepted.insert(claim.substr(at + 1, close - at - 1));
+        at = claim.find('`', close + 1);
     }
     // The subcommands as the help lists them: "  name ARGS   what it does".
     const std::string help = toolAsGiven({"--help"}).out;
