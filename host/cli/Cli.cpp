@@ -1020,11 +1020,13 @@ int registration(Context& context, bool add) {
         registryFailures([&] { status = add ? module.registerServer() : module.unregisterServer(); });
     const platform::RegistryKeyValues after = platform::registryKeyValues(HKEY_LOCAL_MACHINE, key);
     const platform::RegistrySubkeyCount keys = platform::registrySubkeyCount(HKEY_LOCAL_MACHINE, kPluginsKey);
-    if (status == 0) {
-        for (const std::string* failure : {&before.failure, &after.failure, &keys.failure}) {
-            if (!failure->empty()) throw Failure("cannot read the registry store back: " + fileNameText(*failure));
-        }
+    // What cannot be read back is not answered: the run fails, naming why
+    // (after the export's own failure, where it failed too).
+    std::string unread;
+    for (const std::string* failure : {&before.failure, &after.failure, &keys.failure}) {
+        if (unread.empty() && !failure->empty()) unread = "cannot read the registry store back: " + fileNameText(*failure);
     }
+    if (status == 0 && !unread.empty()) throw Failure(unread);
     const platform::RegistryKeyValues& shown = after.found ? after : before;
     Value device = Value::object();
     device.set("key", cp1252ToUtf8(name));
@@ -1039,9 +1041,14 @@ int registration(Context& context, bool add) {
     answer.set("otherDevices", static_cast<int64_t>(keys.count - (after.found && keys.count > 0 ? 1 : 0)));
     Value& errors = answer.set("errors", Value::array());
     for (const std::string& failure : failures) errors.push(Value(failureText(failure)));
+    std::vector<std::string> reported = failures;
+    if (!unread.empty()) {
+        errors.push(Value(unread));
+        reported.push_back(unread);
+    }
     if (context.options.json) {
         writeJson(context.out, answer);
-        return registrationResult(add, status, failures);
+        return registrationResult(add, status, reported);
     }
     std::ostream& out = context.out;
     const std::string& folder = answer.find("store")->asString();
@@ -1057,7 +1064,7 @@ int registration(Context& context, bool add) {
         }
     }
     out << "other device keys: " << scalarText(*answer.find("otherDevices")) << "\n";
-    return registrationResult(add, status, failures);
+    return registrationResult(add, status, reported);
 }
 
 int registerServer(Context& context) { return registration(context, true); }

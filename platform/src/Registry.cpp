@@ -797,7 +797,7 @@ bool readableFolder(HKEY root, const std::string& path, Folder& folder) {
 
 // Why a reader's look failed, for its caller.
 std::string readFailure(LONG error) {
-    std::string why = failureReason().empty() ? std::string("error ") + std::to_string(error) : failureReason();
+    std::string why = failureReason().empty() ? errorText(error) : failureReason();
     failureReason().clear();
     return why;
 }

@@ -25,9 +25,11 @@ bool linkText(int folder, const std::string& link, std::string& text) {
 // Every key below `folder` given its link; a folder that cannot be looked
 // through fails it, lest the store be taken for one whose keys all have
 // theirs. Of two keys made by hand whose names differ only in case, the one
-// linked first keeps the link, the other is found under its own name only.
+// linked first keeps the link, the other is found under its own name only;
+// so are keys nested deeper than the store goes (kMaxDepth), which no call
+// can reach anyway.
 LONG linkKeysBelow(const Folder& folder, int depth) {
-    if (depth > kMaxDepth) return failed(ERROR_CANTWRITE, folder.path, "keys nested too deep");
+    if (depth > kMaxDepth) return ERROR_SUCCESS;
     std::vector<std::pair<std::string, std::string>> keys;
     if (!entries(folder.fd.get(), kKeyPrefix, true, keys)) return failed(errno, folder.path);
     for (const auto& key : keys) {
@@ -95,7 +97,10 @@ LONG linkEveryKey(const Folder& store) {
     for (const Entry& entry : all) {
         if (!startsWith(entry.name, "HKEY_")) continue;
         Folder root;
-        if (!enter(store, entry.name, root)) continue;
+        if (!enter(store, entry.name, root)) {
+            if (errno == ENOENT || errno == ENOTDIR || errno == ELOOP) continue;  // gone, or no root's folder
+            return failed(errno, store.path + "/" + entry.name);
+        }
         const LONG linked = linkKeysBelow(root, 0);
         if (linked != ERROR_SUCCESS) return linked;
     }

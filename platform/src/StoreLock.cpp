@@ -47,25 +47,27 @@ uint64_t turnNumber(const std::string& name) {
 std::string turnName(uint64_t number) { return kTurnPrefix + std::to_string(number); }
 
 // Sleeps until the file open as `fd` is closed, changed or removed, or for
-// `longest`, `deadline` at the latest.
-void napUntilChanged(int fd, std::chrono::milliseconds longest, std::chrono::steady_clock::time_point deadline) {
+// `longest` (kLongestNap where no change can wake it), `deadline` at the
+// latest; false where no change could wake it.
+bool napUntilChanged(int fd, std::chrono::milliseconds longest, std::chrono::steady_clock::time_point deadline) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    const auto nap = std::max(std::chrono::milliseconds(1), std::min(left, longest));
     // Watched through the descriptor held: the file itself, whatever its name now.
     const Fd watch(inotify_init1(IN_NONBLOCK | IN_CLOEXEC));
     const std::string self = "/proc/self/fd/" + std::to_string(fd);
     const bool watched =
         watch && inotify_add_watch(watch.get(), self.c_str(), IN_CLOSE_WRITE | IN_ATTRIB | IN_DELETE_SELF) >= 0;
+    const auto nap = std::max(std::chrono::milliseconds(1), std::min(left, watched ? longest : kLongestNap));
     if (flock(fd, LOCK_SH | LOCK_NB) == 0) {
         flock(fd, LOCK_UN);  // let go before the watch began: the caller looks again at once
-        return;
+        return watched;
     }
     if (!watched) {
         std::this_thread::sleep_for(nap);
-        return;
+        return false;
     }
     pollfd event{watch.get(), POLLIN, 0};
     poll(&event, 1, static_cast<int>(nap.count()));
+    return true;
 }
 
 // Takes the lock on `fd`, trying until `deadline`: 0 once it is ours,
@@ -98,20 +100,21 @@ uint64_t highestTurn(const std::vector<Entry>& all, uint64_t below, std::string&
 
 }  // namespace
 
-Turn Turn::join(int store) {
-    Turn turn;
-    turn.folder_ = reopen(store);
-    if (!turn.folder_) return Turn();
+int Turn::join(int store, Turn& turn) {
+    turn = Turn();
+    Fd folder = reopen(store);
+    if (!folder) return errno;
     for (int tries = 0; tries < 1000; ++tries) {
         std::vector<Entry> all;
         std::string last;
-        if (!listing(store, all)) return Turn();
+        if (!listing(store, all)) return errno;
         const uint64_t number = highestTurn(all, 0, last) + 1;
         const std::string name = turnName(number);
         Fd file(openat(store, name.c_str(), kTurnFile | O_CREAT | O_EXCL, 0600));
         if (!file) {
             if (errno == EEXIST) continue;  // taken by another meanwhile: the next one
-            return Turn();                  // the store's folder is not ours to write: no queue
+            // The store's folder is not ours to write: no queue, as without the lock.
+            return errno == EACCES || errno == EPERM || errno == EROFS ? 0 : errno;
         }
         // One who took it for a turn left behind may hold it for a moment, and remove it.
         int locked = 0;
@@ -119,15 +122,16 @@ Turn Turn::join(int store) {
         }
         if (locked != 0) {
             unlinkat(store, name.c_str(), 0);  // the file system refuses locks: no queue
-            return Turn();
+            return 0;
         }
         if (!sameEntry(store, name, file.get())) continue;
+        turn.folder_ = std::move(folder);
         turn.name_ = name;
         turn.number_ = number;
         turn.file_ = std::move(file);
-        return turn;
+        return 0;
     }
-    return Turn();
+    return 0;  // others keep taking every number: the lock alone decides
 }
 
 int Turn::wait(std::chrono::steady_clock::time_point deadline) const {
@@ -136,6 +140,7 @@ int Turn::wait(std::chrono::steady_clock::time_point deadline) const {
     std::string waitedFor;
     std::chrono::milliseconds nap = kFirstTurnNap;
     for (;;) {
+        if (std::chrono::steady_clock::now() >= deadline) return EWOULDBLOCK;
         std::vector<Entry> all;
         std::string before;
         if (!listing(folder_.get(), all)) return errno;  // who comes before cannot be told
@@ -157,8 +162,10 @@ int Turn::wait(std::chrono::steady_clock::time_point deadline) const {
             continue;
         }
         if (flock(file.get(), LOCK_SH | LOCK_NB) == 0) {
-            // Nobody holds it: its writer ended without removing it.
-            if (sameEntry(folder_.get(), before, file.get())) unlinkat(folder_.get(), before.c_str(), 0);
+            // Nobody holds it: its writer ended without removing it. Where it
+            // cannot be removed (another user's, in a store shared with them),
+            // it is passed over.
+            if (sameEntry(folder_.get(), before, file.get()) && unlinkat(folder_.get(), before.c_str(), 0) != 0) continue;
             below = number_;
             continue;
         }
@@ -166,7 +173,7 @@ int Turn::wait(std::chrono::steady_clock::time_point deadline) const {
         if (std::chrono::steady_clock::now() >= deadline) return EWOULDBLOCK;
         nap = before == waitedFor ? std::min(nap * 2, kLongestTurnNap) : kFirstTurnNap;
         waitedFor = before;
-        napUntilChanged(file.get(), nap, deadline);
+        if (!napUntilChanged(file.get(), nap, deadline)) nap = kFirstTurnNap;  // only a watched wait grows
         below = number_;
     }
 }
@@ -232,8 +239,8 @@ LONG StoreLock::take(Store& store, Making making, std::chrono::milliseconds wait
             // In the order writers came; a call that only tries the lock takes no place.
             int error = 0;
             if (making != Making::Nothing && wait.count() > 0) {
-                if (!turn_) turn_ = Turn::join(folder);
-                error = turn_.wait(deadline);
+                if (!turn_) error = Turn::join(folder, turn_);
+                if (error == 0) error = turn_.wait(deadline);
                 if (error != 0 && error != EWOULDBLOCK) return refuse(failed(error, store.folder.path));
             }
             if (error == 0) error = lockBefore(lock.get(), deadline);

@@ -46,8 +46,11 @@ public:
 
     // Whether this writer has a place.
     explicit operator bool() const { return static_cast<bool>(file_); }
-    // Takes the next place in the queue of the store open as `store`.
-    static Turn join(int store);
+    // Takes the next place in the queue of the store open as `store`, in
+    // `turn`: 0 then, also where no place can be had as the store's folder
+    // is not ours to write (the lock alone decides), or the error that keeps
+    // the queue from being read or joined.
+    static int join(int store, Turn& turn);
     // Waits until every writer before this one has had its turn: 0 then,
     // EWOULDBLOCK where one still has it at `deadline`, or the error that
     // keeps the turns from being told (the store's folder cannot be listed).

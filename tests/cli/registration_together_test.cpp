@@ -105,6 +105,10 @@ TEST(CliRegistryTogether, RegisterBesideUnregisterEndsWholeOrAbsent) {
 // writer's work under the store's lock does not grow with what else the
 // store holds, and writers are served in turn, so none waits past its limit.
 TEST(CliRegistryTogether, ManyRegistrationsOnALargeStoreAllSucceed) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "64 instrumented tools at once time the machine, not the store: "
+                    "RegistryWriters.ManyRegistrationsOnALargeStoreAllSucceed covers the store instrumented";
+#endif
     const TempRegistry store;
     plantOtherDevices(store.root(), 5000);
     for (const Ended& run : runTogether(store, std::vector<std::string>(64, "register"))) {

@@ -258,8 +258,16 @@ TEST_F(RegistryPlacing, AStoreFolderHeldForTheProcessIsTheOneEveryCallActsOn) {
     fs::create_directories(decoy);
     const int handed = open(decoy.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     ASSERT_GE(handed, 0);
+    // A descriptor number inherited from outside names no store, with or
+    // without the identity of a folder it is not.
+    for (const std::string& setting : {std::to_string(handed), std::to_string(handed) + ":1:2"}) {
+        setenv("DTM_REGISTRY_STORE_FD", setting.c_str(), 1);
+        EXPECT_EQ(DllRegisterServer(), kSelfRegOk);
+        EXPECT_TRUE(fs::is_empty(decoy));
+        EXPECT_EQ(DllUnregisterServer(), kSelfRegOk);
+        fs::remove_all(store.root());
+    }
     setenv("DTM_REGISTRY_STORE_FD", std::to_string(handed).c_str(), 1);
-    EXPECT_EQ(DllUnregisterServer(), kSelfRegOk);  // a number inherited from outside names no store
     {
         const platform::HeldRegistryStore held;
         EXPECT_EQ(DllRegisterServer(), kSelfRegOk);

@@ -78,6 +78,11 @@ TEST(RegistryWriters, RegistrationsStartedTogetherAllSucceed) {
 // past its limit.
 TEST(RegistryWriters, ManyRegistrationsOnALargeStoreAllSucceed) {
     const TempRegistry store;
+#if defined(__SANITIZE_ADDRESS__)
+    // Instrumented, on a machine running other tests beside, each turn takes
+    // many times its real length: the wait, not the order, would decide.
+    platform::registrySetLockWait(60000);
+#endif
     plantOtherDevices(store.root(), 5000);
     EXPECT_EQ(runTogether(std::vector<std::function<bool()>>(64, registers)), std::vector<int>(64, 0));
     EXPECT_EQ(platform::registryValueNames(HKEY_LOCAL_MACHINE, kKey), kValueNames);

@@ -34,9 +34,10 @@
 // handle fails with ERROR_KEY_DELETED and puts nothing into place. A key is
 // deleted by renaming it aside first. After putting a key or a value in place,
 // the store checks that what stands there is what it built; where something
-// else was put in its place meanwhile, that goes back where it was and the
-// call fails (ERROR_CANTWRITE), and so does a deletion where something else
-// has taken the key's place.
+// else was put in its place meanwhile, what it replaced goes back, it is kept
+// aside under a name of its own that the failure names, and the call fails
+// (ERROR_CANTWRITE). A deletion where something else has taken the key's
+// place puts that back and fails alike.
 //
 // Each temporary entry carries in its name the user who made it, and is
 // locked while its writer lives: a value's temporary file itself, a key built
