@@ -18,6 +18,7 @@
 
 #include "dtm/Exports.h"
 #include "platform/Registry.h"
+#include "platform/RegistryCalls.h"
 #include "platform/TempRegistry.h"
 #include "platform/Win32.h"
 #include "support/DeviceRegistration.h"
@@ -27,20 +28,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kKey = "SOFTWARE\\Nequizer\\PB\\DTMs\\E15\\Tarvix Flow / 47 / PA / V2.03.00";
-
-LONG createKey(HKEY parent, const char* path, HKEY* key) {
-    return RegCreateKeyExA(parent, path, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr, key, nullptr);
-}
-
-LONG setString(HKEY key, const char* name, const std::string& text) {
-    return RegSetValueExA(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
-                          static_cast<DWORD>(text.size() + 1));
-}
-
-std::string textOf(const std::string& key, const char* name) {
-    const auto value = platform::registryValue(HKEY_LOCAL_MACHINE, key, name);
-    return value ? value->text() : "(no value)";
-}
 
 // The lowest descriptor number not open in this process.
 int lowestFreeDescriptor() {

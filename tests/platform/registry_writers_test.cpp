@@ -135,12 +135,17 @@ bool waitsForLock(pid_t pid, const fs::path& lock) {
     return found;
 }
 
-bool comesToWaitForLock(pid_t pid, const fs::path& lock) {
+// Whether `holds` comes true within five seconds.
+bool comesTrue(const std::function<bool()>& holds) {
     for (int i = 0; i < 500; ++i) {
-        if (waitsForLock(pid, lock)) return true;
+        if (holds()) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return false;
+}
+
+bool comesToWaitForLock(pid_t pid, const fs::path& lock) {
+    return comesTrue([&] { return waitsForLock(pid, lock); });
 }
 
 // Whether process `pid` has a place in the queue for the store's lock: a
@@ -154,11 +159,7 @@ bool waitsItsTurn(pid_t pid, const fs::path& store) {
 }
 
 bool comesToWaitItsTurn(pid_t pid, const fs::path& store) {
-    for (int i = 0; i < 500; ++i) {
-        if (waitsItsTurn(pid, store)) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
+    return comesTrue([&] { return waitsItsTurn(pid, store); });
 }
 
 // The exit status of child `pid` once it ends within `wait` (-1 where it was
