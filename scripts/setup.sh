@@ -2,18 +2,19 @@
 # Installs the Debian packages the build needs, where they are missing.
 # Usage: scripts/setup.sh [test|ci]
 #   (none)  what the plug-in and dtmhost need: the compiler, CMake and Ninja
-#   test    also GoogleTest, GoogleMock and Google Benchmark, for the tests
+#   test    also GoogleTest, GoogleMock and Google Benchmark, and strace (which
+#           makes the registry store's calls fail one by one), for the tests
 #   ci      what test needs, and python3, with which CI reads the main job's JSON
 # Not run as root, it installs through sudo; without sudo it names what is
 # missing and how to install it as root, and fails.
 set -euo pipefail
 packages=(g++ cmake ninja-build)
 case "${1:-}" in
-  test | ci) packages+=(libgtest-dev libgmock-dev libbenchmark-dev) ;;
+  test | ci) packages+=(libgtest-dev libgmock-dev libbenchmark-dev strace) ;;
 esac
 # A package that brings a tool is there where the tool is on the path,
 # whoever installed it (a CMake or a Ninja from elsewhere).
-declare -A tool_of=([g++]=g++ [cmake]=cmake [ninja-build]=ninja)
+declare -A tool_of=([g++]=g++ [cmake]=cmake [ninja-build]=ninja [strace]=strace)
 missing=()
 for p in "${packages[@]}"; do
   if [ -n "${tool_of[$p]:-}" ] && command -v "${tool_of[$p]}" >/dev/null; then continue; fi

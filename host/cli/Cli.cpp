@@ -987,14 +987,35 @@ std::string failureText(const std::string& failure) {
     return text;
 }
 
+// The values the plug-in's registration writes into the device's key.
+const std::vector<std::string> kRegistrationValues = {"BottomBarStyle", "DLLPATH", "Description",
+                                                      "TechnicalDescription", "WriteNotAvailableVariablesToDevice"};
+
+// Whether `key` holds the device's registration whole: there, with every value the plug-in writes.
+bool registeredWhole(const platform::RegistryKey& key) {
+    std::vector<std::string> names;
+    for (const auto& value : key.values) names.push_back(value.first);
+    return key.found && std::includes(names.begin(), names.end(), kRegistrationValues.begin(), kRegistrationValues.end());
+}
+
 // The exit status of a registration: a refusal is a failure, with what the
-// store said about it.
-int registrationResult(bool add, int32_t status, const std::vector<std::string>& failures) {
-    if (status == 0) return kExitOk;
-    std::string message = std::string(add ? "registration failed: DllRegisterServer returned "
-                                          : "unregistration failed: DllUnregisterServer returned ") +
-                          statusText(status);
-    if (failures.empty()) message += " (the store reported no cause)";
+// store said about it; so is an export that says it succeeded where the
+// store, read back, does not show it done.
+int registrationResult(bool add, int32_t status, const platform::RegistryKey& after,
+                       const std::vector<std::string>& failures) {
+    const std::string call = add ? "registration failed: DllRegisterServer returned "
+                                 : "unregistration failed: DllUnregisterServer returned ";
+    std::string message;
+    if (status != 0) {
+        message = call + statusText(status);
+        if (failures.empty()) message += " (the store reported no cause)";
+    } else if (add && !registeredWhole(after)) {
+        message = call + "0, but the registry store does not hold the device's key whole";
+    } else if (!add && after.found) {
+        message = call + "0, but the device's key is still in the registry store";
+    } else {
+        return kExitOk;
+    }
     for (const std::string& failure : failures) message += "\n  " + failureText(failure);
     throw Failure(message);
 }
@@ -1006,28 +1027,31 @@ int registrationResult(bool add, int32_t status, const std::vector<std::string>&
 // store's folder is opened once, where it is there when the run starts: the
 // registration and the answer act on that folder whatever is put in place of
 // its path meanwhile (where it is not there yet, the registration makes it,
-// and the answer reads it by its path). A store that cannot be read back
-// fails the run, naming why, rather than answer what it does not know.
+// and the answer opens it then). A store that cannot be read back fails the
+// run, naming why, rather than answer what it does not know.
 int registration(Context& context, bool add) {
     host::PluginModule& module = *context.module;
     const platform::HeldRegistryStore store;
     const std::string name = deviceKeyName(module);
     const std::string key = std::string(kPluginsKey) + "\\" + name;
-    const platform::RegistryKeyValues before =
-        add ? platform::RegistryKeyValues() : platform::registryKeyValues(HKEY_LOCAL_MACHINE, key);
+    const platform::RegistryKey before = add ? platform::RegistryKey() : platform::registryKey(HKEY_LOCAL_MACHINE, key);
     int32_t status = 0;
     const std::vector<std::string> failures =
         registryFailures([&] { status = add ? module.registerServer() : module.unregisterServer(); });
-    const platform::RegistryKeyValues after = platform::registryKeyValues(HKEY_LOCAL_MACHINE, key);
+    // A store the registration made is there now, or else cannot be read back.
+    std::optional<platform::HeldRegistryStore> made;
+    if (add && !store.failure().empty()) made.emplace();
+    const std::string unopened = made ? made->failure() : std::string();
+    const platform::RegistryKey after = platform::registryKey(HKEY_LOCAL_MACHINE, key);
     const platform::RegistrySubkeyCount keys = platform::registrySubkeyCount(HKEY_LOCAL_MACHINE, kPluginsKey);
     // What cannot be read back is not answered: the run fails, naming why
     // (after the export's own failure, where it failed too).
     std::string unread;
-    for (const std::string* failure : {&before.failure, &after.failure, &keys.failure}) {
+    for (const std::string* failure : {&before.failure, &unopened, &after.failure, &keys.failure}) {
         if (unread.empty() && !failure->empty()) unread = "cannot read the registry store back: " + fileNameText(*failure);
     }
     if (status == 0 && !unread.empty()) throw Failure(unread);
-    const platform::RegistryKeyValues& shown = after.found ? after : before;
+    const platform::RegistryKey& shown = after.found ? after : before;
     Value device = Value::object();
     device.set("key", cp1252ToUtf8(name));
     device.set("registered", after.found);
@@ -1048,7 +1072,7 @@ int registration(Context& context, bool add) {
     }
     if (context.options.json) {
         writeJson(context.out, answer);
-        return registrationResult(add, status, reported);
+        return registrationResult(add, status, after, reported);
     }
     std::ostream& out = context.out;
     const std::string& folder = answer.find("store")->asString();
@@ -1064,7 +1088,7 @@ int registration(Context& context, bool add) {
         }
     }
     out << "other device keys: " << scalarText(*answer.find("otherDevices")) << "\n";
-    return registrationResult(add, status, reported);
+    return registrationResult(add, status, after, reported);
 }
 
 int registerServer(Context& context) { return registration(context, true); }

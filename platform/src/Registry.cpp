@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -123,19 +124,26 @@ std::string handedStoreSetting(int fd) {
     return std::to_string(fd) + ":" + std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
 }
 
+// The descriptor number at the start of setting `name` ("<n>" and what
+// follows where `rest` says so); -1 where there is none.
+int descriptorIn(const char* name, bool rest) {
+    const char* text = std::getenv(name);
+    if (text == nullptr) return -1;
+    const char* last = text + std::strlen(text);
+    int fd = -1;
+    const auto [end, error] = std::from_chars(text, last, fd);
+    return error == std::errc() && fd >= 0 && (rest ? *end == ':' : end == last) ? fd : -1;
+}
+
 // A descriptor of its own on the store's folder handed over by the setting
 // (see handedStoreSetting); none where the setting hands none.
 Fd handedStore() {
-    const char* handed = std::getenv(kStoreFdSetting);
-    if (handed == nullptr) return Fd();
-    char* end = nullptr;
-    const long fd = std::strtol(handed, &end, 10);
+    const int fd = descriptorIn(kStoreFdSetting, true);
     struct stat st {};
-    if (*end != ':' || fd < 0 || fd > 65535 || fstat(static_cast<int>(fd), &st) != 0 || !S_ISDIR(st.st_mode) ||
-        handedStoreSetting(static_cast<int>(fd)) != handed) {
+    if (fd < 0 || fstat(fd, &st) != 0 || !S_ISDIR(st.st_mode) || handedStoreSetting(fd) != std::getenv(kStoreFdSetting)) {
         return Fd();
     }
-    return Fd(fcntl(static_cast<int>(fd), F_DUPFD_CLOEXEC, 0));
+    return Fd(fcntl(fd, F_DUPFD_CLOEXEC, 0));
 }
 
 // The store's folder for a connection: the one the process was handed, or
@@ -189,7 +197,8 @@ LONG walk(const Store& store, HKEY root, const std::vector<std::string>& path, L
     if (!store.folder.fd) return ERROR_FILE_NOT_FOUND;
     const bool linked = storeLinked(store);
     const PendingKeys& pending = state().pending;
-    const FolderId storeId = idOf(store.folder.fd.get());
+    FolderId storeId{};
+    if (!idOf(store.folder.fd.get(), storeId)) return failed(errno, store.folder.path);
     Folder current;
     Folder holder;
     std::string currentName = rootFolderName(root);
@@ -342,25 +351,26 @@ const char* errorText(LONG error) {
     }
 }
 
+// One failure, one line: a line break in a key or a folder's name is written as \n or \r.
+std::string oneLine(const std::string& text) {
+    std::string line;
+    for (char c : text) line += c == '\n' ? std::string("\\n") : c == '\r' ? std::string("\\r") : std::string(1, c);
+    return line;
+}
+
 // A failed call is written as one line to the file descriptor named by
 // DTM_REGISTRY_ERRORS_FD, when set: which call failed on which key and why.
 void report(const char* function, LONG error) {
-    const char* fdText = std::getenv("DTM_REGISTRY_ERRORS_FD");
-    if (fdText == nullptr || *fdText == '\0') return;
-    char* end = nullptr;
-    const long fd = std::strtol(fdText, &end, 10);
-    if (*end != '\0' || fd < 0 || fd > 65535) return;
+    const int fd = descriptorIn("DTM_REGISTRY_ERRORS_FD", false);
+    if (fd < 0) return;
     const std::string failure = std::string(function) + " on " + (state().subject.empty() ? "?" : state().subject) +
                                 ": " + (failureReason().empty() ? errorText(error) : failureReason()) + " (error " +
                                 std::to_string(error) + ")";
-    // One failure, one line: a line break in a key or a folder's name is written as \n or \r.
-    std::string line;
-    for (char c : failure) line += c == '\n' ? std::string("\\n") : c == '\r' ? std::string("\\r") : std::string(1, c);
-    line += '\n';
+    const std::string line = oneLine(failure) + '\n';
     const char* data = line.data();
     std::size_t left = line.size();
     while (left > 0) {
-        const ssize_t n = write(static_cast<int>(fd), data, left);
+        const ssize_t n = write(fd, data, left);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
         data += n;
@@ -404,13 +414,15 @@ LONG asideFor(const Store& store, std::vector<MadeFolder>& made, StoreLock& lock
 }
 
 // Deletes key `at` where it lies in a key being built aside, where nobody else sees it.
-LONG deleteAside(const Store& store, HKEY root, const std::vector<std::string>& path, const Located& at,
-                 StoreLock& lock) {
-    if (const uint64_t top = state().pending.idOfTop(idOf(store.folder.fd.get()), root, path)) {
+LONG deleteAside(const FolderId& store, HKEY root, const std::vector<std::string>& path, const Located& at,
+                 const StoreLock& lock) {
+    if (const uint64_t top = state().pending.idOfTop(store, root, path)) {
         state().pending.discard(top, &lock);
         return ERROR_SUCCESS;
     }
-    if (!sameEntry(at.above.fd.get(), at.name, at.folder.fd.get())) {
+    const Look here = isEntry(at.above.fd.get(), at.name, at.folder.fd.get());
+    if (here == Look::Failed) return failed(errno, at.folder.path);
+    if (here == Look::Missing) {
         return failed(ERROR_CANTWRITE, at.folder.path, "not the key looked at (removed or replaced meanwhile)");
     }
     if (!removeFolder(at.above.fd.get(), at.name, at.folder.fd.get())) return failed(errno, at.folder.path);
@@ -506,9 +518,14 @@ LSTATUS RegCreateKeyExA(HKEY key, LPCSTR subKey, DWORD reserved, LPSTR /*keyClas
             if (inside != ERROR_SUCCESS) return inside;
         } else {
             Folder aside;
-            const LONG opened = asideFor(store, made, lock, aside);
+            FolderId storeId{};
+            LONG opened = asideFor(store, made, lock, aside);
+            if (opened == ERROR_SUCCESS && !idOf(store.folder.fd.get(), storeId)) {
+                opened = failed(errno, store.folder.path);
+                lock.removeMade(made);
+            }
             if (opened != ERROR_SUCCESS) return opened;
-            Pending pending{idOf(store.folder.fd.get()),
+            Pending pending{storeId,
                             parent.root,
                             std::vector<std::string>(path.begin(), path.begin() + static_cast<std::ptrdiff_t>(at.depth) + 1),
                             std::move(at.above),
@@ -520,7 +537,7 @@ LSTATUS RegCreateKeyExA(HKEY key, LPCSTR subKey, DWORD reserved, LPSTR /*keyClas
                             Folder(),
                             std::move(made),
                             Fd()};
-            const LONG staged = makeStaging(pending.aside, lock.held(), pending.stagingName, pending.staging, pending.live);
+            const LONG staged = makeStaging(pending.aside, pending.stagingName, pending.staging, pending.live);
             if (staged != ERROR_SUCCESS) {
                 lock.removeMade(pending.madeFolders);
                 return staged;
@@ -562,18 +579,8 @@ LSTATUS RegOpenKeyExA(HKEY key, LPCSTR subKey, DWORD options, REGSAM desired, PH
             state().subject = keyText(parent.root, path);
             if (resolved != ERROR_SUCCESS) return resolved;
             if (split != ERROR_SUCCESS) return split;
-            Store& store = *parent.store;
-            if ((desired & (KEY_SET_VALUE | KEY_CREATE_SUB_KEY)) != 0) {
-                // Leftovers go only under the store's lock; opening neither waits for it nor makes its file.
-                StoreLock lock;
-                std::vector<MadeFolder> none;
-                if (lock.take(store, Making::Nothing, std::chrono::milliseconds(0), none) == ERROR_SUCCESS) {
-                    removeLeftoversIfLocked(store, lock);
-                }
-                failureReason().clear();
-            }
             Located at;
-            const LONG located = locate(store, parent.root, path, at);
+            const LONG located = locate(*parent.store, parent.root, path, at);
             if (located != ERROR_SUCCESS) return located;
             *result = newHandle(OpenKey{parent.root, path, desired, 0, parent.store});
             return ERROR_SUCCESS;
@@ -669,17 +676,18 @@ LSTATUS RegDeleteKeyA(HKEY key, LPCSTR subKey) {
             }
             // Keys with subkeys stay, those this process is building aside below it included.
             std::vector<std::pair<std::string, std::string>> subkeys;
+            FolderId storeId{};
             if (!entries(at.folder.fd.get(), kKeyPrefix, true, subkeys)) return failed(errno, at.folder.path);
-            if (!subkeys.empty() || state().pending.anyBelow(idOf(store.folder.fd.get()), parent.root, path)) {
+            if (!idOf(store.folder.fd.get(), storeId)) return failed(errno, store.folder.path);
+            if (!subkeys.empty() || state().pending.anyBelow(storeId, parent.root, path)) {
                 return failed(ERROR_ACCESS_DENIED, at.folder.path, "the key has subkeys");
             }
-            if (at.aside) return deleteAside(store, parent.root, path, at, lock);
+            if (at.aside) return deleteAside(storeId, parent.root, path, at, lock);
             pauseHere("RegDeleteKeyA");
             // Renamed away first, so the key vanishes at once; the rest is cleaned later if need be.
             std::string away;
-            Fd live;
             const LONG moved =
-                renameAway(at.above, at.name, at.folder, aside, away, live, [] { pauseHere("RegDeleteKeyA put back"); });
+                renameAway(at.above, at.name, at.folder, aside, away, [] { pauseHere("RegDeleteKeyA put back"); });
             if (moved != ERROR_SUCCESS) return moved;
             removeLink(at.above.fd.get(), at.name);
             if (takeCrash("RegDeleteKeyA")) return ERROR_WRITE_FAULT;
@@ -754,7 +762,8 @@ HeldRegistryStore::HeldRegistryStore() {
     const char* previous = std::getenv(kStoreFdSetting);
     if (previous != nullptr) previous_ = previous;
     const std::string path = storeFolder();
-    if (!path.empty()) fd_ = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    fd_ = path.empty() ? -1 : open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd_ < 0) failure_ = path.empty() ? errorText(ERROR_PATH_NOT_FOUND) : oneLine(path + ": " + std::strerror(errno));
     // None handed from outside counts: where there is no store yet, the calls find or make it by its path.
     if (fd_ >= 0) {
         setenv(kStoreFdSetting, handedStoreSetting(fd_).c_str(), 1);
@@ -789,19 +798,14 @@ LONG findFolder(HKEY root, const std::string& path, Folder& folder) {
     return result;
 }
 
-bool readableFolder(HKEY root, const std::string& path, Folder& folder) {
-    const bool found = findFolder(root, path, folder) == ERROR_SUCCESS;
-    failureReason().clear();
-    return found;
-}
-
 // Why a reader's look failed, for its caller.
 std::string readFailure(LONG error) {
     std::string why = failureReason().empty() ? errorText(error) : failureReason();
     failureReason().clear();
-    return why;
+    return oneLine(why);
 }
 
+// The names of `found`, sorted.
 std::vector<std::string> sortedNames(const std::vector<std::pair<std::string, std::string>>& found) {
     std::vector<std::string> names;
     for (const auto& entry : found) names.push_back(entry.first);
@@ -809,70 +813,42 @@ std::vector<std::string> sortedNames(const std::vector<std::pair<std::string, st
     return names;
 }
 
-std::vector<std::string> namesIn(HKEY root, const std::string& path, const char* prefix, bool folders) {
-    std::lock_guard<std::mutex> lock(state().mutex);
-    Folder folder;
-    std::vector<std::pair<std::string, std::string>> found;
-    if (!readableFolder(root, path, folder) || !entries(folder.fd.get(), prefix, folders, found)) return {};
-    return sortedNames(found);
-}
-
-// Value file `onDisk` of `folder`: the type (4 bytes, little-endian), then the data.
-std::optional<RegistryValue> readValue(int folder, const std::string& onDisk) {
-    std::vector<BYTE> bytes;
-    if (!readFile(folder, onDisk, bytes) || bytes.size() < 4) return std::nullopt;
-    RegistryValue value;
-    value.data.assign(bytes.begin(), bytes.begin() + 4);
-    value.type = value.dword();
-    value.data.assign(bytes.begin() + 4, bytes.end());
-    return value;
-}
-
 }  // namespace
 
-bool registryKeyExists(HKEY root, const std::string& path) {
+RegistryKey registryKey(HKEY root, const std::string& path) {
     std::lock_guard<std::mutex> lock(state().mutex);
-    Folder folder;
-    return readableFolder(root, path, folder);
-}
-
-std::vector<std::string> registrySubkeys(HKEY root, const std::string& path) {
-    return namesIn(root, path, kKeyPrefix, true);
-}
-
-std::vector<std::string> registryValueNames(HKEY root, const std::string& path) {
-    return namesIn(root, path, kValuePrefix, false);
-}
-
-std::optional<RegistryValue> registryValue(HKEY root, const std::string& path, const std::string& name) {
-    std::lock_guard<std::mutex> lock(state().mutex);
-    Folder folder;
-    std::string onDisk;
-    if (!readableFolder(root, path, folder) || findValue(folder.fd.get(), name, onDisk) != Look::Found) {
-        return std::nullopt;
-    }
-    return readValue(folder.fd.get(), onDisk);
-}
-
-RegistryKeyValues registryKeyValues(HKEY root, const std::string& path) {
-    std::lock_guard<std::mutex> lock(state().mutex);
-    RegistryKeyValues read;
+    RegistryKey read;
     Folder folder;
     const LONG found = findFolder(root, path, folder);
     if (found == ERROR_FILE_NOT_FOUND) return read;
-    std::vector<std::pair<std::string, std::string>> names;
-    if (found != ERROR_SUCCESS || !entries(folder.fd.get(), kValuePrefix, false, names)) {
-        read.failure = found != ERROR_SUCCESS ? readFailure(found) : folder.path + ": " + std::strerror(errno);
+    std::vector<std::pair<std::string, std::string>> values;
+    std::vector<std::pair<std::string, std::string>> keys;
+    const auto fail = [&](LONG error) {
+        read.failure = error != ERROR_SUCCESS ? readFailure(error) : oneLine(folder.path + ": " + std::strerror(errno));
         return read;
+    };
+    if (found != ERROR_SUCCESS || !entries(folder.fd.get(), kValuePrefix, false, values) ||
+        !entries(folder.fd.get(), kKeyPrefix, true, keys)) {
+        return fail(found);
+    }
+    std::sort(values.begin(), values.end());
+    for (const auto& entry : values) {
+        // Stored as the type (4 bytes, little-endian) followed by the data. One
+        // gone meanwhile, or no value file as the store writes it, is left out.
+        std::vector<BYTE> bytes;
+        if (!readFile(folder.fd.get(), entry.second, bytes)) {
+            if (errno == ENOENT || errno == ELOOP || errno == EINVAL) continue;
+            return fail(ERROR_SUCCESS);
+        }
+        if (bytes.size() < 4) continue;
+        RegistryValue value;
+        value.data.assign(bytes.begin(), bytes.begin() + 4);
+        value.type = value.dword();
+        value.data.assign(bytes.begin() + 4, bytes.end());
+        read.values.emplace_back(entry.first, std::move(value));
     }
     read.found = true;
-    std::sort(names.begin(), names.end());
-    for (const auto& entry : names) {
-        // One that is gone meanwhile, or no value file as the store writes it, is left out.
-        if (std::optional<RegistryValue> value = readValue(folder.fd.get(), entry.second)) {
-            read.values.emplace_back(entry.first, std::move(*value));
-        }
-    }
+    read.subkeys = sortedNames(keys);
     return read;
 }
 
@@ -885,7 +861,7 @@ RegistrySubkeyCount registrySubkeyCount(HKEY root, const std::string& path) {
     if (found != ERROR_SUCCESS) {
         counted.failure = readFailure(found);
     } else if (!countKeys(folder.fd.get(), counted.count)) {
-        counted.failure = folder.path + ": " + std::strerror(errno);
+        counted.failure = oneLine(folder.path + ": " + std::strerror(errno));
     }
     return counted;
 }

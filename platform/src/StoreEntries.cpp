@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "StoreErrors.h"
@@ -15,62 +16,27 @@ namespace platform::store {
 
 namespace {
 
-// Regular files are opened for writing to be locked, as NFS needs for an
-// exclusive lock; not blocking, lest a pipe swapped in hold the call up.
+// Not blocking, lest a pipe swapped in hold the call up.
 constexpr int kLockableFile = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 
-// Whether the lock on `fd` could be taken: nobody holds it. It stays ours
-// while `fd` is open. Where the file system refuses the lock, others cannot
-// tell, and keep the entry.
-bool nobodyHolds(int fd) { return flock(fd, LOCK_EX | LOCK_NB) == 0; }
-
-bool ownedHere(const struct stat& st) { return st.st_uid == geteuid(); }
-
-bool isOneOf(const struct stat& st, const std::vector<FolderId>& ids) {
-    for (const FolderId& id : ids) {
-        if (id.dev == st.st_dev && id.ino == st.st_ino) return true;
-    }
-    return false;
+bool isOneOf(int fd, const std::vector<FolderId>& ids) {
+    FolderId id{};
+    return idOf(fd, id) && std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
-// Removes a value's temporary file `name` of `aside` where nobody holds it:
-// its lock is taken, and held while it goes.
-void removeTemporaryIfLeft(int aside, const std::string& name) {
-    struct stat st {};
-    if (fstatat(aside, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) || !ownedHere(st)) return;
-    const Fd fd(openat(aside, name.c_str(), kLockableFile));
-    if (fd && nobodyHolds(fd.get()) && sameEntry(aside, name, fd.get())) unlinkat(aside, name.c_str(), 0);
-}
-
-// Removes the key built aside or renamed away `name` of `aside` where its
-// writer has gone: its lock file, made by this user, is there and its lock
-// is taken (and held while it goes), or it has none. Writers holding the
-// store's lock make such folders under that lock, so no clean-up sees one
-// before it is locked; writers without it show one only once it is locked;
-// and a removal takes the lock file last, so that what an interrupted one
-// leaves has none. This process's own keys built aside, `ours`, are not
-// even tried.
-void removeFolderIfLeft(int aside, const std::string& name, const std::vector<FolderId>& ours) {
-    const Fd fd = openFolder(aside, name);
-    struct stat st {};
-    if (!fd || fstat(fd.get(), &st) != 0 || !ownedHere(st) || isOneOf(st, ours)) return;
+// Whether nobody holds the lock file of the key built aside open as
+// `folder`, or it has none: its writer has gone. The lock taken is let go
+// as the call ends. Where the file system refuses the lock, others cannot
+// tell, and keep the key.
+bool writerGone(int folder) {
     struct stat mark {};
-    if (fstatat(fd.get(), kLiveName, &mark, AT_SYMLINK_NOFOLLOW) != 0) {
-        if (errno == ENOENT) removeFolder(aside, name, fd.get());
-        return;
-    }
-    if (!S_ISREG(mark.st_mode) || !ownedHere(mark)) return;
-    const Fd live(openat(fd.get(), kLiveName, kLockableFile));
-    if (live && nobodyHolds(live.get())) removeFolder(aside, name, fd.get());
+    if (fstatat(folder, kLiveName, &mark, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT;
+    if (!S_ISREG(mark.st_mode) || mark.st_uid != geteuid()) return false;
+    const Fd live(openat(folder, kLiveName, kLockableFile));
+    return live && flock(live.get(), LOCK_EX | LOCK_NB) == 0;
 }
 
 }  // namespace
-
-FolderId idOf(int fd) {
-    struct stat st {};
-    if (fstat(fd, &st) != 0) return FolderId{0, 0};
-    return FolderId{st.st_dev, st.st_ino};
-}
 
 LONG openAside(const Store& store, bool make, Folder& aside) {
     if (enter(store.folder, kAsideName, aside)) return ERROR_SUCCESS;
@@ -84,24 +50,18 @@ LONG openAside(const Store& store, bool make, Folder& aside) {
     const LONG result = makeFolder(store.folder, kAsideName, kept);
     if (result != ERROR_SUCCESS) return result;
     if (!enter(store.folder, kAsideName, aside)) return failed(errno, store.folder.path + "/" + kAsideName);
-    // Whoever may write the store's folder may write here too: the writers of
-    // a store shared between users all keep their temporary entries here.
-    struct stat st {};
-    if (!kept.empty() && fstat(store.folder.fd.get(), &st) == 0) fchmod(aside.fd.get(), st.st_mode & 07777);
+    if (!kept.empty()) shareAs(aside.fd.get(), store.folder.fd.get(), 07777);
     return ERROR_SUCCESS;
+}
+
+bool storeLinked(const Store& store) {
+    return store.folder.fd && kindOf(store.folder.fd.get(), kAsideName, true) == Look::Found;
 }
 
 LONG markLive(const Folder& folder, Fd& live) {
     live.reset(openat(folder.fd.get(), kLiveName, kLockableFile | O_CREAT | O_EXCL, 0600));
-    if (!live && errno == EEXIST) live.reset(openat(folder.fd.get(), kLiveName, kLockableFile));
-    struct stat st {};
-    if (!live || fstat(live.get(), &st) != 0) return failed(errno, folder.path + "/" + kLiveName);
-    if (!S_ISREG(st.st_mode)) {
-        return failed(ERROR_CANTWRITE, folder.path + "/" + kLiveName, "not a lock file (a pipe or a device is in the way)");
-    }
-    if (flock(live.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        return failed(ERROR_CANTWRITE, folder.path, "another writer is working on it");
-    }
+    if (!live) return failed(errno, folder.path + "/" + kLiveName);
+    flock(live.get(), LOCK_EX | LOCK_NB);  // a file system that refuses locks: nobody can tell, and nobody removes it
     return ERROR_SUCCESS;
 }
 
@@ -135,9 +95,20 @@ LONG putInPlace(const Folder& source, const std::string& from, int held, const F
         }
     }
     if (result != 0) return failed(errno, folder.path + "/" + to);
-    if (sameEntry(into, to, held)) {
+    const Look check = isEntry(into, to, held);
+    if (check == Look::Found) {
         replaced = exchanged;
         return ERROR_SUCCESS;
+    }
+    if (check == Look::Failed) {
+        // What stands there cannot be told: it is taken for ours, and the move undone.
+        const int error = errno;
+        if (exchanged) {
+            renameat2(at, from.c_str(), into, to.c_str(), RENAME_EXCHANGE);
+        } else {
+            moveNoReplace(into, to, at, from);
+        }
+        return failed(error, folder.path + "/" + to);
     }
     // Something else was put in place of ours since we looked: what was there
     // goes back, and the stranger is kept aside under a name the clean-up
@@ -161,10 +132,9 @@ LONG writeAtomically(const Folder& aside, const Folder& folder, const std::strin
         fd = Fd(openat(at, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644));
         if (!fd && errno != EEXIST) return failed(errno, aside.path + "/" + temp);
     }
-    flock(fd.get(), LOCK_EX | LOCK_NB);  // live until it is in place
     const std::string tempPath = aside.path + "/" + temp;
-    const auto fail = [&](int error, const std::string& path) {
-        const LONG code = failed(error, path);
+    const auto fail = [&](int error) {
+        const LONG code = failed(error, tempPath);
         unlinkat(at, temp.c_str(), 0);
         return code;
     };
@@ -172,26 +142,23 @@ LONG writeAtomically(const Folder& aside, const Folder& folder, const std::strin
     while (written < bytes.size()) {
         ssize_t n = write(fd.get(), bytes.data() + written, bytes.size() - written);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return fail(n < 0 ? errno : ENOSPC, tempPath);
+        if (n <= 0) return fail(n < 0 ? errno : ENOSPC);
         written += static_cast<std::size_t>(n);
     }
     // Closed before it is put in place, as some write errors show only then
-    // (over NFS). Locally, a copy of the descriptor keeps the file live until
-    // it is in place; over NFS, closing any descriptor of a file lets go of
-    // the process's lock on it, so from here on a writer holding the store's
-    // lock may take it for a leftover where this one does not hold that lock:
-    // putting it in place then fails.
-    const Fd live(fcntl(fd.get(), F_DUPFD_CLOEXEC, 0));
-    if (!live) return fail(errno, tempPath);
+    // (over NFS); a copy of the descriptor tells it from what may be put in
+    // its place meanwhile.
+    const Fd held(fcntl(fd.get(), F_DUPFD_CLOEXEC, 0));
+    if (!held) return fail(errno);
     const int synced = fsync(fd.get()) == 0 ? 0 : errno;
     const int closed = close(fd.release()) == 0 ? 0 : errno;
-    if (synced != 0 || closed != 0) return fail(synced != 0 ? synced : closed, tempPath);
+    if (synced != 0 || closed != 0) return fail(synced != 0 ? synced : closed);
     if (crash) return ERROR_WRITE_FAULT;  // the temporary file stays, as after a real crash
     beforePlacing();
     bool replaced = false;
-    const LONG placed = putInPlace(aside, temp, live.get(), folder, name, true, replaced, aside);
+    const LONG placed = putInPlace(aside, temp, held.get(), folder, name, true, replaced, aside);
     if (placed != ERROR_SUCCESS) {
-        if (sameEntry(at, temp, live.get())) unlinkat(at, temp.c_str(), 0);
+        if (isEntry(at, temp, held.get()) == Look::Found) unlinkat(at, temp.c_str(), 0);
         return placed;
     }
     // The old value now stands where ours was written; anything but a file stays, kept.
@@ -204,48 +171,55 @@ LONG writeAtomically(const Folder& aside, const Folder& folder, const std::strin
 }
 
 LONG renameAway(const Folder& folder, const std::string& name, const Folder& key, const Folder& aside,
-                std::string& away, Fd& live, const std::function<void()>& beforePuttingBack) {
-    // Live before it is aside, so that no clean-up ever finds it unlocked.
-    const LONG marked = markLive(key, live);
-    if (marked != ERROR_SUCCESS) return marked;
-    const auto unmark = [&] {
-        unlinkat(key.fd.get(), kLiveName, 0);
-        live.reset();
-    };
+                std::string& away, const std::function<void()>& beforePuttingBack) {
     // Never over another's entry: a folder renamed over an empty one would replace it.
     for (;;) {
         away = temporaryName(kAwayPrefix);
         if (moveNoReplace(folder.fd.get(), name, aside.fd.get(), away) == 0) break;
-        if (errno != EEXIST && errno != ENOTEMPTY) {
-            const LONG code = failed(errno, folder.path + "/" + name);
-            unmark();
-            return code;
-        }
+        if (errno != EEXIST && errno != ENOTEMPTY) return failed(errno, folder.path + "/" + name);
     }
-    if (!sameEntry(aside.fd.get(), away, key.fd.get())) {
-        // Swapped for something else since the key was looked at: that goes
-        // back where it was, and the key stays. It is not ours to remove.
-        unmark();
-        beforePuttingBack();
-        std::string why = "not a key folder (a file or a link is in the way)";
-        if (moveNoReplace(aside.fd.get(), away, folder.fd.get(), name) != 0) {
-            why += "; it could not be put back";
-            keepAside(aside, away, aside, why);
-        }
-        return failed(ERROR_CANTWRITE, folder.path + "/" + name, why.c_str());
+    const Look check = isEntry(aside.fd.get(), away, key.fd.get());
+    if (check == Look::Found) {
+        syncFolder(folder.fd.get());
+        return ERROR_SUCCESS;
     }
-    syncFolder(folder.fd.get());
-    return ERROR_SUCCESS;
+    // Swapped for something else since the key was looked at, or what was
+    // renamed cannot be told: it goes back where it was, and the key stays.
+    const std::string path = folder.path + "/" + name;
+    if (check == Look::Failed) {
+        const LONG code = failed(errno, path);
+        // Where it cannot go back, it is taken for ours: a leftover the next writer removes.
+        if (moveNoReplace(aside.fd.get(), away, folder.fd.get(), name) != 0) failureReason() += "; it could not be put back";
+        return code;
+    }
+    beforePuttingBack();
+    std::string why = "not a key folder (a file or a link is in the way)";
+    if (moveNoReplace(aside.fd.get(), away, folder.fd.get(), name) != 0) {
+        why += "; it could not be put back";
+        keepAside(aside, away, aside, why);
+    }
+    return failed(ERROR_CANTWRITE, path, why.c_str());
 }
 
 void removeLeftovers(const Folder& aside, const std::vector<FolderId>& ours) {
     std::vector<Entry> all;
     listing(aside.fd.get(), all);  // what cannot be listed stays for a later writer
     for (const Entry& entry : all) {
-        if (ofThisUser(entry.name, kTempPrefix)) {
-            removeTemporaryIfLeft(aside.fd.get(), entry.name);
-        } else if (ofThisUser(entry.name, kStagingPrefix) || ofThisUser(entry.name, kAwayPrefix)) {
-            removeFolderIfLeft(aside.fd.get(), entry.name, ours);
+        const char* name = entry.name.c_str();
+        const bool temporary = ofThisUser(entry.name, kTempPrefix);
+        const bool building = ofThisUser(entry.name, kStagingPrefix);
+        struct stat st {};
+        if ((!temporary && !building && !ofThisUser(entry.name, kAwayPrefix)) ||
+            fstatat(aside.fd.get(), name, &st, AT_SYMLINK_NOFOLLOW) != 0 || st.st_uid != geteuid()) {
+            continue;
+        }
+        if (temporary) {
+            if (S_ISREG(st.st_mode)) unlinkat(aside.fd.get(), name, 0);
+            continue;
+        }
+        const Fd fd = openFolder(aside.fd.get(), entry.name);
+        if (fd && !isOneOf(fd.get(), ours) && (!building || writerGone(fd.get()))) {
+            removeFolder(aside.fd.get(), entry.name, fd.get());
         }
     }
 }

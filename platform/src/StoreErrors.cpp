@@ -12,7 +12,10 @@ LONG fromErrno(int error) {
     switch (error) {
     case ENOENT:
     case ENOTDIR:
-        return ERROR_FILE_NOT_FOUND;
+        // Not "no such key": a key that is looked up and not there is told
+        // apart where it is looked up; here an entry of the store's own is
+        // missing or of the wrong kind.
+        return ERROR_CANTWRITE;
     case EACCES:
     case EPERM:
     case EROFS:

@@ -6,9 +6,9 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <string>
 
 #include "StoreErrors.h"
-#include "StoreNames.h"
 
 namespace platform::store {
 
@@ -66,35 +66,64 @@ LONG reachStore(Store& store, std::vector<MadeFolder>* made) {
     if (store.folder.fd && !removed(store.folder.fd.get())) return ERROR_SUCCESS;
     store.folder.fd.reset();
     if (store.path.empty()) return ERROR_SUCCESS;  // the call itself says that there is no store
-    if (made != nullptr) {
-        const LONG result = makeFolders(store.path, *made);
-        if (result != ERROR_SUCCESS) return result;
+    // A writer that made the store and failed removes it again: one found
+    // there may be gone before it is opened, and is then made anew.
+    for (int tries = 0; tries < 100; ++tries) {
+        if (made != nullptr) {
+            const LONG result = makeFolders(store.path, *made);
+            if (result != ERROR_SUCCESS) return result;
+        }
+        store.folder = openStore(store.path);
+        if (store.folder.fd || errno != ENOENT) break;
+        if (made == nullptr) return ERROR_SUCCESS;  // no store
     }
-    store.folder = openStore(store.path);
-    if (!store.folder.fd && (made != nullptr || errno != ENOENT)) return failed(errno, store.path);
-    return ERROR_SUCCESS;
+    return store.folder.fd ? ERROR_SUCCESS : failed(errno, store.path);
 }
-
-bool storeLinked(const Store& store) { return store.folder.fd && isKind(store.folder.fd.get(), kAsideName, true); }
 
 LONG makeFolder(const Folder& at, const std::string& name, std::vector<MadeFolder>& made) {
     if (mkdirat(at.fd.get(), name.c_str(), 0755) == 0) {
         made.push_back(MadeFolder{reopen(at.fd.get()), name});
-    } else if (errno != EEXIST) {
-        return failed(errno, at.path + "/" + name);
-    } else if (!isKind(at.fd.get(), name, true)) {
+        return ERROR_SUCCESS;
+    }
+    if (errno != EEXIST) return failed(errno, at.path + "/" + name);
+    const Look look = kindOf(at.fd.get(), name, true);
+    if (look == Look::Failed) return failed(errno, at.path + "/" + name);
+    if (look == Look::Missing) {
         return failed(ERROR_CANTWRITE, at.path + "/" + name, "not a folder (a file or a link is in the way)");
     }
     return ERROR_SUCCESS;
 }
 
-void removeMade(const std::vector<MadeFolder>& made, const std::function<void(int folder)>& emptying) {
+void shareAs(int fd, int folder, unsigned mask) {
+    struct stat st {};
+    struct stat shared {};
+    if (fstat(fd, &st) != 0 || st.st_uid != geteuid() || fstat(folder, &shared) != 0) return;
+    if ((st.st_mode & 07777) != (shared.st_mode & mask)) fchmod(fd, shared.st_mode & mask);
+}
+
+void removeMade(const std::vector<MadeFolder>& made, int lock) {
     for (auto it = made.rbegin(); it != made.rend(); ++it) {
         const Fd folder = openFolder(it->parent.get(), it->name);
-        if (folder) {
-            unlinkat(folder.get(), kLinksName, AT_REMOVEDIR);  // where a failed call left it empty
-            if (emptying) emptying(folder.get());
+        std::vector<Entry> all;
+        if (!folder || !listing(folder.get(), all)) continue;
+        std::string lockName;
+        bool empty = true;
+        for (const Entry& entry : all) {
+            std::vector<Entry> inside;
+            if (lock >= 0 && isEntry(folder.get(), entry.name, lock) == Look::Found) {
+                lockName = entry.name;
+            } else if (const Fd inner = openFolder(folder.get(), entry.name)) {
+                empty = empty && listing(inner.get(), inside) && inside.empty();
+            } else {
+                empty = false;
+            }
         }
+        if (!empty) continue;
+        for (const Entry& entry : all) {
+            if (entry.name != lockName) unlinkat(folder.get(), entry.name.c_str(), AT_REMOVEDIR);
+        }
+        // Still held: a writer waiting for it finds, once it has it, that it no longer names the store's lock.
+        if (!lockName.empty()) unlinkat(folder.get(), lockName.c_str(), 0);
         unlinkat(it->parent.get(), it->name.c_str(), AT_REMOVEDIR);
     }
 }

@@ -3,7 +3,6 @@
 // folder and the folder aside; a call that fails removes them again.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,7 +13,7 @@ namespace platform::store {
 // The store's folder: opened once and held, so that every call that goes
 // through it acts on the same folder whatever is put in place of its path
 // meanwhile. Only where the folder held has been removed (a writer that made
-// it and failed removes it again) is its path looked up anew.
+// it and failed removes it) is its path looked up anew.
 struct Store {
     std::string path;  // as the environment names it, resolved, for making it and for messages
     Folder folder;     // no descriptor while there is no store
@@ -26,15 +25,16 @@ struct Store {
 // ERROR_SUCCESS without a descriptor where there is no store and none is to
 // be made.
 LONG reachStore(Store& store, std::vector<MadeFolder>* made);
-// Whether every key of the store has its link beside it: a store has its
-// folder aside once they have.
-bool storeLinked(const Store& store);
 // Makes folder `name` of `at` where missing, noting it in `made`; an entry
 // of that name that is no folder (a link among them) is in the way.
 LONG makeFolder(const Folder& at, const std::string& name, std::vector<MadeFolder>& made);
-// Removes the folders in `made` (outermost first) that are still empty, an
-// empty folder of links in one counting as nothing. `emptying`, where given,
-// runs on each first (see StoreLock::removeMade).
-void removeMade(const std::vector<MadeFolder>& made, const std::function<void(int folder)>& emptying = {});
+// Gives the file or folder open as `fd`, where this user made it, the
+// permission bits `mask` leaves of those of the folder open as `folder`, so
+// that on a store shared between users every writer that may write the
+// store's folder may use it.
+void shareAs(int fd, int folder, unsigned mask);
+// Removes the folders in `made` (outermost first) that hold nothing but
+// empty folders and the lock file held as `lock` (-1: none), which goes last.
+void removeMade(const std::vector<MadeFolder>& made, int lock = -1);
 
 }  // namespace platform::store

@@ -13,13 +13,40 @@ namespace platform::store {
 
 namespace {
 
-// The text of link `link` of `folder`; false where it is no link.
+// The text of link `link` of `folder`; false (errno set) where it cannot be
+// read, EINVAL where it is no link or none of ours.
 bool linkText(int folder, const std::string& link, std::string& text) {
     char buffer[kMaxEntryName + 1];
     const ssize_t length = readlinkat(folder, link.c_str(), buffer, sizeof buffer);
-    if (length < 0 || static_cast<std::size_t>(length) > kMaxEntryName) return false;
+    if (length < 0) return false;
+    if (static_cast<std::size_t>(length) > kMaxEntryName) {
+        errno = EINVAL;
+        return false;
+    }
     text.assign(buffer, static_cast<std::size_t>(length));
     return true;
+}
+
+// A key's folder named by the text of its link in `folder`, where that text
+// names a key `name` matches: Found; Missing where there is no link or the
+// key it names is no longer there (left by a deletion that ended early);
+// Failed where it cannot be read, with errno EINVAL where what stands there
+// is none of ours.
+Look followLink(int folder, const std::string& name, std::string& onDisk) {
+    const Fd links = openFolder(folder, kLinksName);
+    if (!links && (errno == ENOTDIR || errno == ELOOP)) errno = EINVAL;
+    std::string target;
+    if (!links || !linkText(links.get(), linkName(name), target)) {
+        return errno == ENOENT ? Look::Missing : Look::Failed;
+    }
+    std::string linked;
+    if (!nameOf(target, kKeyPrefix, linked) || !sameName(linked, name)) {
+        errno = EINVAL;
+        return Look::Failed;
+    }
+    const Look look = kindOf(folder, target, true);
+    if (look == Look::Found) onDisk = target;
+    return look;
 }
 
 // Every key below `folder` given its link; a folder that cannot be looked
@@ -38,7 +65,7 @@ LONG linkKeysBelow(const Folder& folder, int depth) {
         if (linked != ERROR_SUCCESS) return linked;
         Folder inner;
         if (!enter(folder, key.second, inner)) {
-            if (errno == ENOENT || errno == ENOTDIR || errno == ELOOP) continue;  // gone meanwhile
+            if (errno == ENOTDIR || errno == ELOOP) continue;  // no folder now: no key
             return failed(errno, folder.path + "/" + key.second);
         }
         const LONG below = linkKeysBelow(inner, depth + 1);
@@ -66,11 +93,17 @@ LONG makeLink(const Folder& folder, const std::string& entry, bool* otherCase) {
         if (errno != EEXIST) return failed(errno, links.path + "/" + link);
         std::string text;
         if (!linkText(at, link, text)) {
+            if (errno == ENOENT) continue;  // removed meanwhile
+            if (errno != EINVAL) return failed(errno, links.path + "/" + link);
             return failed(ERROR_CANTWRITE, links.path + "/" + link, "not a link (a file or a folder is in the way)");
         }
         if (text == entry) return ERROR_SUCCESS;
         std::string other;
-        if (nameOf(text, kKeyPrefix, other) && sameName(other, name) && isKind(folder.fd.get(), text, true)) {
+        const Look key = nameOf(text, kKeyPrefix, other) && sameName(other, name)
+                             ? kindOf(folder.fd.get(), text, true)
+                             : Look::Missing;
+        if (key == Look::Failed) return failed(errno, folder.path + "/" + text);
+        if (key == Look::Found) {
             if (otherCase != nullptr) {
                 *otherCase = true;
                 return ERROR_SUCCESS;
@@ -91,6 +124,30 @@ void removeLink(int folder, const std::string& entry) {
     if (linkText(links.get(), link, text) && text == entry) unlinkat(links.get(), link.c_str(), 0);
 }
 
+Look findKey(int folder, const std::string& name, bool linked, std::string& onDisk) {
+    const std::string exact = kKeyPrefix + encode(name);
+    const Look look = kindOf(folder, exact, true);
+    if (look != Look::Missing) {
+        onDisk = exact;
+        return look;
+    }
+    if (linked) {
+        const Look followed = followLink(folder, name, onDisk);
+        if (followed != Look::Failed || errno != EINVAL) return followed;
+    }
+    // A store whose keys may lack their links, or a link that is none of
+    // ours: every entry is looked at.
+    std::vector<std::pair<std::string, std::string>> keys;
+    if (!entries(folder, kKeyPrefix, true, keys)) return Look::Failed;
+    for (const auto& key : keys) {
+        if (sameName(key.first, name)) {
+            onDisk = key.second;
+            return Look::Found;
+        }
+    }
+    return Look::Missing;
+}
+
 LONG linkEveryKey(const Folder& store) {
     std::vector<Entry> all;
     if (!listing(store.fd.get(), all)) return failed(errno, store.path);
@@ -98,7 +155,7 @@ LONG linkEveryKey(const Folder& store) {
         if (!startsWith(entry.name, "HKEY_")) continue;
         Folder root;
         if (!enter(store, entry.name, root)) {
-            if (errno == ENOENT || errno == ENOTDIR || errno == ELOOP) continue;  // gone, or no root's folder
+            if (errno == ENOTDIR || errno == ELOOP) continue;  // no root's folder
             return failed(errno, store.path + "/" + entry.name);
         }
         const LONG linked = linkKeysBelow(root, 0);

@@ -20,6 +20,10 @@ namespace platform::store {
 LONG makeLink(const Folder& folder, const std::string& entry, bool* otherCase = nullptr);
 // Removes the link of the key folder `entry` of `folder`, where it leads there.
 void removeLink(int folder, const std::string& entry);
+// The folder of key `name` (any ASCII case) in `folder`, as named on disk.
+// With `linked`, every key there has its link, so that one look at it finds
+// the key or tells that there is none.
+Look findKey(int folder, const std::string& name, bool linked, std::string& onDisk);
 // Gives every key below the store's folder its link: a store made before
 // links were kept gets them once, from the first writer that needs its
 // folder aside.

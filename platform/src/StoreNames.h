@@ -21,8 +21,6 @@ constexpr const char* kLinksName = ".links";
 
 // In the store's own folder, beside the roots' folders.
 constexpr const char* kLockName = "lock";
-// A writer's turn for the lock: "lock.<n>", served in order of n.
-constexpr const char* kTurnPrefix = "lock.";
 // The folder of every temporary entry. The store has it once every key has
 // its link (see kLinksName); a store made before has neither until a writer
 // adds them.
@@ -31,13 +29,12 @@ constexpr const char* kAsideName = "aside";
 // In the folder aside. Each name carries the user who made the entry (who
 // kept it, for kLeftPrefix), then that process and a count of its own:
 // <prefix><uid>.<pid>.<n>.
-constexpr const char* kTempPrefix = "tmp.";      // a value being written; the file is locked while live
-constexpr const char* kStagingPrefix = "new.";   // a key built aside; its kLiveName is locked while live
-constexpr const char* kAwayPrefix = "del.";      // a key renamed away to be deleted; likewise
-constexpr const char* kClaimPrefix = "mk.";      // a key built aside before its kLiveName is locked
-constexpr const char* kLeftPrefix = "left.";     // not ours, found where ours should be, and kept
-// The lock file inside a key built aside or renamed away. No name encode()
-// writes starts with ".", so it is never taken for a key or a value.
+constexpr const char* kTempPrefix = "tmp.";     // a value being written
+constexpr const char* kStagingPrefix = "new.";  // a key built aside; its kLiveName is locked while live
+constexpr const char* kAwayPrefix = "del.";     // a key renamed away to be deleted
+constexpr const char* kLeftPrefix = "left.";    // not ours, found where ours should be, and kept
+// The lock file inside a key built aside. No name encode() writes starts
+// with ".", so it is never taken for a key or a value.
 constexpr const char* kLiveName = ".live";
 
 constexpr std::size_t kMaxEntryName = 255;

@@ -100,32 +100,18 @@ LONG place(const Folder& ours, const Folder& from, const std::string& oursName, 
 
 }  // namespace
 
-LONG makeStaging(const Folder& aside, bool locked, std::string& name, Folder& staging, Fd& live) {
-    // Under the store's lock no clean-up runs meanwhile: it is made under its
-    // own name. Without it, it is claimed first, under a name the clean-up
-    // leaves alone, and takes its own only once its lock file is locked.
-    const char* prefix = locked ? kStagingPrefix : kClaimPrefix;
-    std::string made;
+LONG makeStaging(const Folder& aside, std::string& name, Folder& staging, Fd& live) {
     for (;;) {
-        made = temporaryName(prefix);
-        if (mkdirat(aside.fd.get(), made.c_str(), 0755) == 0) break;
-        if (errno != EEXIST) return failed(errno, aside.path + "/" + made);
-    }
-    Folder folder;
-    LONG result = enter(aside, made, folder) ? markLive(folder, live) : failed(errno, aside.path + "/" + made);
-    name = made;
-    while (result == ERROR_SUCCESS && !locked) {
         name = temporaryName(kStagingPrefix);
-        if (moveNoReplace(aside.fd.get(), made, aside.fd.get(), name) == 0) break;
-        if (errno != EEXIST && errno != ENOTEMPTY) result = failed(errno, aside.path + "/" + name);
+        if (mkdirat(aside.fd.get(), name.c_str(), 0755) == 0) break;
+        if (errno != EEXIST) return failed(errno, aside.path + "/" + name);
     }
+    const LONG result = enter(aside, name, staging) ? markLive(staging, live) : failed(errno, aside.path + "/" + name);
     if (result != ERROR_SUCCESS) {
-        if (folder.fd) removeFolder(aside.fd.get(), made, folder.fd.get());
+        if (staging.fd) removeFolder(aside.fd.get(), name, staging.fd.get());
         live.reset();
-        return result;
     }
-    staging = Folder{std::move(folder.fd), aside.path + "/" + name};
-    return ERROR_SUCCESS;
+    return result;
 }
 
 LONG makeKeyAside(const Folder& parent, const std::string& name, Folder& key) {
@@ -177,13 +163,13 @@ bool PendingKeys::anyBelow(const FolderId& store, HKEY root, const std::vector<s
 std::vector<FolderId> PendingKeys::folders() const {
     std::vector<FolderId> ids;
     for (const auto& entry : keys_) {
-        struct stat st {};
-        if (fstat(entry.second.staging.fd.get(), &st) == 0) ids.push_back(FolderId{st.st_dev, st.st_ino});
+        FolderId id{};
+        if (idOf(entry.second.staging.fd.get(), id)) ids.push_back(id);
     }
     return ids;
 }
 
-void PendingKeys::discard(uint64_t id, StoreLock* lock) {
+void PendingKeys::discard(uint64_t id, const StoreLock* lock) {
     auto it = keys_.find(id);
     if (it == keys_.end()) return;
     const Pending& pending = it->second;
@@ -208,10 +194,18 @@ LONG PendingKeys::publish(uint64_t id, bool linked, StoreLock& lock, const std::
     syncFolder(pending.staging.fd.get());
     // The key it goes into deleted meanwhile by another process (renamed
     // away), or ours taken from its place: nothing to put it into.
-    if (!sameEntry(pending.above.fd.get(), pending.folderName, pending.folder.fd.get()) ||
-        !sameEntry(pending.aside.fd.get(), pending.stagingName, pending.staging.fd.get())) {
+    const Look parent = isEntry(pending.above.fd.get(), pending.folderName, pending.folder.fd.get());
+    const Look ours = parent == Look::Found ? isEntry(pending.aside.fd.get(), pending.stagingName, pending.staging.fd.get())
+                                            : parent;
+    // No key in place keeps a lock file; under the store's lock no clean-up
+    // runs meanwhile, and one after an interrupted placing finds ours without it.
+    const bool unmarked = ours == Look::Found && (unlinkat(pending.staging.fd.get(), kLiveName, 0) == 0 || errno == ENOENT);
+    if (ours != Look::Found || !unmarked) {
+        const LONG code = ours == Look::Missing
+                              ? ERROR_KEY_DELETED
+                              : failed(errno, parent == Look::Found ? pending.staging.path : pending.folder.path);
         discard(id, &lock);
-        return ERROR_KEY_DELETED;
+        return code;
     }
     beforePlacing();
     const LONG placed =
@@ -220,13 +214,8 @@ LONG PendingKeys::publish(uint64_t id, bool linked, StoreLock& lock, const std::
         discard(id, &lock);
         return placed;
     }
-    if (sameEntry(pending.aside.fd.get(), pending.stagingName, pending.staging.fd.get())) {
-        // Merged: what is left of ours are the folders of keys someone else made.
-        removeFolder(pending.aside.fd.get(), pending.stagingName, pending.staging.fd.get());
-    } else {
-        // In place whole: no key in place keeps a lock file.
-        unlinkat(pending.staging.fd.get(), kLiveName, 0);
-    }
+    // Merged: what is left of ours are the folders of keys someone else made.
+    removeFolder(pending.aside.fd.get(), pending.stagingName, pending.staging.fd.get());
     syncFolder(pending.folder.fd.get());
     keys_.erase(it);
     return ERROR_SUCCESS;

@@ -39,9 +39,9 @@ struct Pending {
 };
 
 // Makes a key built aside in `aside`, open as `staging`, named there
-// `name`, and locked as live while `live` stays open. `locked`: the caller
-// holds the store's lock.
-LONG makeStaging(const Folder& aside, bool locked, std::string& name, Folder& staging, Fd& live);
+// `name`, and locked as live while `live` stays open. The caller holds the
+// store's lock, so no clean-up sees it before it is locked.
+LONG makeStaging(const Folder& aside, std::string& name, Folder& staging, Fd& live);
 // Makes key `name` in the folder of a key being built aside, where nobody
 // else sees it, with its link, open as `key`.
 LONG makeKeyAside(const Folder& parent, const std::string& name, Folder& key);
@@ -61,8 +61,9 @@ public:
     bool anyBelow(const FolderId& store, HKEY root, const std::vector<std::string>& path) const;
     // The folders of all of them, which the clean-up passes over.
     std::vector<FolderId> folders() const;
-    // Drops a key built aside, with the store folders made for it.
-    void discard(uint64_t id, StoreLock* lock);
+    // Drops a key built aside, with the store folders made for it (the store's
+    // folder with the lock file where `lock` holds it).
+    void discard(uint64_t id, const StoreLock* lock);
     // Puts a key built aside into place (see place()). Writers hold the
     // store's lock, so nobody deletes the key or makes it anew while ours
     // is merged in. `linked` says whether every key of the store has its link.

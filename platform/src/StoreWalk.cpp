@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -37,12 +36,9 @@ bool mayBe(unsigned char type, bool folder) {
 bool emptyFolder(int fd, int depth) {
     std::vector<Entry> found;
     bool whole = listing(fd, found);
-    // A temporary folder's lock file goes last: whatever an interrupted
-    // removal leaves is still a leftover that the clean-up can tell.
-    std::stable_partition(found.begin(), found.end(), [](const Entry& entry) { return entry.name != kLiveName; });
     for (const Entry& entry : found) {
         const char* name = entry.name.c_str();
-        if (entry.type == DT_DIR || (entry.type == DT_UNKNOWN && isKind(fd, entry.name, true))) {
+        if (entry.type == DT_DIR || (entry.type == DT_UNKNOWN && kindOf(fd, entry.name, true) == Look::Found)) {
             if (depth >= kMaxDepth) {
                 whole = false;
                 continue;
@@ -55,27 +51,6 @@ bool emptyFolder(int fd, int depth) {
         }
     }
     return whole;
-}
-
-// A key's folder named by the text of its link in `folder`, where that text
-// names a key `name` matches: Found, Missing where there is no link or the
-// key it names is no longer there, Failed where the link is no link of ours.
-Look followLink(int folder, const std::string& name, std::string& onDisk) {
-    const Fd links = openFolder(folder, kLinksName);
-    if (!links) return errno == ENOENT ? Look::Missing : Look::Failed;
-    char text[kMaxEntryName + 1];
-    const ssize_t length = readlinkat(links.get(), linkName(name).c_str(), text, sizeof text);
-    if (length < 0) return errno == ENOENT ? Look::Missing : Look::Failed;
-    std::string target(text, static_cast<std::size_t>(length));
-    std::string linked;
-    if (static_cast<std::size_t>(length) > kMaxEntryName || !nameOf(target, kKeyPrefix, linked) ||
-        !sameName(linked, name)) {
-        errno = EINVAL;
-        return Look::Failed;
-    }
-    if (!isKind(folder, target, true)) return Look::Missing;  // left by a deletion that ended early
-    onDisk = target;
-    return Look::Found;
 }
 
 }  // namespace
@@ -107,22 +82,34 @@ bool enter(const Folder& at, const std::string& name, Folder& folder) {
 
 Fd reopen(int fd) { return Fd(openat(fd, ".", kFolderFlags)); }
 
+bool idOf(int fd, FolderId& id) {
+    struct stat st {};
+    if (fstat(fd, &st) != 0) return false;
+    id = FolderId{st.st_dev, st.st_ino};
+    return true;
+}
+
 bool anyEntry(int at, const std::string& name) {
     struct stat st {};
     return fstatat(at, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
-bool isKind(int at, const std::string& name, bool folder) {
+Look kindOf(int at, const std::string& name, bool folder) {
     struct stat st {};
-    if (fstatat(at, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return false;
-    return folder ? S_ISDIR(st.st_mode) : S_ISREG(st.st_mode);
+    if (fstatat(at, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        return errno == ENOENT || errno == ENOTDIR ? Look::Missing : Look::Failed;
+    }
+    return (folder ? S_ISDIR(st.st_mode) : S_ISREG(st.st_mode)) ? Look::Found : Look::Missing;
 }
 
-bool sameEntry(int at, const std::string& name, int fd, bool followLinks) {
+Look isEntry(int at, const std::string& name, int fd) {
     struct stat named {};
     struct stat held {};
-    return fstatat(at, name.c_str(), &named, followLinks ? 0 : AT_SYMLINK_NOFOLLOW) == 0 && fstat(fd, &held) == 0 &&
-           named.st_dev == held.st_dev && named.st_ino == held.st_ino;
+    if (fstat(fd, &held) != 0) return Look::Failed;
+    if (fstatat(at, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0) {
+        return errno == ENOENT || errno == ENOTDIR ? Look::Missing : Look::Failed;
+    }
+    return named.st_dev == held.st_dev && named.st_ino == held.st_ino ? Look::Found : Look::Missing;
 }
 
 bool removed(int fd) {
@@ -165,7 +152,9 @@ bool entries(int folder, const char* prefix, bool folders, std::vector<std::pair
     for (const Entry& entry : all) {
         std::string name;
         if (!mayBe(entry.type, folders) || !nameOf(entry.name, prefix, name)) continue;
-        if (entry.type != DT_UNKNOWN || isKind(folder, entry.name, folders)) found.emplace_back(name, entry.name);
+        if (entry.type != DT_UNKNOWN || kindOf(folder, entry.name, folders) == Look::Found) {
+            found.emplace_back(name, entry.name);
+        }
     }
     return true;
 }
@@ -175,40 +164,18 @@ bool countKeys(int fd, std::size_t& count) {
     const std::size_t prefix = std::char_traits<char>::length(kKeyPrefix);
     return forEachEntry(fd, [&](const char* name, unsigned char type) {
         if (mayBe(type, true) && std::strncmp(name, kKeyPrefix, prefix) == 0 && isEncoded(name + prefix) &&
-            (type == DT_DIR || isKind(fd, name, true))) {
+            (type == DT_DIR || kindOf(fd, name, true) == Look::Found)) {
             ++count;
         }
     });
 }
 
-Look findKey(int folder, const std::string& name, bool linked, std::string& onDisk) {
-    const std::string exact = kKeyPrefix + encode(name);
-    if (isKind(folder, exact, true)) {
-        onDisk = exact;
-        return Look::Found;
-    }
-    if (linked) {
-        const Look look = followLink(folder, name, onDisk);
-        if (look != Look::Failed) return look;
-    }
-    // A store whose keys may lack their links, or a link that is none of
-    // ours: every entry is looked at.
-    std::vector<std::pair<std::string, std::string>> keys;
-    if (!entries(folder, kKeyPrefix, true, keys)) return Look::Failed;
-    for (const auto& key : keys) {
-        if (sameName(key.first, name)) {
-            onDisk = key.second;
-            return Look::Found;
-        }
-    }
-    return Look::Missing;
-}
-
 Look findValue(int folder, const std::string& name, std::string& onDisk) {
     const std::string exact = kValuePrefix + encode(name);
-    if (isKind(folder, exact, false)) {
+    const Look look = kindOf(folder, exact, false);
+    if (look != Look::Missing) {
         onDisk = exact;
-        return Look::Found;
+        return look;
     }
     std::vector<std::pair<std::string, std::string>> values;
     if (!entries(folder, kValuePrefix, false, values)) return Look::Failed;
@@ -225,7 +192,11 @@ bool readFile(int folder, const std::string& name, std::vector<BYTE>& bytes) {
     // Not blocking, lest a pipe swapped in hold the reader up; only a regular file is read.
     Fd fd(openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat st {};
-    if (!fd || fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    if (!fd || fstat(fd.get(), &st) != 0) return false;
+    if (!S_ISREG(st.st_mode)) {
+        errno = EINVAL;
+        return false;
+    }
     bytes.clear();
     BYTE buffer[4096];
     for (;;) {
@@ -253,7 +224,7 @@ int moveNoReplace(int fromFolder, const std::string& from, int toFolder, const s
 }
 
 bool removeFolder(int folder, const std::string& name, int fd) {
-    if (!sameEntry(folder, name, fd)) return false;
+    if (isEntry(folder, name, fd) != Look::Found) return false;
     const bool emptied = emptyFolder(fd, 0);
     return unlinkat(folder, name.c_str(), AT_REMOVEDIR) == 0 && emptied;
 }

@@ -5,6 +5,8 @@
 // never followed: the call fails, or acts in the folder it looked at.
 #pragma once
 
+#include <sys/types.h>
+
 #include <functional>
 #include <string>
 #include <utility>
@@ -65,8 +67,19 @@ struct Entry {
     unsigned char type;
 };
 
-// What looking for an entry found. Where it failed, errno says why.
+// What a look found: the entry looked for; none (nothing of that name, or
+// something else there); or nothing that can be told, errno saying why.
 enum class Look { Found, Missing, Failed };
+
+// The identity of a file or folder, as fstat() gives it.
+struct FolderId {
+    dev_t dev;
+    ino_t ino;
+    bool operator==(const FolderId& other) const { return dev == other.dev && ino == other.ino; }
+};
+
+// The identity of what is open as `fd`; false (errno set) where it cannot be told.
+bool idOf(int fd, FolderId& id);
 
 // The store's own folder, opened as the user named it, links and all; no
 // descriptor where there is none (errno as open() left it).
@@ -78,11 +91,12 @@ Fd openFolder(int at, const std::string& name);
 Fd reopen(int fd);
 // Whether `at` has an entry `name` of any kind, a link (even one that leads nowhere) included.
 bool anyEntry(int at, const std::string& name);
-// Whether entry `name` of `at` is a folder (or a regular file), a link not followed.
-bool isKind(int at, const std::string& name, bool folder);
-// Whether entry `name` of `at` is the file open as `fd`; a link there is
-// followed only with `followLinks`.
-bool sameEntry(int at, const std::string& name, int fd, bool followLinks = false);
+// Whether entry `name` of `at` is a folder (or a regular file), a link not
+// followed: Missing where it is absent or of another kind.
+Look kindOf(int at, const std::string& name, bool folder);
+// Whether entry `name` of `at` is the file open as `fd` (Missing where it is
+// absent or another), a link there not followed.
+Look isEntry(int at, const std::string& name, int fd);
 // Whether the folder open as `fd` has been removed.
 bool removed(int fd);
 // Calls `visit` with each entry of the folder open as `fd` ("." and ".."
@@ -102,10 +116,6 @@ bool entries(int folder, const char* prefix, bool folders, std::vector<std::pair
 // How many keys the folder open as `fd` holds, counted in one listing that
 // keeps no names; false (errno set) where it cannot be read whole.
 bool countKeys(int fd, std::size_t& count);
-// The folder of key `name` (any ASCII case) in `folder`, as named on disk.
-// With `linked`, every key there has its link, so that one look at it finds
-// the key or tells that there is none.
-Look findKey(int folder, const std::string& name, bool linked, std::string& onDisk);
 // The file of value `name` (any ASCII case) in `folder`, as named on disk.
 Look findValue(int folder, const std::string& name, std::string& onDisk);
 // The content of regular file `name` of `folder`.

@@ -588,7 +588,8 @@ TEST(ProgramPlugin, BadFilesAndArgumentsAreRefusedWithAMessage) {
          "dtmhost: cannot open the plug-in: /no\\nwhere: cannot open shared object file: No such file or directory\n"},
         {"a line break in a store path stays on its line",
          {"--plugin", DTM_PLUGIN_PATH, "--registry", folder.file("store", "") + "/s\nx", "register"}, cli::kExitFailure,
-         "/store/s\\nx: Not a directory (error 2: ERROR_FILE_NOT_FOUND)\n"},
+         "/store/s\\nx: Not a directory (error 1013: ERROR_CANTWRITE)\n"
+         "  cannot read the registry store back: " + folder.file("store", "") + "/s\\nx: Not a directory\n"},
         {"a long store path is quoted in part, its reason whole",
          {"--plugin", DTM_PLUGIN_PATH, "--registry", "/nowhere/" + longArgument, "register"}, cli::kExitFailure,
          "xxxx: File name too long (error 206: ERROR_FILENAME_EXCED_RANGE)"},

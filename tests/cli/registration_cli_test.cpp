@@ -132,15 +132,17 @@ TEST(CliRegistry, AStoreThatIsAFileIsNamedInTheFailure) {
                                "registration failed: " + function +
                                " returned -2147220991 (0x80040201)\n"
                                "  RegConnectRegistryA on HKEY_LOCAL_MACHINE: " +
-                               file.string() + ": Not a directory (error 2: ERROR_FILE_NOT_FOUND)\n");
+                               file.string() + ": Not a directory (error 1013: ERROR_CANTWRITE)\n"
+                               "  cannot read the registry store back: " + file.string() + ": Not a directory\n");
 
         const ToolRun json = tool({"--json", "--registry", file.string(), subcommand});
         EXPECT_EQ(json.status, cli::kExitFailure);
         const cli::Value answer = clitest::parseJson(json.out);
         EXPECT_EQ(answer.find("status")->asInt(), -2147220991);
         EXPECT_EQ(answer.find("statusHex")->asString(), "0x80040201");
-        ASSERT_EQ(answer.find("errors")->elements().size(), 1u);
+        ASSERT_EQ(answer.find("errors")->elements().size(), 2u);
         EXPECT_THAT(answer.find("errors")->elements()[0].asString(), HasSubstr("RegConnectRegistryA on "));
+        EXPECT_THAT(answer.find("errors")->elements()[1].asString(), HasSubstr("cannot read the registry store back: "));
         EXPECT_EQ(folder.everything(), std::vector<std::string>{file.string()});
     }
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/Registry.h"
+#include "platform/RegistryCalls.h"
 #include "platform/TempRegistry.h"
 #include "support/DeviceRegistration.h"
 #include "support/StartTogether.h"
@@ -69,17 +70,19 @@ TEST(CliRegistryTogether, RegistrationsStartedTogetherAllSucceed) {
     for (const Ended& run : runTogether(store, std::vector<std::string>(8, "register"))) {
         EXPECT_EQ(run.exitStatus, 0) << run.err;
     }
-    EXPECT_EQ(platform::registrySubkeys(HKEY_LOCAL_MACHINE, "SOFTWARE\\Nequizer\\PB\\DTMs\\E15").size(), 1u);
-    EXPECT_EQ(platform::registryValueNames(HKEY_LOCAL_MACHINE, kDeviceKey), kValueNames);
-    const auto path = platform::registryValue(HKEY_LOCAL_MACHINE, kDeviceKey, "DLLPATH");
+    EXPECT_EQ(subkeysOf("SOFTWARE\\Nequizer\\PB\\DTMs\\E15").size(), 1u);
+    EXPECT_EQ(valueNamesOf(kDeviceKey), kValueNames);
+    const auto path = valueOf(kDeviceKey, "DLLPATH");
     ASSERT_TRUE(path);
     EXPECT_EQ(path->text(), DTM_PLUGIN_PATH);
     EXPECT_EQ(store.temporaries(), std::vector<std::string>{});
 }
 
 // Registering beside unregistering, round after round on one store: the key
-// ends registered whole or not registered. Unregistering always succeeds; a
-// registration fails only where the key it was writing was deleted under it.
+// ends registered whole or not registered. A run fails only where another
+// changed the key under it: a registration whose key was deleted while it
+// wrote it or before it read it back, an unregistration whose key was
+// registered anew before it read it back.
 TEST(CliRegistryTogether, RegisterBesideUnregisterEndsWholeOrAbsent) {
     const TempRegistry store;
     const std::vector<std::string> mixed = {"register", "unregister", "register",
@@ -87,36 +90,23 @@ TEST(CliRegistryTogether, RegisterBesideUnregisterEndsWholeOrAbsent) {
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         for (const Ended& run : runTogether(store, mixed)) {
-            if (run.subcommand == "unregister" || run.exitStatus != 1) {
-                EXPECT_EQ(run.exitStatus, 0) << run.subcommand << ": " << run.err;
+            if (run.exitStatus == 1 && run.subcommand == "register") {
+                EXPECT_TRUE(run.err.find("(error 1018: ERROR_KEY_DELETED)") != std::string::npos ||
+                            run.err == "dtmhost: registration failed: DllRegisterServer returned 0, but the "
+                                       "registry store does not hold the device's key whole\n")
+                    << run.err;
+            } else if (run.exitStatus == 1) {
+                EXPECT_EQ(run.err, "dtmhost: unregistration failed: DllUnregisterServer returned 0, but the "
+                                   "device's key is still in the registry store\n");
             } else {
-                EXPECT_NE(run.err.find("(error 1018: ERROR_KEY_DELETED)"), std::string::npos) << run.err;
+                EXPECT_EQ(run.exitStatus, 0) << run.subcommand << ": " << run.err;
             }
         }
-        if (platform::registryKeyExists(HKEY_LOCAL_MACHINE, kDeviceKey)) {
-            EXPECT_EQ(platform::registryValueNames(HKEY_LOCAL_MACHINE, kDeviceKey), kValueNames);
+        if (keyExists(kDeviceKey)) {
+            EXPECT_EQ(valueNamesOf(kDeviceKey), kValueNames);
         }
         EXPECT_EQ(store.temporaries(), std::vector<std::string>{});
     }
-}
-
-// Sixty-four installers at once on a store that holds the keys of 5,000
-// other devices, as a machine with an engineering tool installed does: each
-// writer's work under the store's lock does not grow with what else the
-// store holds, and writers are served in turn, so none waits past its limit.
-TEST(CliRegistryTogether, ManyRegistrationsOnALargeStoreAllSucceed) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "64 instrumented tools at once time the machine, not the store: "
-                    "RegistryWriters.ManyRegistrationsOnALargeStoreAllSucceed covers the store instrumented";
-#endif
-    const TempRegistry store;
-    plantOtherDevices(store.root(), 5000);
-    for (const Ended& run : runTogether(store, std::vector<std::string>(64, "register"))) {
-        EXPECT_EQ(run.exitStatus, 0) << run.err;
-    }
-    EXPECT_EQ(platform::registrySubkeys(HKEY_LOCAL_MACHINE, "SOFTWARE\\Nequizer\\PB\\DTMs\\E15").size(), 5001u);
-    EXPECT_EQ(platform::registryValueNames(HKEY_LOCAL_MACHINE, kDeviceKey), kValueNames);
-    EXPECT_EQ(store.temporaries(), std::vector<std::string>{});
 }
 
 // A lock on the store's folder, as `flock STORE dtmhost ...` takes one to run
@@ -128,7 +118,7 @@ TEST(CliRegistryTogether, ALockOnTheStoresFolderHoldsNoWriterUp) {
     ASSERT_EQ(flock(folder, LOCK_EX), 0);
     for (const Ended& run : runTogether(store, {"register"})) EXPECT_EQ(run.exitStatus, 0) << run.err;
     close(folder);
-    EXPECT_EQ(platform::registryValueNames(HKEY_LOCAL_MACHINE, kDeviceKey), kValueNames);
+    EXPECT_EQ(valueNamesOf(kDeviceKey), kValueNames);
 }
 
 }  // namespace

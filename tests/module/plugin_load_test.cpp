@@ -10,6 +10,7 @@
 #include "dtm/DeviceInformation.h"
 #include "dtm/Exports.h"
 #include "platform/Registry.h"
+#include "platform/RegistryCalls.h"
 #include "platform/TempRegistry.h"
 
 namespace {
@@ -57,11 +58,11 @@ TEST_F(LoadedPlugin, RegistersItsOwnPath) {
     TempRegistry store;
     const std::string key = "SOFTWARE\\Nequizer\\PB\\DTMs\\E15\\Tarvix Flow / 47 / PA / V2.03.00";
     EXPECT_EQ(find<DllRegisterServerFn>("DllRegisterServer")(), kSelfRegOk);
-    auto path = platform::registryValue(HKEY_LOCAL_MACHINE, key, "DLLPATH");
+    auto path = valueOf(key, "DLLPATH");
     ASSERT_TRUE(path);
     EXPECT_EQ(path->text(), std::filesystem::canonical(DTM_PLUGIN_PATH).string());
     EXPECT_EQ(find<DllUnregisterServerFn>("DllUnregisterServer")(), kSelfRegOk);
-    EXPECT_FALSE(platform::registryKeyExists(HKEY_LOCAL_MACHINE, key));
+    EXPECT_FALSE(keyExists(key));
 }
 
 }  // namespace

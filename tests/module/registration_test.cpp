@@ -7,6 +7,7 @@
 #include "dtm/Exports.h"
 #include "module/Module.h"
 #include "platform/Registry.h"
+#include "platform/RegistryCalls.h"
 #include "platform/TempRegistry.h"
 #include "support/DeviceRegistration.h"
 
@@ -17,21 +18,21 @@ const std::string kDeviceName = "Tarvix Flow / 47 / PA / V2.03.00";
 const std::string kKey = kParent + "\\" + kDeviceName;
 
 std::string stringValue(const std::string& name) {
-    auto value = platform::registryValue(HKEY_LOCAL_MACHINE, kKey, name);
+    auto value = valueOf(kKey, name);
     if (!value) return "<absent>";
     EXPECT_EQ(value->type, REG_SZ) << name;
     return std::string(value->data.begin(), value->data.end());  // its terminating zero included
 }
 
 DWORD dwordValue(const std::string& name) {
-    auto value = platform::registryValue(HKEY_LOCAL_MACHINE, kKey, name);
+    auto value = valueOf(kKey, name);
     if (!value) return 0xFFFFFFFFu;
     EXPECT_EQ(value->type, REG_DWORD) << name;
     EXPECT_EQ(value->data.size(), 4u) << name;
     return value->dword();
 }
 
-bool registered() { return platform::registryKeyExists(HKEY_LOCAL_MACHINE, kKey); }
+bool registered() { return keyExists(kKey); }
 
 class Registration : public ::testing::Test {
 protected:
@@ -39,8 +40,8 @@ protected:
     void TearDown() override { EXPECT_EQ(platform::registryOpenHandles(), 0); }
 
     void expectCompleteKey(const std::string& dllPath) {
-        EXPECT_EQ(platform::registrySubkeys(HKEY_LOCAL_MACHINE, kParent), std::vector<std::string>{kDeviceName});
-        EXPECT_EQ(platform::registryValueNames(HKEY_LOCAL_MACHINE, kKey), kValueNames);
+        EXPECT_EQ(subkeysOf(kParent), std::vector<std::string>{kDeviceName});
+        EXPECT_EQ(valueNamesOf(kKey), kValueNames);
         EXPECT_EQ(stringValue("DLLPATH"), dllPath + '\0');
         EXPECT_EQ(stringValue("Description"), std::string("Flow (Ultrasonic)") + '\0');
         EXPECT_EQ(stringValue("TechnicalDescription"), std::string("1:17;5424,2,1") + '\0');
@@ -56,8 +57,8 @@ TEST_F(Registration, WritesTheDeviceKeyWithItsFiveValues) {
     EXPECT_EQ(DllRegisterServer(), kSelfRegOk);
     expectCompleteKey("C:\\Program Files\\Korvath\\NQZKVPB15300201.dll");
     // The slashes of the device's name are part of one key's name.
-    EXPECT_TRUE(platform::registrySubkeys(HKEY_LOCAL_MACHINE, kKey).empty());
-    EXPECT_EQ(platform::registrySubkeys(HKEY_LOCAL_MACHINE, "SOFTWARE"), std::vector<std::string>{"Nequizer"});
+    EXPECT_TRUE(subkeysOf(kKey).empty());
+    EXPECT_EQ(subkeysOf("SOFTWARE"), std::vector<std::string>{"Nequizer"});
 }
 
 TEST_F(Registration, RegisteringAgainWritesEveryValueAgain) {
@@ -72,8 +73,8 @@ TEST_F(Registration, UnregisteringRemovesOnlyTheDevicesKey) {
     EXPECT_EQ(DllUnregisterServer(), kSelfRegOk);
     EXPECT_FALSE(registered());
     // The parents stay, even when empty.
-    EXPECT_TRUE(platform::registryKeyExists(HKEY_LOCAL_MACHINE, kParent));
-    EXPECT_TRUE(platform::registrySubkeys(HKEY_LOCAL_MACHINE, kParent).empty());
+    EXPECT_TRUE(keyExists(kParent));
+    EXPECT_TRUE(subkeysOf(kParent).empty());
 
     // A neighbour under the same parent is left alone.
     ASSERT_EQ(DllRegisterServer(), kSelfRegOk);
@@ -86,7 +87,7 @@ TEST_F(Registration, UnregisteringRemovesOnlyTheDevicesKey) {
     RegCloseKey(other);
     RegCloseKey(root);
     EXPECT_EQ(DllUnregisterServer(), kSelfRegOk);
-    EXPECT_EQ(platform::registrySubkeys(HKEY_LOCAL_MACHINE, kParent), std::vector<std::string>{"Other Device"});
+    EXPECT_EQ(subkeysOf(kParent), std::vector<std::string>{"Other Device"});
 }
 
 TEST_F(Registration, UnregisteringWhatIsNotRegisteredSucceeds) {
@@ -126,14 +127,14 @@ TEST_F(Registration, ReportsRefusals) {
         platform::registryFailNext(c.function);
         EXPECT_EQ(c.call(), kSelfRegErrorClass);
         EXPECT_EQ(registered(), c.keyAfterwards);
-        EXPECT_EQ(platform::registryValueNames(HKEY_LOCAL_MACHINE, kKey), c.valuesAfterwards);
+        EXPECT_EQ(valueNamesOf(kKey), c.valuesAfterwards);
         EXPECT_EQ(platform::registryOpenHandles(), 0);
         // Nothing else was made where nothing was before.
         if (!c.registerFirst) {
             if (c.parentsAfterwards) {
-                EXPECT_TRUE(platform::registryKeyExists(HKEY_LOCAL_MACHINE, kParent));
-                EXPECT_TRUE(platform::registrySubkeys(HKEY_LOCAL_MACHINE, kParent).empty());
-                EXPECT_TRUE(platform::registryValueNames(HKEY_LOCAL_MACHINE, kParent).empty());
+                EXPECT_TRUE(keyExists(kParent));
+                EXPECT_TRUE(subkeysOf(kParent).empty());
+                EXPECT_TRUE(valueNamesOf(kParent).empty());
                 EXPECT_TRUE(fresh.temporaries().empty());
             } else {
                 EXPECT_TRUE(fresh.everything().empty());

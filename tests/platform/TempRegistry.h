@@ -27,15 +27,11 @@
 // The entries of the store `folder` that writes in progress or interrupted
 // leave: all that its folder aside holds (temporary files, keys built aside
 // or renamed away for deletion, what a writer found in place of its own and
-// kept), writers' turns for its lock, and a key's lock file ".live" left in
-// a key in place.
+// kept), and a key's lock file ".live" in a key in place.
 inline std::vector<std::string> temporaries(const std::filesystem::path& folder) {
     namespace fs = std::filesystem;
     std::vector<std::string> found;
     if (!fs::is_directory(folder)) return found;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        if (entry.path().filename().string().rfind("lock.", 0) == 0) found.push_back(entry.path().string());
-    }
     if (fs::is_directory(folder / "aside")) {
         for (const auto& entry : fs::directory_iterator(folder / "aside")) found.push_back(entry.path().string());
     }

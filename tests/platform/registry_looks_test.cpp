@@ -46,16 +46,22 @@ void leaveSpareDescriptors(int spare) {
     if (setrlimit(RLIMIT_NOFILE, &lowered) != 0) _exit(3);
 }
 
-// Runs `run` in a child process; its exit status: 0 where `run` succeeded.
-int inChild(const std::function<LONG()>& run) {
+// Runs `run` in a child process; what it returned.
+LONG inChild(const std::function<LONG()>& run) {
+    int result[2];
+    if (pipe(result) != 0) return -1;
     const pid_t child = fork();
     if (child == 0) {
         alarm(30);
-        _exit(run() == ERROR_SUCCESS ? 0 : 1);
+        const LONG answer = run();
+        _exit(write(result[1], &answer, sizeof answer) == sizeof answer ? 0 : 1);
     }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    close(result[1]);
+    LONG answer = -1;
+    if (read(result[0], &answer, sizeof answer) != sizeof answer) answer = -1;
+    close(result[0]);
+    waitpid(child, nullptr, 0);
+    return answer;
 }
 
 // Every key below `folder` (a root's folder) has its link.
@@ -82,83 +88,116 @@ bool everyKeyLinked(const fs::path& folder) {
 }
 
 // However few descriptors are left, a call either does what it says or
-// fails: never a deletion of a key with subkeys, never a key merged into one
-// put in place meanwhile without the values written into it, never an
-// unregistration that says it is done with the key still there, and never a
-// store whose keys lack their links taken for one whose keys all have them.
+// fails, saying why: never a deletion of a key with subkeys, never a key
+// merged into one put in place meanwhile without the values written into it,
+// never an unregistration that says it is done with the key still there, and
+// never a store whose keys lack their links taken for one whose keys all
+// have them. Each call runs with 0, 1, 2... descriptors to spare, each
+// count running out at a later point of the call, until the call answers
+// as it does with enough of them.
 TEST(RegistryLooks, RunningOutOfDescriptorsFailsTheCall) {
     const TempRegistry store;
     const fs::path machine = store.root() / "HKEY_LOCAL_MACHINE";
-    int merges = 0;
-    int unregistered = 0;
-    for (int spare = 0; spare < 40; ++spare) {
-        SCOPED_TRACE("spare descriptors: " + std::to_string(spare));
-        HKEY root = nullptr;
-        ASSERT_EQ(RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, &root), ERROR_SUCCESS);
-        HKEY key = nullptr;
-        ASSERT_EQ(createKey(root, "P\\Q", &key), ERROR_SUCCESS);
-        ASSERT_EQ(RegCloseKey(key), ERROR_SUCCESS);
-        RegCloseKey(root);
-        EXPECT_NE(inChild([spare] {
-                      leaveSpareDescriptors(spare);
-                      return RegDeleteKeyA(HKEY_LOCAL_MACHINE, "P");
-                  }),
-                  0);
-        EXPECT_TRUE(platform::registryKeyExists(HKEY_LOCAL_MACHINE, "P\\Q"));
-
+    struct Scenario {
+        const char* name;
+        std::function<void()> prepare;
+        std::function<LONG(int spare)> call;  // in a child process
+        LONG answer;                          // what the call answers with enough descriptors
+        std::function<void(bool answered)> check;
+    };
+    const auto linkedWhereAside = [&](bool) {
+        if (fs::exists(store.root() / "aside")) {
+            EXPECT_TRUE(everyKeyLinked(machine));
+        }
+    };
+    const Scenario scenarios[] = {
+        {"a key with a subkey deleted",
+         [] {
+             HKEY key = nullptr;
+             ASSERT_EQ(createKey(HKEY_LOCAL_MACHINE, "P\\Q", &key), ERROR_SUCCESS);
+             ASSERT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+         },
+         [](int spare) {
+             leaveSpareDescriptors(spare);
+             return RegDeleteKeyA(HKEY_LOCAL_MACHINE, "P");
+         },
+         ERROR_ACCESS_DENIED, [](bool) { EXPECT_TRUE(keyExists("P\\Q")); }},
         // Ours built aside with two values; theirs put in place meanwhile, as a writer does, with one.
-        fs::remove_all(machine / "k.M");
-        fs::remove(machine / ".links" / "m");
-        const int merged = inChild([&] {
-            HKEY connected = nullptr;
-            HKEY ours = nullptr;
-            if (RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, &connected) != ERROR_SUCCESS ||
-                createKey(connected, "M", &ours) != ERROR_SUCCESS || setString(ours, "V", "ours") != ERROR_SUCCESS ||
-                setString(ours, "W", "ours") != ERROR_SUCCESS) {
-                return ERROR_WRITE_FAULT;
+        {"ours merged into theirs",
+         [&] {
+             fs::remove_all(machine / "k.M");
+             fs::remove(machine / ".links" / "m");
+         },
+         [&](int spare) {
+             HKEY ours = nullptr;
+             if (createKey(HKEY_LOCAL_MACHINE, "M", &ours) != ERROR_SUCCESS || setString(ours, "V", "ours") != ERROR_SUCCESS ||
+                 setString(ours, "W", "ours") != ERROR_SUCCESS) {
+                 return LONG(-1);
+             }
+             fs::create_directory(machine / "k.M");
+             fs::create_directories(machine / ".links");
+             fs::create_symlink("k.M", machine / ".links" / "m");
+             std::ofstream(machine / "k.M" / "v.Theirs", std::ios::binary) << std::string("\1\0\0\0theirs\0", 11);
+             leaveSpareDescriptors(spare);
+             return RegCloseKey(ours);
+         },
+         ERROR_SUCCESS,
+         [](bool answered) {
+             EXPECT_EQ(textOf("M", "Theirs"), "theirs");
+             if (answered) {
+                 EXPECT_EQ(textOf("M", "V") + textOf("M", "W"), "oursours");
+             }
+         }},
+        {"an unregistration", [] { ASSERT_EQ(DllRegisterServer(), kSelfRegOk); },
+         [](int spare) {
+             leaveSpareDescriptors(spare);
+             return LONG(DllUnregisterServer() == kSelfRegOk ? ERROR_SUCCESS : ERROR_WRITE_FAULT);
+         },
+         ERROR_SUCCESS, [](bool answered) { EXPECT_EQ(keyExists(kKey), !answered); }},
+        // A store made before links were kept, given them by its first
+        // writer: keys side by side, and keys one in another, where the last
+        // key a folder holds is the one that cannot be opened.
+        {"the first writer of keys side by side",
+         [&] {
+             fs::remove_all(store.root());
+             for (const char* key : {"k.A/k.B/k.C", "k.A/k.D", "k.E"}) fs::create_directories(machine / key);
+         },
+         [](int spare) {
+             leaveSpareDescriptors(spare);
+             return LONG(DllRegisterServer() == kSelfRegOk ? ERROR_SUCCESS : ERROR_WRITE_FAULT);
+         },
+         ERROR_SUCCESS, linkedWhereAside},
+        {"the first writer of keys one in another",
+         [&] {
+             fs::remove_all(store.root());
+             fs::create_directories(machine / "k.A/k.B/k.C");
+         },
+         [](int spare) {
+             leaveSpareDescriptors(spare);
+             return LONG(DllRegisterServer() == kSelfRegOk ? ERROR_SUCCESS : ERROR_WRITE_FAULT);
+         },
+         ERROR_SUCCESS, linkedWhereAside},
+    };
+    for (const Scenario& scenario : scenarios) {
+        SCOPED_TRACE(scenario.name);
+        bool answered = false;
+        int spare = 0;
+        for (; spare < 40 && !answered; ++spare) {
+            SCOPED_TRACE("spare descriptors: " + std::to_string(spare));
+            scenario.prepare();
+            LONG result = ERROR_SUCCESS;
+            const std::string failures = reportedFailures([&] { result = inChild([&] { return scenario.call(spare); }); });
+            answered = result == scenario.answer;
+            if (!answered) {
+                EXPECT_NE(result, -1) << "the child did not answer";
+                EXPECT_NE(result, ERROR_SUCCESS);
+                EXPECT_NE(result, ERROR_FILE_NOT_FOUND);
+                EXPECT_EQ(failures.find("(error 2)"), std::string::npos) << failures;
             }
-            fs::create_directory(machine / "k.M");
-            fs::create_directories(machine / ".links");
-            fs::create_symlink("k.M", machine / ".links" / "m");
-            std::ofstream(machine / "k.M" / "v.Theirs", std::ios::binary) << std::string("\1\0\0\0theirs\0", 11);
-            leaveSpareDescriptors(spare);
-            return RegCloseKey(ours);
-        });
-        EXPECT_EQ(textOf("M", "Theirs"), "theirs");
-        if (merged == 0) {
-            ++merges;
-            EXPECT_EQ(textOf("M", "V"), "ours");
-            EXPECT_EQ(textOf("M", "W"), "ours");
+            scenario.check(answered);
         }
-
-        ASSERT_EQ(DllRegisterServer(), kSelfRegOk);
-        const int removed = inChild([spare] {
-            leaveSpareDescriptors(spare);
-            return DllUnregisterServer() == kSelfRegOk ? ERROR_SUCCESS : ERROR_WRITE_FAULT;
-        });
-        EXPECT_EQ(platform::registryKeyExists(HKEY_LOCAL_MACHINE, kKey), removed != 0);
-        unregistered += removed == 0;
-    }
-    EXPECT_GT(merges, 0);  // with enough descriptors, it merges
-    EXPECT_GT(unregistered, 0);
-
-    // A store made before links were kept, given them by its first writer:
-    // keys side by side, and keys one in another, where the last key a
-    // folder holds is the one that cannot be opened.
-    for (const std::vector<const char*>& keys : {std::vector<const char*>{"k.A/k.B/k.C", "k.A/k.D", "k.E"},
-                                                 std::vector<const char*>{"k.A/k.B/k.C"}}) {
-        for (int spare = 0; spare < 40; ++spare) {
-            SCOPED_TRACE("spare descriptors, first writer: " + std::to_string(spare));
-            fs::remove_all(store.root());
-            for (const char* key : keys) fs::create_directories(machine / key);
-            inChild([spare] {
-                leaveSpareDescriptors(spare);
-                return DllRegisterServer() == kSelfRegOk ? ERROR_SUCCESS : ERROR_WRITE_FAULT;
-            });
-            if (fs::exists(store.root() / "aside")) {
-                EXPECT_TRUE(everyKeyLinked(machine));
-            }
-        }
+        EXPECT_TRUE(answered) << "with 40 descriptors to spare, it still fails";
+        EXPECT_GT(spare, 1) << "it needs no descriptor at all";
     }
 }
 
@@ -179,7 +218,7 @@ TEST(RegistryLooks, AFolderThatCannotBeListedFailsTheCall) {
         const LONG deleted = RegDeleteKeyA(root, "P");
         platform::registryClearFaults();
         EXPECT_NE(deleted, ERROR_SUCCESS);
-        EXPECT_TRUE(platform::registryKeyExists(HKEY_LOCAL_MACHINE, "P\\Q"));
+        EXPECT_TRUE(keyExists("P\\Q"));
         deletions += deleted == ERROR_ACCESS_DENIED;
 
         // Ours built aside, merged into theirs made meanwhile.
@@ -222,6 +261,20 @@ TEST(RegistryLooks, EveryKeyHasItsLinkOnceTheStoreHasItsFolderAside) {
         << std::string("\1\0\0\0old\0", 8);
     ASSERT_FALSE(fs::exists(store.root() / "aside"));
     EXPECT_EQ(textOf("software\\MAKER\\old device", "Path"), "old");
+    // A look at every key that fails is no answer: neither a reader's nor a call's.
+    for (int nth = 1; nth <= 3; ++nth) {
+        SCOPED_TRACE("failing listing: " + std::to_string(nth));
+        platform::registryFailListing(nth, EMFILE);
+        const platform::RegistryKey read = platform::registryKey(HKEY_LOCAL_MACHINE, "software\\MAKER\\old device");
+        platform::registryClearFaults();
+        EXPECT_FALSE(read.found);
+        EXPECT_NE(read.failure.find("Too many open files"), std::string::npos) << read.failure;
+        HKEY opened = nullptr;
+        platform::registryFailListing(nth, EMFILE);
+        EXPECT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "software\\MAKER\\old device", 0, KEY_READ, &opened),
+                  ERROR_WRITE_FAULT);
+        platform::registryClearFaults();
+    }
 
     HKEY root = nullptr;
     ASSERT_EQ(RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, &root), ERROR_SUCCESS);
@@ -238,7 +291,7 @@ TEST(RegistryLooks, EveryKeyHasItsLinkOnceTheStoreHasItsFolderAside) {
     EXPECT_EQ(linkOf(machine / "k.SOFTWARE", "maker"), "k.Maker");
     EXPECT_EQ(linkOf(maker, "old device"), "k.Old Device");
     EXPECT_EQ(linkOf(maker, "new device"), "k.New Device");
-    EXPECT_EQ(platform::registrySubkeys(HKEY_LOCAL_MACHINE, "SOFTWARE\\Maker"),
+    EXPECT_EQ(subkeysOf("SOFTWARE\\Maker"),
               (std::vector<std::string>{"New Device", "Old Device"}));
 
     // Found in any case, opened and made as the one key.
@@ -255,11 +308,11 @@ TEST(RegistryLooks, EveryKeyHasItsLinkOnceTheStoreHasItsFolderAside) {
     EXPECT_EQ(RegDeleteKeyA(root, "software\\maker\\NEW DEVICE"), ERROR_SUCCESS);
     EXPECT_EQ(linkOf(maker, "new device"), "(no link)");
     fs::remove_all(maker / "k.Old Device");
-    EXPECT_FALSE(platform::registryKeyExists(HKEY_LOCAL_MACHINE, "Software\\Maker\\OLD DEVICE"));
+    EXPECT_FALSE(keyExists("Software\\Maker\\OLD DEVICE"));
     ASSERT_EQ(createKey(root, "Software\\Maker\\OLD DEVICE", &key), ERROR_SUCCESS);
     ASSERT_EQ(RegCloseKey(key), ERROR_SUCCESS);
     EXPECT_EQ(linkOf(maker, "old device"), "k.OLD DEVICE");
-    EXPECT_EQ(platform::registrySubkeys(HKEY_LOCAL_MACHINE, "SOFTWARE\\Maker"), std::vector<std::string>{"OLD DEVICE"});
+    EXPECT_EQ(subkeysOf("SOFTWARE\\Maker"), std::vector<std::string>{"OLD DEVICE"});
     RegCloseKey(root);
 }
 

@@ -101,7 +101,7 @@ TEST_F(RegistryPlacing, WhatIsPutInPlaceIsCheckedAfterwards) {
              RegCloseKey(key);
              return set;
          },
-         [] { EXPECT_EQ(platform::registryValueNames(HKEY_LOCAL_MACHINE, "Device"), std::vector<std::string>{"DLLPATH"}); }},
+         [] { EXPECT_EQ(valueNamesOf("Device"), std::vector<std::string>{"DLLPATH"}); }},
         {"a new key", "RegCloseKey", "new.",
          [](HKEY root) {
              HKEY key = nullptr;
@@ -109,7 +109,7 @@ TEST_F(RegistryPlacing, WhatIsPutInPlaceIsCheckedAfterwards) {
              EXPECT_EQ(setString(key, "DLLPATH", "new"), ERROR_SUCCESS);
              return RegCloseKey(key);
          },
-         [] { EXPECT_FALSE(platform::registryKeyExists(HKEY_LOCAL_MACHINE, "NewDevice")); }},
+         [] { EXPECT_FALSE(keyExists("NewDevice")); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -213,7 +213,7 @@ TEST_F(RegistryPlacing, ARegistrationKeepsToTheStoreFolderItOpened) {
     EXPECT_TRUE(fs::is_empty(other));
     fs::remove(store.root());
     fs::rename(moved, store.root());
-    EXPECT_EQ(platform::registryValueNames(HKEY_LOCAL_MACHINE, kKey), kValueNames);
+    EXPECT_EQ(valueNamesOf(kKey), kValueNames);
     EXPECT_TRUE(store.temporaries().empty());
 }
 
@@ -232,13 +232,13 @@ TEST_F(RegistryPlacing, AStoreFolderHeldForTheProcessIsTheOneEveryCallActsOn) {
         fs::rename(store.root(), moved);
         fs::create_directory_symlink(other, store.root());
         EXPECT_EQ(DllRegisterServer(), kSelfRegOk);
-        const platform::RegistryKeyValues read = platform::registryKeyValues(HKEY_LOCAL_MACHINE, kKey);
+        const platform::RegistryKey read = readKey(kKey);
         EXPECT_TRUE(read.found);
         EXPECT_EQ(read.values.size(), kValueNames.size());
         EXPECT_EQ(platform::registrySubkeyCount(HKEY_LOCAL_MACHINE, "SOFTWARE\\Nequizer\\PB\\DTMs\\E15").count, 1u);
         EXPECT_TRUE(fs::is_empty(other));
     }
-    EXPECT_FALSE(platform::registryKeyExists(HKEY_LOCAL_MACHINE, kKey));  // the path leads to the other folder now
+    EXPECT_FALSE(keyExists(kKey));  // the path leads to the other folder now
 
     fs::remove(store.root());
     const fs::path decoy = store.outside() / "decoy";
@@ -263,7 +263,7 @@ TEST_F(RegistryPlacing, AStoreFolderHeldForTheProcessIsTheOneEveryCallActsOn) {
     unsetenv("DTM_REGISTRY_STORE_FD");
     close(handed);
     EXPECT_TRUE(fs::is_empty(decoy));
-    EXPECT_EQ(platform::registryValueNames(HKEY_LOCAL_MACHINE, kKey), kValueNames);
+    EXPECT_EQ(valueNamesOf(kKey), kValueNames);
 }
 
 }  // namespace

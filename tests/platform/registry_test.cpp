@@ -9,14 +9,12 @@
 #include <vector>
 
 #include "platform/Registry.h"
+#include "platform/RegistryCalls.h"
 #include "platform/TempRegistry.h"
 #include "platform/Win32.h"
 
 namespace {
 
-using platform::registrySubkeys;
-using platform::registryValue;
-using platform::registryValueNames;
 
 // A connected local-machine root, closed at the end of the scope.
 class Root {
@@ -25,15 +23,6 @@ public:
     ~Root() { RegCloseKey(key); }
     HKEY key = nullptr;
 };
-
-LONG createKey(HKEY parent, const char* path, HKEY* key, DWORD* disposition = nullptr, REGSAM access = KEY_WRITE) {
-    return RegCreateKeyExA(parent, path, 0, nullptr, REG_OPTION_NON_VOLATILE, access, nullptr, key, disposition);
-}
-
-LONG setString(HKEY key, const char* name, const std::string& text) {
-    return RegSetValueExA(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
-                          static_cast<DWORD>(text.size() + 1));
-}
 
 // A key created under HKEY_LOCAL_MACHINE and closed at once.
 void makeKey(const char* path) {
@@ -69,20 +58,20 @@ TEST_F(RegistryTest, CreatesOpensWritesAndReadsKeys) {
     EXPECT_EQ(setString(opened, "", "default"), ERROR_SUCCESS);
     EXPECT_EQ(RegCloseKey(opened), ERROR_SUCCESS);
 
-    EXPECT_EQ(registrySubkeys(HKEY_LOCAL_MACHINE, "SOFTWARE\\Maker"), std::vector<std::string>{"Device"});
-    EXPECT_EQ(registryValueNames(HKEY_LOCAL_MACHINE, "SOFTWARE\\Maker\\Device"),
+    EXPECT_EQ(subkeysOf("SOFTWARE\\Maker"), std::vector<std::string>{"Device"});
+    EXPECT_EQ(valueNamesOf("SOFTWARE\\Maker\\Device"),
               (std::vector<std::string>{"Flag", "Path"}));
-    auto path = registryValue(HKEY_LOCAL_MACHINE, "SOFTWARE\\Maker\\Device", "Path");
+    auto path = valueOf("SOFTWARE\\Maker\\Device", "Path");
     ASSERT_TRUE(path);
     EXPECT_EQ(path->type, REG_SZ);
     EXPECT_EQ(path->data.size(), 9u);  // with its terminating zero
     EXPECT_EQ(path->text(), "C:\\x.dll");
-    auto flag = registryValue(HKEY_LOCAL_MACHINE, "SOFTWARE\\Maker\\Device", "Flag");
+    auto flag = valueOf("SOFTWARE\\Maker\\Device", "Flag");
     ASSERT_TRUE(flag);
     EXPECT_EQ(flag->type, REG_DWORD);
     EXPECT_EQ(flag->dword(), 1u);
-    EXPECT_EQ(registryValue(HKEY_LOCAL_MACHINE, "SOFTWARE\\Maker", "")->text(), "default");
-    EXPECT_FALSE(registryValue(HKEY_LOCAL_MACHINE, "SOFTWARE\\Maker\\Device", "Missing"));
+    EXPECT_EQ(valueOf("SOFTWARE\\Maker", "")->text(), "default");
+    EXPECT_FALSE(valueOf("SOFTWARE\\Maker\\Device", "Missing"));
 }
 
 TEST_F(RegistryTest, NamesMatchWithoutRegardToCaseAndKeepTheirOwn) {
@@ -93,9 +82,9 @@ TEST_F(RegistryTest, NamesMatchWithoutRegardToCaseAndKeepTheirOwn) {
     EXPECT_EQ(setString(key, "Value", "first"), ERROR_SUCCESS);
     EXPECT_EQ(setString(key, "VALUE", "second"), ERROR_SUCCESS);
     RegCloseKey(key);
-    EXPECT_EQ(registrySubkeys(HKEY_LOCAL_MACHINE, ""), std::vector<std::string>{"Software"});
-    EXPECT_EQ(registryValueNames(HKEY_LOCAL_MACHINE, "software\\maker"), std::vector<std::string>{"Value"});
-    EXPECT_EQ(registryValue(HKEY_LOCAL_MACHINE, "Software\\Maker", "value")->text(), "second");
+    EXPECT_EQ(subkeysOf(""), std::vector<std::string>{"Software"});
+    EXPECT_EQ(valueNamesOf("software\\maker"), std::vector<std::string>{"Value"});
+    EXPECT_EQ(valueOf("Software\\Maker", "value")->text(), "second");
 }
 
 // Names that would mean something to a file system are only names here.
@@ -118,26 +107,26 @@ TEST_F(RegistryTest, NoNameReachesOutsideItsKey) {
 
     std::vector<std::string> sorted = names;
     std::sort(sorted.begin(), sorted.end());
-    EXPECT_EQ(registrySubkeys(HKEY_LOCAL_MACHINE, "Parent"), sorted);
-    EXPECT_EQ(registryValueNames(HKEY_LOCAL_MACHINE, "Parent"), sorted);
+    EXPECT_EQ(subkeysOf("Parent"), sorted);
+    EXPECT_EQ(valueNamesOf("Parent"), sorted);
     for (const std::string& name : names) {
-        EXPECT_EQ(registryValueNames(HKEY_LOCAL_MACHINE, "Parent\\" + name), std::vector<std::string>{name}) << name;
-        EXPECT_EQ(registryValue(HKEY_LOCAL_MACHINE, "Parent", name)->text(), name);
+        EXPECT_EQ(valueNamesOf("Parent\\" + name), std::vector<std::string>{name}) << name;
+        EXPECT_EQ(valueOf("Parent", name)->text(), name);
     }
     // Everything lies inside the store, and the store's own folder holds nothing else.
     for (const auto& path : store.everything()) {
         const std::string text = path.string();
         EXPECT_EQ(text.rfind(store.root().string(), 0), 0u) << text;
     }
-    EXPECT_EQ(registrySubkeys(HKEY_LOCAL_MACHINE, ""), std::vector<std::string>{"Parent"});
+    EXPECT_EQ(subkeysOf(""), std::vector<std::string>{"Parent"});
 }
 
 TEST_F(RegistryTest, NamesWithAZeroInsideAreNotShortened) {
     makeKey("a");
     const std::string withZero("a\0b", 3);
-    EXPECT_FALSE(platform::registryKeyExists(HKEY_LOCAL_MACHINE, withZero));
-    EXPECT_FALSE(registryValue(HKEY_LOCAL_MACHINE, "a", withZero));
-    EXPECT_TRUE(platform::registryKeyExists(HKEY_LOCAL_MACHINE, "a"));
+    EXPECT_FALSE(keyExists(withZero));
+    EXPECT_FALSE(valueOf("a", withZero));
+    EXPECT_TRUE(keyExists("a"));
 }
 
 TEST_F(RegistryTest, RefusesInvalidCalls) {
@@ -164,7 +153,7 @@ TEST_F(RegistryTest, RefusesInvalidCalls) {
     ASSERT_EQ(RegOpenKeyExA(root.key, "A", 0, KEY_READ, &key), ERROR_SUCCESS);
     EXPECT_EQ(setString(key, "v", "x"), ERROR_ACCESS_DENIED);
     RegCloseKey(key);
-    EXPECT_TRUE(registryValueNames(HKEY_LOCAL_MACHINE, "A").empty());
+    EXPECT_TRUE(valueNamesOf("A").empty());
 }
 
 TEST_F(RegistryTest, DeletesOnlyKeysWithoutSubkeys) {
@@ -174,13 +163,13 @@ TEST_F(RegistryTest, DeletesOnlyKeysWithoutSubkeys) {
     ASSERT_EQ(RegOpenKeyExA(root.key, "P\\Q", 0, KEY_WRITE, &q), ERROR_SUCCESS);
     EXPECT_EQ(RegDeleteKeyA(root.key, "P\\Q"), ERROR_ACCESS_DENIED);
     EXPECT_EQ(RegDeleteKeyA(root.key, "P\\Q\\R"), ERROR_SUCCESS);
-    EXPECT_TRUE(platform::registryKeyExists(HKEY_LOCAL_MACHINE, "P\\Q"));
-    EXPECT_FALSE(platform::registryKeyExists(HKEY_LOCAL_MACHINE, "P\\Q\\R"));
+    EXPECT_TRUE(keyExists("P\\Q"));
+    EXPECT_FALSE(keyExists("P\\Q\\R"));
     EXPECT_EQ(RegDeleteKeyA(root.key, "P\\Q"), ERROR_SUCCESS);
     // A handle on a deleted key writes nothing.
     EXPECT_EQ(setString(q, "v", "x"), ERROR_KEY_DELETED);
     RegCloseKey(q);
-    EXPECT_EQ(registrySubkeys(HKEY_LOCAL_MACHINE, ""), std::vector<std::string>{"P"});
+    EXPECT_EQ(subkeysOf(""), std::vector<std::string>{"P"});
 }
 
 TEST_F(RegistryTest, FailureHookRefusesTheNextCalls) {
@@ -192,7 +181,7 @@ TEST_F(RegistryTest, FailureHookRefusesTheNextCalls) {
     EXPECT_EQ(setString(key, "a", "1"), ERROR_ACCESS_DENIED);
     EXPECT_EQ(setString(key, "b", "2"), ERROR_ACCESS_DENIED);
     EXPECT_EQ(setString(key, "c", "3"), ERROR_SUCCESS);
-    EXPECT_EQ(registryValueNames(HKEY_LOCAL_MACHINE, "K"), std::vector<std::string>{"c"});
+    EXPECT_EQ(valueNamesOf("K"), std::vector<std::string>{"c"});
 
     platform::registryFailNext("RegOpenKeyExA", -1, ERROR_WRITE_FAULT);
     HKEY opened = nullptr;
@@ -217,13 +206,13 @@ TEST_F(RegistryTest, CrashBetweenWriteAndRenameKeepsTheOldValue) {
     EXPECT_EQ(setString(key, "W", "never"), ERROR_WRITE_FAULT);
 
     EXPECT_EQ(store.temporaries().size(), 3u);  // the key, still built aside, and a file of each crash
-    EXPECT_EQ(registryValueNames(HKEY_LOCAL_MACHINE, "K"), std::vector<std::string>{"V"});
-    EXPECT_EQ(registryValue(HKEY_LOCAL_MACHINE, "K", "V")->text(), "old");
+    EXPECT_EQ(valueNamesOf("K"), std::vector<std::string>{"V"});
+    EXPECT_EQ(valueOf("K", "V")->text(), "old");
 
     EXPECT_EQ(setString(key, "V", "new"), ERROR_SUCCESS);
-    EXPECT_EQ(registryValue(HKEY_LOCAL_MACHINE, "K", "V")->text(), "new");
+    EXPECT_EQ(valueOf("K", "V")->text(), "new");
     RegCloseKey(key);
-    EXPECT_EQ(registryValue(HKEY_LOCAL_MACHINE, "K", "V")->text(), "new");
+    EXPECT_EQ(valueOf("K", "V")->text(), "new");
     // The files of the crashed calls are nobody's now, even in this process:
     // the next writer removes them, and keeps the key it builds itself.
     EXPECT_EQ(store.temporaries().size(), 2u);
@@ -232,7 +221,7 @@ TEST_F(RegistryTest, CrashBetweenWriteAndRenameKeepsTheOldValue) {
     EXPECT_EQ(store.temporaries().size(), 1u);
     RegCloseKey(other);
     EXPECT_TRUE(store.temporaries().empty());
-    EXPECT_EQ(registryValueNames(HKEY_LOCAL_MACHINE, "K"), std::vector<std::string>{"V"});
+    EXPECT_EQ(valueNamesOf("K"), std::vector<std::string>{"V"});
 }
 
 TEST_F(RegistryTest, CrashWhileDeletingLeavesNoKeyBehind) {
@@ -246,24 +235,22 @@ TEST_F(RegistryTest, CrashWhileDeletingLeavesNoKeyBehind) {
         platform::registryCrashNext("RegDeleteKeyA");
         EXPECT_EQ(RegDeleteKeyA(root.key, "P\\Q"), ERROR_WRITE_FAULT);
     }
-    EXPECT_FALSE(platform::registryKeyExists(HKEY_LOCAL_MACHINE, "P\\Q"));
-    EXPECT_TRUE(registrySubkeys(HKEY_LOCAL_MACHINE, "P").empty());
-    const std::vector<std::string> leftovers = store.temporaries();
-    ASSERT_EQ(leftovers.size(), 1u);
+    EXPECT_FALSE(keyExists("P\\Q"));
+    EXPECT_TRUE(subkeysOf("P").empty());
+    ASSERT_EQ(store.temporaries().size(), 1u);
 
-    // The key can be made again, and its parent deleted, even while someone
-    // holds the leftover as its writer did; let go, it goes with the next writer.
-    const int held = holdEntry(std::filesystem::path(leftovers.front()) / ".live");
+    // A key renamed away lives only within the call that deletes it, whoever
+    // holds it now: the next writer removes what is left, and the key can be
+    // made again and its parent deleted.
+    const int held = holdEntry(std::filesystem::path(store.temporaries().front()));
     EXPECT_GE(held, 0);
     makeKey("P\\Q");
-    EXPECT_EQ(store.temporaries(), leftovers);
+    EXPECT_TRUE(store.temporaries().empty());
+    close(held);
     Root root;
     EXPECT_EQ(RegDeleteKeyA(root.key, "P\\Q"), ERROR_SUCCESS);
     EXPECT_EQ(RegDeleteKeyA(root.key, "P"), ERROR_SUCCESS);
-    EXPECT_EQ(store.temporaries(), leftovers);
-    close(held);
-    makeKey("R");
-    EXPECT_EQ(registrySubkeys(HKEY_LOCAL_MACHINE, ""), std::vector<std::string>{"R"});
+    EXPECT_TRUE(subkeysOf("").empty());
     EXPECT_TRUE(store.temporaries().empty());
 }
 

@@ -22,6 +22,7 @@
 
 #include "dtm/Exports.h"
 #include "platform/Registry.h"
+#include "platform/RegistryCalls.h"
 #include "platform/TempRegistry.h"
 #include "platform/Win32.h"
 #include "support/DeviceRegistration.h"
@@ -32,15 +33,6 @@ namespace fs = std::filesystem;
 
 const std::string kParent = "SOFTWARE\\Nequizer\\PB\\DTMs\\E15";
 const std::string kKey = kParent + "\\Tarvix Flow / 47 / PA / V2.03.00";
-
-LONG createKey(HKEY parent, const char* path, HKEY* key, DWORD* disposition = nullptr) {
-    return RegCreateKeyExA(parent, path, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr, key, disposition);
-}
-
-LONG setString(HKEY key, const char* name, const std::string& text) {
-    return RegSetValueExA(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
-                          static_cast<DWORD>(text.size() + 1));
-}
 
 HKEY connect() {
     HKEY root = nullptr;
@@ -84,22 +76,22 @@ TEST_F(RegistryWhole, AKilledRegistrationLeavesTheKeyWholeOrAbsent) {
         kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
-        if (platform::registryKeyExists(HKEY_LOCAL_MACHINE, kKey)) {
-            ASSERT_EQ(platform::registryValueNames(HKEY_LOCAL_MACHINE, kKey), kValueNames) << "round " << round;
+        if (keyExists(kKey)) {
+            ASSERT_EQ(valueNamesOf(kKey), kValueNames) << "round " << round;
             ++whole;
         } else {
             ++absent;
         }
-        ASSERT_TRUE(platform::registrySubkeys(HKEY_LOCAL_MACHINE, kParent).size() <= 1u);
+        ASSERT_TRUE(subkeysOf(kParent).size() <= 1u);
     }
     EXPECT_EQ(whole + absent, 60);
 
     // The next writer removes what the killed ones left, and the store works on.
     EXPECT_EQ(DllRegisterServer(), kSelfRegOk);
     EXPECT_TRUE(temporaries(store.root()).empty()) << temporaries(store.root()).front();
-    EXPECT_EQ(platform::registryValueNames(HKEY_LOCAL_MACHINE, kKey), kValueNames);
+    EXPECT_EQ(valueNamesOf(kKey), kValueNames);
     EXPECT_EQ(DllUnregisterServer(), kSelfRegOk);
-    EXPECT_FALSE(platform::registryKeyExists(HKEY_LOCAL_MACHINE, kKey));
+    EXPECT_FALSE(keyExists(kKey));
 }
 
 // A new key is not on disk under its name until its handle is closed; then it
@@ -112,12 +104,12 @@ TEST_F(RegistryWhole, ANewKeyAppearsWhenItsHandleIsClosed) {
     EXPECT_EQ(disposition, REG_CREATED_NEW_KEY);
     EXPECT_EQ(setString(key, "V", "x"), ERROR_SUCCESS);
     // This process finds it already; the folder of the first new key does not exist.
-    EXPECT_TRUE(platform::registryKeyExists(HKEY_LOCAL_MACHINE, "A\\B\\C"));
+    EXPECT_TRUE(keyExists("A\\B\\C"));
     const fs::path machine = store.root() / "HKEY_LOCAL_MACHINE";
     EXPECT_FALSE(fs::exists(machine / "k.A"));
     EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
     EXPECT_TRUE(fs::is_directory(machine / "k.A" / "k.B" / "k.C"));
-    EXPECT_EQ(platform::registryValue(HKEY_LOCAL_MACHINE, "A\\B\\C", "V")->text(), "x");
+    EXPECT_EQ(valueOf("A\\B\\C", "V")->text(), "x");
     EXPECT_TRUE(temporaries(store.root()).empty());
 
     RegCloseKey(root);
@@ -139,22 +131,22 @@ TEST_F(RegistryWhole, DeletingAKeyBuiltAsideFollowsTheRulesOfAKeyInPlace) {
     EXPECT_EQ(RegDeleteKeyA(root, "A\\D\\E"), ERROR_SUCCESS);
     EXPECT_EQ(setString(key, "W", "y"), ERROR_KEY_DELETED);
     EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
-    EXPECT_EQ(platform::registrySubkeys(HKEY_LOCAL_MACHINE, "A"), (std::vector<std::string>{"B", "D"}));
-    EXPECT_TRUE(platform::registrySubkeys(HKEY_LOCAL_MACHINE, "A\\D").empty());
+    EXPECT_EQ(subkeysOf("A"), (std::vector<std::string>{"B", "D"}));
+    EXPECT_TRUE(subkeysOf("A\\D").empty());
 
     // A key in place with a subkey still built aside below it has a subkey.
     HKEY below = nullptr;
     ASSERT_EQ(createKey(root, "A\\B\\C", &below), ERROR_SUCCESS);
     EXPECT_EQ(RegDeleteKeyA(root, "A\\B"), ERROR_ACCESS_DENIED);
     EXPECT_EQ(RegCloseKey(below), ERROR_SUCCESS);
-    EXPECT_TRUE(platform::registryKeyExists(HKEY_LOCAL_MACHINE, "A\\B\\C"));
+    EXPECT_TRUE(keyExists("A\\B\\C"));
 
     // The key the handle made, deleted: nothing appears.
     ASSERT_EQ(createKey(root, "N", &key), ERROR_SUCCESS);
     EXPECT_EQ(setString(key, "V", "x"), ERROR_SUCCESS);
     EXPECT_EQ(RegDeleteKeyA(root, "N"), ERROR_SUCCESS);
     EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
-    EXPECT_FALSE(platform::registryKeyExists(HKEY_LOCAL_MACHINE, "N"));
+    EXPECT_FALSE(keyExists("N"));
     EXPECT_TRUE(temporaries(store.root()).empty());
     RegCloseKey(root);
 }
@@ -202,8 +194,8 @@ TEST_F(RegistryWhole, ANewKeyWhoseParentGoesMeanwhileIsNotPutIntoPlace) {
         if (madeAnew) fs::create_directory(parent);
         EXPECT_EQ(RegCloseKey(key), ERROR_KEY_DELETED);
         RegCloseKey(root);
-        EXPECT_EQ(platform::registryKeyExists(HKEY_LOCAL_MACHINE, "P"), madeAnew);
-        EXPECT_FALSE(platform::registryKeyExists(HKEY_LOCAL_MACHINE, "P\\Q"));
+        EXPECT_EQ(keyExists("P"), madeAnew);
+        EXPECT_FALSE(keyExists("P\\Q"));
         EXPECT_TRUE(temporaries(store.root()).empty());
         fs::remove_all(parent);
     }
@@ -220,8 +212,8 @@ TEST_F(RegistryWhole, KeysMadeMeanwhileAboveANewKeyAreShared) {
     const fs::path machine = store.root() / "HKEY_LOCAL_MACHINE";
     fs::create_directories(machine / "k.A" / "k.B" / "k.Other");
     EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
-    EXPECT_EQ(platform::registrySubkeys(HKEY_LOCAL_MACHINE, "A\\B"), (std::vector<std::string>{"C", "Other"}));
-    EXPECT_EQ(platform::registryValue(HKEY_LOCAL_MACHINE, "A\\B\\C", "V")->text(), "mine");
+    EXPECT_EQ(subkeysOf("A\\B"), (std::vector<std::string>{"C", "Other"}));
+    EXPECT_EQ(valueOf("A\\B\\C", "V")->text(), "mine");
     EXPECT_TRUE(temporaries(store.root()).empty());
     RegCloseKey(root);
 }
@@ -231,11 +223,6 @@ void writeValue(const fs::path& file, const std::string& text) {
     std::ofstream out(file, std::ios::binary);
     out.write("\x01\0\0\0", 4);
     out << text << '\0';
-}
-
-std::string textOf(const std::string& key, const char* name) {
-    const auto value = platform::registryValue(HKEY_LOCAL_MACHINE, key, name);
-    return value ? value->text() : "(no value)";
 }
 
 // The key itself made meanwhile by another writer (here in another case):
@@ -261,12 +248,12 @@ TEST_F(RegistryWhole, AKeyMadeMeanwhileIsMergedWithOurs) {
     writeValue(theirs / "k.E" / "v.W", "theirs");
     EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
 
-    EXPECT_EQ(platform::registrySubkeys(HKEY_LOCAL_MACHINE, "A"), std::vector<std::string>{"d"});
-    EXPECT_EQ(platform::registryValueNames(HKEY_LOCAL_MACHINE, "A\\D"),
+    EXPECT_EQ(subkeysOf("A"), std::vector<std::string>{"d"});
+    EXPECT_EQ(valueNamesOf("A\\D"),
               (std::vector<std::string>{"Mine", "Theirs", "v"}));
     EXPECT_EQ(textOf("A\\D", "V"), "mine");
     EXPECT_EQ(textOf("A\\D", "Theirs"), "theirs");
-    EXPECT_EQ(platform::registrySubkeys(HKEY_LOCAL_MACHINE, "A\\D\\E"), std::vector<std::string>{"F"});
+    EXPECT_EQ(subkeysOf("A\\D\\E"), std::vector<std::string>{"F"});
     EXPECT_EQ(textOf("A\\D\\E", "W"), "mine");
     EXPECT_TRUE(temporaries(store.root()).empty());
 
@@ -297,16 +284,19 @@ TEST_F(RegistryWhole, AKeyMadeMeanwhileIsMergedWithOurs) {
     RegCloseKey(root);
 }
 
-// What interrupted writes left is removed when the store is next opened for
-// writing; what a live writer holds stays, whatever the process its name
-// carries: one that does not exist here may run in another PID namespace or
-// on another machine. This process's own entries count alike. A key built
-// aside or renamed away counts as live by its lock file, the lock on its
-// folder not at all: over NFS, only a file's lock reaches the other
-// machines. Only what the clean-up can tell is a leftover of this user's
-// goes: a folder not yet claimed, one kept as found in place of a writer's
-// own, a lock file that cannot be tried, anything named as another user's or
-// owned by another user, and a link all stay.
+// What interrupted writes left is removed by the next writer that makes or
+// deletes a key; what a live writer holds stays, whatever the process its
+// name carries: one that does not exist here may run in another PID
+// namespace or on another machine. This process's own entries count alike.
+// A value's temporary file and a key renamed away live only within one call
+// under the store's lock, so the next writer finds any of them a leftover,
+// held or not. A key built aside lives from one call to another and counts
+// as live by its lock file, the lock on its folder not at all: over NFS, only
+// a file's lock reaches the other machines. Only what the clean-up can tell
+// is a leftover of this user's goes: a name none of the store's, one kept as
+// found in place of a writer's own, a lock file that cannot be tried,
+// anything named as another user's or owned by another user, and a link all
+// stay.
 TEST_F(RegistryWhole, TemporaryEntriesNobodyHoldsAreRemoved) {
     HKEY root = connect();
     HKEY key = nullptr;
@@ -334,18 +324,17 @@ TEST_F(RegistryWhole, TemporaryEntriesNobodyHoldsAreRemoved) {
     };
     std::vector<Case> cases = {
         {"tmp." + dead + ".1", kFile, kNone, kNobody, false},  // half a value
-        {"tmp." + dead + ".5", kFile, kEntry, kNobody, true},
-        {"tmp." + own + ".6", kFile, kEntry, kNobody, true},
+        {"tmp." + dead + ".5", kFile, kEntry, kNobody, false},
         {"tmp." + own + ".7", kFile, kNone, kNobody, false},  // left by a call of this process that crashed
         {"tmp.65533.1.1", kFile, kNone, kNobody, true},        // named as another user's
-        {"del." + dead + ".2", kMarked, kNone, kNobody, false},  // a key renamed away
-        {"del." + dead + ".13", kFolder, kNone, kNobody, false},  // its removal ended after its lock file
+        {"del." + dead + ".2", kMarked, kMark, kNobody, false},  // a key renamed away
+        {"del." + dead + ".13", kFolder, kNone, kNobody, false},
         {"new." + dead + ".3", kMarked, kNone, kNobody, false},
         {"new." + dead + ".4", kMarked, kMark, kNobody, true},  // built aside by a writer this process cannot see
         {"new." + own + ".9", kMarked, kEntry, kNobody, false},
         {"new." + dead + ".10", kFolder, kNone, kNobody, false},  // its writer ended before it locked it
         {"new." + dead + ".12", kMarkedByAFolder, kNone, kNobody, true},  // a lock file that cannot be tried
-        {"mk." + dead + ".14", kMarked, kNone, kNobody, true},  // not yet claimed by a writer without the lock
+        {"mk." + dead + ".14", kMarked, kNone, kNobody, true},  // no name of the store's
         {"left." + dead + ".15", kFolder, kNone, kNobody, true},  // found in place of a writer's own
     };
     // Only root can plant another user's entries: another user's key built
@@ -356,7 +345,7 @@ TEST_F(RegistryWhole, TemporaryEntriesNobodyHoldsAreRemoved) {
             {"new." + dead + ".21", kMarked, kNone, kMarkOnly, true},
             {"new." + dead + ".24", kFolder, kNone, kWhole, true},
             {"tmp." + dead + ".22", kFile, kNone, kWhole, true},
-            {"del." + dead + ".23", kMarked, kNone, kMarkOnly, true},
+            {"del." + dead + ".23", kFolder, kNone, kWhole, true},
         };
         cases.insert(cases.end(), others.begin(), others.end());
     }
@@ -390,12 +379,12 @@ TEST_F(RegistryWhole, TemporaryEntriesNobodyHoldsAreRemoved) {
     live.push_back(link.string());
     std::sort(live.begin(), live.end());
 
-    ASSERT_EQ(RegOpenKeyExA(root, "K", 0, KEY_WRITE, &key), ERROR_SUCCESS);
+    ASSERT_EQ(createKey(root, "K", &key), ERROR_SUCCESS);
     RegCloseKey(key);
     std::vector<std::string> left = temporaries(store.root());
     std::sort(left.begin(), left.end());
     EXPECT_EQ(left, live);
-    EXPECT_EQ(platform::registryValue(HKEY_LOCAL_MACHINE, "K", "V")->text(), "kept");
+    EXPECT_EQ(valueOf("K", "V")->text(), "kept");
 
     // Let go, they are leftovers for the next writer, this process included;
     // what is not told to be a leftover still stays.
@@ -495,7 +484,7 @@ TEST_F(RegistryWhole, AWriterInAnotherPidNamespaceKeepsALiveWritersKey) {
         GTEST_SKIP() << "no PID namespace can be made here";
     }
     EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_TRUE(platform::registryKeyExists(HKEY_LOCAL_MACHINE, "Other"));
+    EXPECT_TRUE(keyExists("Other"));
     EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
     EXPECT_EQ(textOf("Live", "V"), "whole");
     EXPECT_TRUE(temporaries(store.root()).empty());
@@ -597,10 +586,10 @@ TEST_F(RegistryWhole, LinksInsideTheStoreAreNotFollowed) {
     EXPECT_NE(createKey(root, "SOFTWARE", &key), ERROR_SUCCESS);
     EXPECT_EQ(RegOpenKeyExA(root, "SOFTWARE\\Inner", 0, KEY_READ, &key), ERROR_FILE_NOT_FOUND);
     EXPECT_NE(DllRegisterServer(), kSelfRegOk);
-    EXPECT_FALSE(platform::registryKeyExists(HKEY_LOCAL_MACHINE, "SOFTWARE"));
+    EXPECT_FALSE(keyExists("SOFTWARE"));
 
     // A value that is a link is neither read nor written through.
-    EXPECT_FALSE(platform::registryValue(HKEY_LOCAL_MACHINE, "Real", "Planted"));
+    EXPECT_FALSE(valueOf("Real", "Planted"));
     ASSERT_EQ(RegOpenKeyExA(root, "Real", 0, KEY_WRITE, &key), ERROR_SUCCESS);
     EXPECT_NE(setString(key, "Planted", "overwritten"), ERROR_SUCCESS);
     RegCloseKey(key);
@@ -687,7 +676,7 @@ TEST(RegistryStoreFolder, UnregisteringMakesNothingAndDotDotMakesNoStrayFolder) 
 
     setenv("DTM_REGISTRY_ROOT", (base.outside() / "a" / "reg" / ".." / "reg2").c_str(), 1);
     EXPECT_EQ(DllRegisterServer(), kSelfRegOk);
-    EXPECT_TRUE(platform::registryKeyExists(HKEY_LOCAL_MACHINE, kKey));
+    EXPECT_TRUE(keyExists(kKey));
     EXPECT_TRUE(fs::is_directory(base.outside() / "a" / "reg2" / "HKEY_LOCAL_MACHINE"));
     EXPECT_FALSE(fs::exists(base.outside() / "a" / "reg"));
     EXPECT_EQ(platform::registryOpenHandles(), 0);
@@ -703,7 +692,7 @@ TEST(RegistryStoreFolder, FailuresAreReportedWithTheirCause) {
         EXPECT_EQ(DllUnregisterServer(), static_cast<int32_t>(0x80040201u));
     });
     const std::string line = "RegConnectRegistryA on HKEY_LOCAL_MACHINE: " + (base.outside() / "file").string() +
-                             ": Not a directory (error 2)\n";
+                             ": Not a directory (error 1013)\n";
     EXPECT_EQ(text, line + line);
 }
 
@@ -716,7 +705,7 @@ TEST(RegistryStoreFolder, AFailureIsOneLine) {
     const std::string text =
         reportedFailures([] { EXPECT_EQ(DllRegisterServer(), static_cast<int32_t>(0x80040201u)); });
     EXPECT_EQ(text, "RegConnectRegistryA on HKEY_LOCAL_MACHINE: " + base.outside().string() +
-                        "/two\\nlines\\r: Not a directory (error 2)\n");
+                        "/two\\nlines\\r: Not a directory (error 1013)\n");
 }
 
 }  // namespace

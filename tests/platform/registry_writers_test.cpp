@@ -25,6 +25,7 @@
 
 #include "dtm/Exports.h"
 #include "platform/Registry.h"
+#include "platform/RegistryCalls.h"
 #include "platform/TempRegistry.h"
 #include "platform/Win32.h"
 #include "support/DeviceRegistration.h"
@@ -67,15 +68,14 @@ TEST(RegistryWriters, RegistrationsStartedTogetherAllSucceed) {
         SCOPED_TRACE("round " + std::to_string(round));
         fs::remove_all(store.root());
         EXPECT_EQ(runTogether(std::vector<std::function<bool()>>(8, registers)), std::vector<int>(8, 0));
-        EXPECT_EQ(platform::registryValueNames(HKEY_LOCAL_MACHINE, kKey), kValueNames);
+        EXPECT_EQ(valueNamesOf(kKey), kValueNames);
         EXPECT_EQ(store.temporaries(), std::vector<std::string>{});
     }
 }
 
 // Sixty-four registrations at once on a store that holds the keys of 5,000
 // other devices: a writer's work under the store's lock does not grow with
-// what else the store holds, and writers are served in turn, so none waits
-// past its limit.
+// what else the store holds, so none waits past its limit for the lock.
 TEST(RegistryWriters, ManyRegistrationsOnALargeStoreAllSucceed) {
     const TempRegistry store;
 #if defined(__SANITIZE_ADDRESS__)
@@ -85,8 +85,8 @@ TEST(RegistryWriters, ManyRegistrationsOnALargeStoreAllSucceed) {
 #endif
     plantOtherDevices(store.root(), 5000);
     EXPECT_EQ(runTogether(std::vector<std::function<bool()>>(64, registers)), std::vector<int>(64, 0));
-    EXPECT_EQ(platform::registryValueNames(HKEY_LOCAL_MACHINE, kKey), kValueNames);
-    EXPECT_EQ(platform::registrySubkeys(HKEY_LOCAL_MACHINE, "SOFTWARE\\Nequizer\\PB\\DTMs\\E15").size(), 5001u);
+    EXPECT_EQ(valueNamesOf(kKey), kValueNames);
+    EXPECT_EQ(subkeysOf("SOFTWARE\\Nequizer\\PB\\DTMs\\E15").size(), 5001u);
     EXPECT_EQ(store.temporaries(), std::vector<std::string>{});
 }
 
@@ -101,8 +101,8 @@ TEST(RegistryWriters, RegisterBesideUnregisterEndsWholeOrAbsent) {
     for (int round = 0; round < 4; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         EXPECT_EQ(runTogether(jobs), std::vector<int>(jobs.size(), 0));
-        if (platform::registryKeyExists(HKEY_LOCAL_MACHINE, kKey)) {
-            ASSERT_EQ(platform::registryValueNames(HKEY_LOCAL_MACHINE, kKey), kValueNames);
+        if (keyExists(kKey)) {
+            ASSERT_EQ(valueNamesOf(kKey), kValueNames);
         }
         EXPECT_EQ(store.temporaries(), std::vector<std::string>{});
     }
@@ -148,20 +148,6 @@ bool comesToWaitForLock(pid_t pid, const fs::path& lock) {
     return comesTrue([&] { return waitsForLock(pid, lock); });
 }
 
-// Whether process `pid` has a place in the queue for the store's lock: a
-// file "lock.<n>" of the store `store` open.
-bool waitsItsTurn(pid_t pid, const fs::path& store) {
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator(store, error)) {
-        if (entry.path().filename().string().rfind("lock.", 0) == 0 && waitsForLock(pid, entry.path())) return true;
-    }
-    return false;
-}
-
-bool comesToWaitItsTurn(pid_t pid, const fs::path& store) {
-    return comesTrue([&] { return waitsItsTurn(pid, store); });
-}
-
 // The exit status of child `pid` once it ends within `wait` (-1 where it was
 // killed); nothing while it runs on.
 std::optional<int> endsWithin(pid_t pid, std::chrono::milliseconds wait) {
@@ -174,13 +160,31 @@ std::optional<int> endsWithin(pid_t pid, std::chrono::milliseconds wait) {
     }
 }
 
-LONG createKey(HKEY parent, const char* path, HKEY* key) {
-    return RegCreateKeyExA(parent, path, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr, key, nullptr);
-}
-
-LONG setString(HKEY key, const char* name, const std::string& text) {
-    return RegSetValueExA(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
-                          static_cast<DWORD>(text.size() + 1));
+// Starts `job` in a child process, as another user (65534, as root plays
+// it) where `anotherUser` and this process is root. The child lets go of the
+// test's lock `held` first, and the call returns once it has, so that only a
+// lock file the child opens itself counts as its waiting.
+pid_t startChild(const std::function<bool()>& job, int held = -1, bool anotherUser = false) {
+    int closed[2];
+    if (pipe(closed) != 0) return -1;
+    const pid_t child = fork();
+    if (child == 0) {
+        alarm(30);
+        if (held >= 0) close(held);
+        close(closed[0]);
+        close(closed[1]);
+        if (anotherUser && geteuid() == 0 &&
+            (setgroups(0, nullptr) != 0 || setresgid(65534, 65534, 65534) != 0 || setresuid(65534, 65534, 65534) != 0)) {
+            _exit(3);
+        }
+        _exit(job() ? 0 : 1);
+    }
+    close(closed[1]);
+    char byte = 0;
+    while (read(closed[0], &byte, 1) > 0) {
+    }
+    close(closed[0]);
+    return child;
 }
 
 // Each call that writes takes its turn on the store: run in a child while
@@ -218,8 +222,8 @@ TEST(RegistryWriters, EachWritingCallWaitsForTheLockAndNoReaderDoes) {
              HKEY key = nullptr;
              return RegOpenKeyExA(root, "K", 0, KEY_READ, &key);
          }},
-        {"registryValue", false, rootItself, [](HKEY, HKEY) -> LONG {
-             return platform::registryValue(HKEY_LOCAL_MACHINE, "K", "V") ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
+        {"registryKey", false, rootItself, [](HKEY, HKEY) -> LONG {
+             return valueOf("K", "V") ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
          }},
     };
     for (const Case& c : cases) {
@@ -302,90 +306,67 @@ TEST(RegistryWriters, ALockHeldTooLongMakesAWriterFail) {
     EXPECT_EQ(store.everything(), (std::vector<fs::path>{store.root(), store.root() / "lock"}));
 }
 
-// A writer that may not open the lock file for writing goes on without it,
-// as it would alone, but removes no leftovers: without the store's lock,
-// another writer's entry may be one its maker has not locked yet. The writer
-// runs as a user other than the lock file's owner: root plays it by giving
-// the store to another user and becoming that user in a child.
-TEST(RegistryWriters, ALockFileThatCannotBeWrittenIsDoneWithout) {
+// The lock file takes the permissions of the store's folder, as the folder
+// aside does, so that on a store shared between users every writer that may
+// write the store takes the lock (here, waiting for it while the test holds
+// it). One made before, for its owner only, fails another user's writer at
+// once, naming it, rather than let it go on unlocked, until its owner's next
+// write gives it the store's permissions.
+TEST(RegistryWriters, EveryWriterThatMayWriteTheStoreTakesItsLock) {
     const TempRegistry store;
-    const bool asRoot = geteuid() == 0;
-    const uid_t writer = asRoot ? 65534 : geteuid();
-    const gid_t group = asRoot ? 65534 : getegid();
-    // A key built aside whose writer ended before it locked it: a leftover,
-    // for a writer that holds the lock.
-    const fs::path leftover =
-        store.root() / "aside" / ("new." + std::to_string(writer) + "." + std::to_string(deadProcess()) + ".1");
-    fs::create_directories(leftover);
-    std::ofstream(store.root() / "lock").close();
-    fs::permissions(store.root() / "lock", fs::perms::owner_read);
-    if (asRoot) {
-        fs::permissions(store.outside(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
-        for (const fs::path& path : {store.root(), store.root() / "aside", leftover}) {
-            ASSERT_EQ(chown(path.c_str(), writer, group), 0);
-        }
+    const fs::path lock = store.root() / "lock";
+    fs::create_directories(store.root());
+    fs::permissions(store.outside(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    fs::permissions(store.root(), fs::perms::all);
+    ASSERT_TRUE(registers());
+    EXPECT_EQ(fs::status(lock).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                                 fs::perms::group_write | fs::perms::others_read |
+                                                 fs::perms::others_write);
+    EXPECT_EQ(fs::status(store.root() / "aside").permissions(), fs::perms::all);
+    if (geteuid() != 0) GTEST_SKIP() << "another user's writer needs root to play it";
+    // The keys too, as a store shared by a group is (umask 002, group-writable).
+    for (const auto& entry : fs::recursive_directory_iterator(store.root() / "HKEY_LOCAL_MACHINE")) {
+        if (!entry.is_symlink()) fs::permissions(entry.path(), fs::perms::all);
     }
-    const pid_t child = fork();
-    if (child == 0) {
-        alarm(30);
-        if (asRoot && (setgroups(0, nullptr) != 0 || setresgid(group, group, group) != 0 ||
-                       setresuid(writer, writer, writer) != 0)) {
-            _exit(3);
-        }
-        _exit(registers() ? 0 : 1);
-    }
+    fs::permissions(store.root() / "HKEY_LOCAL_MACHINE", fs::perms::all);
+    const int held = holdLock(store.root());
+    const pid_t child = startChild(unregisters, held, true);
+    EXPECT_TRUE(comesToWaitForLock(child, lock));
+    close(held);
     EXPECT_EQ(endsWithin(child, std::chrono::seconds(30)), 0);
-    EXPECT_EQ(platform::registryValueNames(HKEY_LOCAL_MACHINE, kKey), kValueNames);
-    EXPECT_EQ(store.temporaries(), std::vector<std::string>{leftover.string()});
+    EXPECT_FALSE(keyExists(kKey));
+
+    fs::permissions(lock, fs::perms::owner_read | fs::perms::owner_write);
+    const auto start = std::chrono::steady_clock::now();
+    const auto refused = [&] {
+        bool registered = true;
+        const std::string reported = reportedFailures([&] { registered = registers(); });
+        return !registered && reported.find(lock.string() + ": Permission denied (error 5)") != std::string::npos;
+    };
+    EXPECT_EQ(endsWithin(startChild(refused, -1, true), std::chrono::seconds(30)), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_FALSE(keyExists(kKey));
+    ASSERT_TRUE(unregisters());
+    EXPECT_EQ(endsWithin(startChild(registers, -1, true), std::chrono::seconds(30)), 0);
+    EXPECT_EQ(valueNamesOf(kKey), kValueNames);
 }
 
-// Writers are served in the order they came, not by who polls the lock at
-// the right moment: one that came first and is held up (here, stopped) while
-// the lock comes free keeps its turn, and one that came later waits for it.
-TEST(RegistryWriters, WritersAreServedInTheOrderTheyCame) {
+// A writer waiting for the lock while the store's folder goes, lock file and
+// all (as a writer that made the store and then failed takes away what it
+// made, holding the lock): once the lock is free, it finds that it no longer
+// names the store's lock, looks the store up again by its path, makes it
+// anew and succeeds.
+TEST(RegistryWriters, AStoreRemovedWhileAWriterWaitsIsLookedUpAgain) {
     const TempRegistry store;
-    HKEY root = nullptr;
-    HKEY key = nullptr;
-    ASSERT_EQ(RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, &root), ERROR_SUCCESS);
-    ASSERT_EQ(createKey(root, "K", &key), ERROR_SUCCESS);
-    ASSERT_EQ(RegCloseKey(key), ERROR_SUCCESS);
-    RegCloseKey(root);
-    const fs::path order = store.outside() / "order";
+    fs::create_directories(store.root());
     const int held = holdLock(store.root());
-    const auto writer = [&](const char* name) {
-        const pid_t child = fork();
-        if (child == 0) {
-            alarm(30);
-            close(held);
-            HKEY connected = nullptr;
-            HKEY opened = nullptr;
-            if (RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, &connected) != ERROR_SUCCESS ||
-                RegOpenKeyExA(connected, "K", 0, KEY_WRITE, &opened) != ERROR_SUCCESS ||
-                setString(opened, "V", name) != ERROR_SUCCESS) {
-                _exit(1);
-            }
-            std::ofstream(order, std::ios::app) << name;
-            _exit(0);
-        }
-        return child;
-    };
-    const pid_t first = writer("A");
-    ASSERT_GT(first, 0);
-    EXPECT_TRUE(comesToWaitItsTurn(first, store.root()));
-    EXPECT_TRUE(comesToWaitForLock(first, store.root() / "lock"));
-    const pid_t second = writer("B");
-    ASSERT_GT(second, 0);
-    EXPECT_TRUE(comesToWaitItsTurn(second, store.root()));
-    kill(first, SIGSTOP);
+    const pid_t child = startChild(registers, held);
+    ASSERT_GT(child, 0);
+    EXPECT_TRUE(comesToWaitForLock(child, store.root() / "lock"));
+    fs::remove_all(store.root());
     close(held);
-    std::optional<int> secondEnded = endsWithin(second, std::chrono::milliseconds(700));
-    EXPECT_FALSE(secondEnded) << "the second was served first";
-    kill(first, SIGCONT);
-    EXPECT_EQ(endsWithin(first, std::chrono::seconds(30)), 0);
-    if (!secondEnded) secondEnded = endsWithin(second, std::chrono::seconds(30));
-    EXPECT_EQ(secondEnded, 0);
-    std::ifstream written(order);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), "AB");
+    EXPECT_EQ(endsWithin(child, std::chrono::seconds(30)), 0);
+    EXPECT_EQ(valueNamesOf(kKey), kValueNames);
 }
 
 // A store's folder in which no lock file can be made (as /proc, where making
@@ -399,7 +380,8 @@ TEST(RegistryWriters, ALockFileThatCannotBeMadeFailsAWriterAtOnce) {
     const std::string failures = reportedFailures([&] { registered = registers(); });
     EXPECT_FALSE(registered);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
-    EXPECT_EQ(failures, "RegCreateKeyExA on HKEY_LOCAL_MACHINE\\" + kKey + ": /proc/lock: No such file or directory (error 2)\n");
+    EXPECT_EQ(failures, "RegCreateKeyExA on HKEY_LOCAL_MACHINE\\" + kKey +
+                            ": /proc/lock: the lock file cannot be made there (No such file or directory) (error 1013)\n");
 }
 
 // An entry "lock" that is no lock file is in the way: rather than go on
@@ -437,23 +419,8 @@ TEST(RegistryWriters, AConnectionKeepsToTheStoreFolderItOpened) {
     const TempRegistry store;
     fs::create_directories(store.root());
     const int old = holdLock(store.root());
-    // The child says when it has let go of the lock it inherited, so that
-    // only a lock file it opened itself counts as its waiting.
-    int closed[2];
-    ASSERT_EQ(pipe(closed), 0);
-    const pid_t child = fork();
-    if (child == 0) {
-        alarm(30);
-        close(old);  // the lock is the test's, not shared with the child
-        close(closed[0]);
-        close(closed[1]);
-        _exit(registers() ? 0 : 1);
-    }
+    const pid_t child = startChild(registers, old);
     ASSERT_GT(child, 0);
-    close(closed[1]);
-    char byte = 0;
-    EXPECT_EQ(read(closed[0], &byte, 1), 0);  // the end of the pipe: the child holds nothing of the test's
-    close(closed[0]);
     EXPECT_TRUE(comesToWaitForLock(child, store.root() / "lock"));
 
     const fs::path moved = store.outside() / "old";

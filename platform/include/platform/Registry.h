@@ -39,55 +39,46 @@
 // (ERROR_CANTWRITE). A deletion where something else has taken the key's
 // place puts that back and fails alike.
 //
-// Each temporary entry carries in its name the user who made it, and is
-// locked while its writer lives: a value's temporary file itself, a key built
-// aside or renamed away by a lock file ".live" in it, made by its writer.
-// Writers holding the store's lock make them under it, so no clean-up (which
-// holds it too) sees one before it is locked; a writer without it builds a
-// key aside under a name the clean-up leaves alone until its ".live" is
-// locked. What an interrupted write left is an entry of this user's whose
-// lock nobody holds, or a folder of this user's without its ".live", which
-// the next RegCreateKeyExA or RegDeleteKeyA, or RegOpenKeyExA for writing,
-// removes while it holds the store's lock (RegOpenKeyExA only where the lock
-// file is there and free at once: it neither makes nor waits for it); a
-// writer going on without the store's lock removes nothing, and nobody
-// removes another user's entry, one whose ".live" another user made, or what
-// a writer found in place of its own and kept aside (named in the failure). Process IDs play no
-// part, so writers in other PID namespaces tell a live writer's entry from a
-// leftover alike, and so do writers on other machines sharing the store over
-// a network file system (a lock on a file opened for writing reaches them).
-// Where the file system refuses the lock, no entry can be told from a live
-// one and all stay. Connecting and reading make no folders; a failed call
-// removes the folders it made. Entries inside the store that are links are
-// not followed (nor taken for keys or values): each folder of the store is
-// opened without following a link and held open while the call writes in
-// it, so that a link put in place of a folder meanwhile leads nowhere else. A
-// folder that cannot be listed whole fails the call that needed its list.
+// Each temporary entry carries in its name the user who made it. A key
+// built aside holds a lock file ".live", locked by its writer until the key
+// is put in place; a value's temporary file and a key renamed away live only
+// within one call. What an interrupted write left (an entry of this user's
+// other than a key built aside whose ".live" is locked) is removed by the
+// next RegCreateKeyExA or RegDeleteKeyA, under the store's lock; nobody
+// removes another user's entry, or what a writer found in place of its own
+// and kept aside (named in the failure). Process IDs play no part, so
+// writers in other PID namespaces tell a live writer's key from a leftover
+// alike, and so do writers on other machines sharing the store over a
+// network file system (a lock on a file opened for writing reaches them).
+// Connecting and reading make no folders; a failed call removes the folders
+// it made. Entries inside the store that are links are not followed (nor
+// taken for keys or values): each folder of the store is opened without
+// following a link and held open while the call writes in it, so that a
+// link put in place of a folder meanwhile leads nowhere else. A folder that
+// cannot be listed whole fails the call that needed its list, and only a key
+// that is looked up and not there is "no such key" (ERROR_FILE_NOT_FOUND): a
+// failure on any other entry of the store fails the call, naming it.
 //
 // Writers in several processes may work at once, as on Windows: two that make
 // the same key both succeed. Where both make it new, the one whose handle is
 // closed last stands with all it wrote; in a key that exists, each value
-// written replaces the one before. They take turns on the store, in the
-// order they came: RegCreateKeyExA, RegSetValueExA, RegDeleteKeyA, and
-// RegCloseKey where it puts a key into place, each take a place in the queue
-// (a file "lock.<n>" in the store's folder, locked while its writer waits or
-// writes; one whose writer ended counts as gone), and once every writer before
-// theirs is done, an exclusive lock on the file "lock" in the store's folder
-// (beside the roots' folders) while they run. One that waits longer than 10
-// seconds fails, naming the lock. An entry "lock" that is no lock file (a
-// folder, a link, a pipe), or a lock file that cannot be opened for another
-// cause than those below (a full disk, too many open files, an I/O error),
-// makes them fail, naming it, rather than go on unlocked. A failed call that
-// made the store's folder removes the lock file with it. Where another writer
-// made the same key (or one above it) while ours was built aside, ours is
-// merged into theirs when its handle is closed: each of our values replaces
-// theirs of the same name in one exchange, subkeys alike, so their key keeps
-// all its values throughout. A key deleted beside one being written thus ends
-// whole or absent. Readers take no lock. Where the lock file may not be
-// opened for writing (another user's, or a read-only file system), or the
-// file system refuses the lock, writers go on without it (and without a
-// place in the queue where they may not write the store's folder), and two
-// of them at once may then fail or leave a key with part of its values.
+// written replaces the one before. They take turns on the store:
+// RegCreateKeyExA, RegSetValueExA, RegDeleteKeyA, and RegCloseKey where it
+// puts a key into place, each hold an exclusive lock on the file "lock" in
+// the store's folder (beside the roots' folders) while they run. The lock
+// file takes the permissions of the store's folder, so that every writer
+// that may write the store may take it. One that waits longer than 10
+// seconds fails, naming the lock. A lock file that cannot be made or opened
+// for writing, or an entry "lock" that is no lock file (a folder, a link, a
+// pipe), makes them fail, naming it, rather than go on unlocked; a store or
+// a lock file that a failed writer removed meanwhile is looked up again.
+// Where another writer made the same key (or one above it) while ours was
+// built aside, ours is merged into theirs when its handle is closed: each of
+// our values replaces theirs of the same name in one exchange, subkeys
+// alike, so their key keeps all its values throughout. A key deleted beside
+// one being written thus ends whole or absent. Readers take no lock. Where
+// the file system refuses locks, writers go on without it, and two of them
+// at once may then fail or leave a key with part of its values.
 //
 // When DTM_REGISTRY_ERRORS_FD names an open file descriptor, every failed
 // call writes one line to it: the call, the key and the cause.
@@ -119,17 +110,14 @@ std::string registryStoreRoot();
 
 // Reading. `root` is a predefined key; `path` names a key below it with "\"
 // between the names ("" for the root itself).
-bool registryKeyExists(HKEY root, const std::string& path);
-std::vector<std::string> registrySubkeys(HKEY root, const std::string& path);      // sorted
-std::vector<std::string> registryValueNames(HKEY root, const std::string& path);   // sorted
-std::optional<RegistryValue> registryValue(HKEY root, const std::string& path, const std::string& name);
-// A key's values as one look at its folder found them.
-struct RegistryKeyValues {
+struct RegistryKey {
     bool found = false;                                          // the key is there
+    std::vector<std::string> subkeys;                            // sorted
     std::vector<std::pair<std::string, RegistryValue>> values;  // sorted by name
     std::string failure;                                         // why the look failed ("" where it did not)
 };
-RegistryKeyValues registryKeyValues(HKEY root, const std::string& path);
+// A key as one look at its folder found it.
+RegistryKey registryKey(HKEY root, const std::string& path);
 // How many subkeys a key has (0 where it or the store is missing), counted in one listing.
 struct RegistrySubkeyCount {
     std::size_t count = 0;
@@ -141,9 +129,9 @@ RegistrySubkeyCount registrySubkeyCount(HKEY root, const std::string& path);
 // there, and hands it to every later call through the setting
 // DTM_REGISTRY_STORE_FD, the calls of a plug-in loaded in the process
 // included: they act on that folder, whatever is put in place of its path
-// meanwhile. Where the store is missing, nothing is held (and a setting
-// inherited from outside is taken away): the first writer makes it. The
-// setting is restored when the object goes.
+// meanwhile. Where it cannot be opened, nothing is held (and a setting
+// inherited from outside is taken away): the first writer makes a missing
+// store. The setting is restored when the object goes.
 class HeldRegistryStore {
 public:
     HeldRegistryStore();
@@ -151,8 +139,12 @@ public:
     HeldRegistryStore(const HeldRegistryStore&) = delete;
     HeldRegistryStore& operator=(const HeldRegistryStore&) = delete;
 
+    // Why the store's folder could not be opened ("" where it is held).
+    const std::string& failure() const { return failure_; }
+
 private:
     int fd_ = -1;
+    std::string failure_;
     std::optional<std::string> previous_;
 };
 

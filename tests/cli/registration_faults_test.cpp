@@ -1,0 +1,275 @@
+// dtmhost register and unregister with one call on the store made to fail,
+// each call in turn, as a failing disk or a stranger who removes or replaces
+// the store's own entries makes it fail: only a key that is looked up and not
+// there is taken for "no such key", what the store built itself is never
+// kept as a stranger's, and the tool never says done where the store, read
+// back, does not show it.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "cli/JsonReader.h"
+#include "platform/TempRegistry.h"
+#include "support/DeviceRegistration.h"
+#include "support/OtherDevices.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The calls that look at, make, rename and remove the store's entries.
+const std::vector<std::string> kCalls = {"openat", "newfstatat", "unlinkat", "renameat2", "mkdirat", "readlinkat"};
+// Runs at once, each on a store of its own.
+constexpr unsigned kWorkers = 4;
+
+struct Ran {
+    int status;  // -1 where it did not exit by itself
+    std::string out;
+};
+
+// Runs a program with `args`, its standard output kept and its errors
+// dropped. Spawned, not forked: the test process is large, and other
+// threads may hold the allocator's lock.
+Ran run(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    int out[2];
+    if (pipe2(out, O_CLOEXEC) != 0) return {-1, ""};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t child = -1;
+    const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    Ran ran{-1, ""};
+    char buffer[4096];
+    for (ssize_t n; spawned == 0 && (n = read(out[0], buffer, sizeof buffer)) > 0;) {
+        ran.out.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(out[0]);
+    int status = 0;
+    if (spawned == 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) ran.status = WEXITSTATUS(status);
+    return ran;
+}
+
+std::vector<std::string> tool(const fs::path& store, const std::string& subcommand) {
+    return {DTM_HOST_TOOL_PATH, "--json", "--plugin", DTM_PLUGIN_PATH, "--registry", store.string(), subcommand};
+}
+
+// `args` run under strace with `options`.
+Ran traced(const std::vector<std::string>& options, const std::vector<std::string>& args) {
+    std::vector<std::string> all = {"strace", "-o", "/dev/null"};
+    all.insert(all.end(), options.begin(), options.end());
+    all.insert(all.end(), args.begin(), args.end());
+    return run(all);
+}
+
+// One call a traced run made on the store: its name, its number among the
+// calls of that name, and the line the trace shows it in.
+struct Call {
+    std::string name;
+    int number;
+    std::string line;
+};
+
+// The calls of `names` that the tool made on `store` in a run of
+// `subcommand`, from the first that names the store's folder on.
+std::vector<Call> callsOnTheStore(const fs::path& store, const std::string& subcommand,
+                                  const std::vector<std::string>& names) {
+    const fs::path trace = store.parent_path() / "trace";
+    std::string set;
+    for (const std::string& name : names) set += (set.empty() ? "" : ",") + name;
+    std::vector<std::string> args = {"strace", "-o", trace.string(), "-e", "trace=" + set};
+    for (const std::string& arg : tool(store, subcommand)) args.push_back(arg);
+    EXPECT_EQ(run(args).status, 0) << subcommand;
+    std::ifstream in(trace);
+    std::map<std::string, int> counted;
+    std::vector<Call> calls;
+    for (std::string line; std::getline(in, line);) {
+        const std::string name = line.substr(0, line.find('('));
+        if (std::find(names.begin(), names.end(), name) == names.end()) continue;
+        const int number = ++counted[name];
+        if (calls.empty() && line.find(store.string()) == std::string::npos) continue;
+        calls.push_back(Call{name, number, line});
+    }
+    return calls;
+}
+
+// The tool's answer to `subcommand` on `store` where `call` fails with `error`.
+Ran failing(const fs::path& store, const Call& call, const std::string& error, const std::string& subcommand) {
+    const std::string when = ":error=" + error + ":when=" + std::to_string(call.number);
+    return traced({"-e", "trace=" + call.name, "-e", "inject=" + call.name + when}, tool(store, subcommand));
+}
+
+// Whether the call looks a key up: a root's folder or a key's folder by
+// name, or a key's link.
+bool looksUpAKey(const Call& call) {
+    const std::size_t quote = call.line.find('"');
+    const std::string named = quote == std::string::npos ? "" : call.line.substr(quote + 1);
+    for (const char* start : {"k.", ".links\"", "HKEY_"}) {
+        if (named.rfind(start, 0) == 0) return true;
+    }
+    return call.name == "readlinkat";
+}
+
+// The status the export returned, as the tool's JSON answer gives it; -1 where it gave none.
+int64_t exportStatus(const Ran& ran) {
+    if (ran.out.empty()) return -1;
+    return clitest::JsonReader(ran.out).document().find("status")->asInt();
+}
+
+// The device's key's folder in `store`.
+fs::path deviceKey(const fs::path& store) {
+    return store / "HKEY_LOCAL_MACHINE" / "k.SOFTWARE" / "k.Nequizer" / "k.PB" / "k.DTMs" / "k.E15" /
+           "k.Tarvix Flow %2F 47 %2F PA %2F V2%2E03%2E00";
+}
+
+bool registered(const fs::path& store) { return fs::is_directory(deviceKey(store)); }
+
+// The values of the device's key in `store`, as files on disk; none where there is no key.
+std::vector<std::string> deviceValues(const fs::path& store) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(deviceKey(store), error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("v.", 0) == 0) names.push_back(name.substr(2));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Runs `check` for each of `count` cases on kWorkers threads, each with a
+// store of its own, a copy of `store`.
+void inParallel(const TempRegistry& store, std::size_t count,
+                const std::function<void(std::size_t item, const fs::path& store)>& check) {
+    std::atomic<std::size_t> next{0};
+    std::vector<std::thread> workers;
+    for (unsigned worker = 0; worker < kWorkers; ++worker) {
+        const fs::path own = store.outside() / ("worker" + std::to_string(worker));
+        // Linked, not copied: the store replaces a value file, never writes into it.
+        fs::copy(store.root(), own,
+                 fs::copy_options::recursive | fs::copy_options::copy_symlinks | fs::copy_options::create_hard_links);
+        workers.emplace_back([&, own] {
+            for (std::size_t item; (item = next++) < count;) check(item, own);
+        });
+    }
+    for (std::thread& worker : workers) worker.join();
+}
+
+bool faultsCanBeInjected() {
+#if defined(__SANITIZE_ADDRESS__)
+    return false;  // the instrumented tool makes calls of its own, and a sweep of them takes minutes
+#else
+    return traced({"-e", "trace=openat", "-e", "inject=openat:error=ENOENT:when=1000"}, {"true"}).status == 0;
+#endif
+}
+
+// Every call an unregistration makes on a store beside 1,000 other device
+// keys fails in turn, as missing (ENOENT) or as no folder (ENOTDIR). The
+// store answers "no such key" only where a key is looked up: a failure on
+// any other entry of its own fails the export. Where a look for a key is
+// answered "missing", the export says done, and the tool, reading the store
+// back, finds the key still there, says so and fails.
+TEST(CliRegistryFaults, OnlyAKeyThatIsLookedUpIsNoSuchKey) {
+    if (!faultsCanBeInjected()) GTEST_SKIP() << "strace cannot inject faults here (or the build is instrumented)";
+    const TempRegistry store;
+    plantOtherDevices(store.root(), 1000);
+    ASSERT_EQ(run(tool(store.root(), "register")).status, 0);
+    const std::vector<Call> calls = callsOnTheStore(store.root(), "unregister", kCalls);
+    ASSERT_GT(calls.size(), 50u);
+    const char* const errors[] = {"ENOENT", "ENOTDIR"};
+    std::atomic<int> caughtByTheTool{0};
+    inParallel(store, calls.size() * 2, [&](std::size_t item, const fs::path& own) {
+        const Call& call = calls[item / 2];
+        const std::string error = errors[item % 2];
+        SCOPED_TRACE(error + " for " + call.line);
+        if (!registered(own)) {
+            ASSERT_EQ(run(tool(own, "register")).status, 0);
+        }
+        const Ran ran = failing(own, call, error, "unregister");
+        if (!registered(own)) return;
+        EXPECT_NE(ran.status, 0);
+        const int64_t status = exportStatus(ran);
+        if (!looksUpAKey(call)) {
+            EXPECT_NE(status, 0);
+        }
+        caughtByTheTool += status == 0 && ran.status == 1;
+    });
+    EXPECT_GT(caughtByTheTool, 0);
+}
+
+// The looks a registration makes at what it has just put in place, and at
+// the folders it holds (the store's among them) before it first puts
+// anything in place, fail in turn with an I/O error: what the store built
+// and then could not check is its own work, removed or put back, never kept
+// aside as a stranger's; the call fails naming the error, never the key as
+// deleted; and the tool says done only where the key is there whole.
+TEST(CliRegistryFaults, WhatTheStoreCannotCheckIsItsOwnWork) {
+    if (!faultsCanBeInjected()) GTEST_SKIP() << "strace cannot inject faults here (or the build is instrumented)";
+    for (const char* before : {"unregister", "register"}) {
+        SCOPED_TRACE(std::string("a registration after ") + before);
+        const TempRegistry store;
+        ASSERT_EQ(run(tool(store.root(), "register")).status, 0);
+        ASSERT_EQ(run(tool(store.root(), before)).status, 0);
+        const std::vector<Call> all = callsOnTheStore(store.root(), "register", {"newfstatat", "renameat2"});
+        ASSERT_EQ(run(tool(store.root(), before)).status, 0);
+        std::vector<Call> calls;
+        bool placed = false;
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            const bool checking = (i >= 1 && all[i - 1].name == "renameat2") || (i >= 2 && all[i - 2].name == "renameat2");
+            placed = placed || all[i].name == "renameat2";
+            const bool held = !placed && all[i].line.find("AT_EMPTY_PATH") != std::string::npos;
+            if (all[i].name == "newfstatat" && (checking || held)) calls.push_back(all[i]);
+        }
+        ASSERT_GT(calls.size(), 10u);
+        inParallel(store, calls.size(), [&](std::size_t item, const fs::path& own) {
+            SCOPED_TRACE(calls[item].line);
+            ASSERT_EQ(run(tool(own, before)).status, 0);
+            const Ran ran = failing(own, calls[item], "EIO", "register");
+            EXPECT_EQ(ran.out.find("ERROR_KEY_DELETED"), std::string::npos) << ran.out;
+            std::vector<fs::path> kept;
+            for (const auto& entry : fs::directory_iterator(own / "aside")) {
+                if (entry.path().filename().string().rfind("left.", 0) == 0) kept.push_back(entry.path());
+            }
+            EXPECT_EQ(kept, std::vector<fs::path>{});
+            if (ran.status == 0 || registered(own)) {
+                EXPECT_EQ(deviceValues(own), kValueNames);
+            }
+        });
+    }
+}
+
+// A registration that makes the store, whose folder the tool then cannot
+// open to read it back (its last open of the store's folder fails): the run
+// fails with no answer, rather than answer that the device is not registered.
+TEST(CliRegistryFaults, AStoreThatCannotBeOpenedForTheReadBackIsNoAnswer) {
+    if (!faultsCanBeInjected()) GTEST_SKIP() << "strace cannot inject faults here (or the build is instrumented)";
+    const TempRegistry store;
+    const std::vector<Call> calls = callsOnTheStore(store.root(), "register", {"openat"});
+    fs::remove_all(store.root());
+    const std::string opens = "openat(AT_FDCWD, \"" + store.root().string() + "\"";
+    const auto last = std::find_if(calls.rbegin(), calls.rend(), [&](const Call& c) { return c.line.rfind(opens, 0) == 0; });
+    ASSERT_NE(last, calls.rend());
+    const Ran ran = failing(store.root(), *last, "ENOENT", "register");
+    EXPECT_EQ(ran.status, 1);
+    EXPECT_EQ(ran.out, "");
+    EXPECT_EQ(deviceValues(store.root()), kValueNames);
+}
+
+}  // namespace
