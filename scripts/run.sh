@@ -20,7 +20,7 @@ source "$repo/scripts/build-folder.sh"
 lock_build_folder out/main
 # A checkout this user may not write runs what is built, where it is up to date.
 if [ "$build_writable" = no ] && ! build_folder_is_current out/main; then
-  echo "out/main needs building, but its folder is not writable here ($build_unwritable_reason)" >&2
+  echo "out/main needs building ($build_stale_reason), but its folder is not writable here ($build_unwritable_reason)" >&2
   exit 1
 fi
 if [ "$may_build" = yes ]; then
