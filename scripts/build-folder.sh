@@ -129,3 +129,13 @@ build_folder_is_current() {
     [ -e "$build/${line##* }" ] || return 1
   done < <(grep -e '^\[[0-9]*/[0-9]*\] Linking ' <<<"$steps" || true)
 }
+
+# configurable_path WHAT PATH: CMake cannot configure a source or build path
+# holding a double quote (it writes the path into CMake code of its own, the
+# quote unescaped, and fails at length on reading it back): this says so in
+# one line, and fails.
+configurable_path() {
+  [[ "$2" != *'"'* ]] && return 0
+  echo "$2: CMake cannot configure a $1 path holding a double quote" >&2
+  return 1
+}

@@ -17,6 +17,7 @@ set -euo pipefail
 self="$(readlink -f -- "${BASH_SOURCE[0]}")"
 repo="$(cd -- "$(dirname -- "$self")/.." && pwd -P)"
 source "$repo/scripts/build-folder.sh"
+configurable_path source "$repo" || exit 1
 lock_build_folder out/main
 # A checkout this user may not write runs what is built, where it is up to date.
 if [ "$build_writable" = no ] && ! build_folder_is_current out/main; then
