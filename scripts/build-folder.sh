@@ -130,6 +130,15 @@ build_folder_is_current() {
   done < <(grep -e '^\[[0-9]*/[0-9]*\] Linking ' <<<"$steps" || true)
 }
 
+# quiet_build COMMAND...: runs a build, its report on standard error without
+# what every build does (the commit lookup's step, Ninja's "no work to do"), so
+# that a build with nothing to do says nothing. Steps are shown as "[n/m] what"
+# whatever status the caller set, so that the commit lookup's is known.
+quiet_build() {
+  NINJA_STATUS='[%f/%t] ' "$@" 2>&1 |
+    sed -u -e '/^\[[0-9]*\/[0-9]*\] .*BuildInfo\.cmake"\{0,1\}$/d' -e '/^ninja: no work to do\.$/d' >&2
+}
+
 # configurable_path WHAT PATH: CMake cannot configure a source or build path
 # holding a double quote (it writes the path into CMake code of its own, the
 # quote unescaped, and fails at length on reading it back): this says so in

@@ -31,9 +31,7 @@ if [ "$may_build" = yes ]; then
     bash scripts/setup.sh >&2
     renew_moved_build_folder out/main
     cmake --preset main >/dev/null
-    # The commit the tool names is looked up at every build: that step is no news.
-    cmake --build --preset main 2>&1 \
-      | sed -u -e '/^\[[0-9]*\/[0-9]*\] .*BuildInfo\.cmake"\{0,1\}$/d' -e '/^ninja: no work to do\.$/d' >&2
+    quiet_build cmake --build --preset main
   ) {build_lock}>&-
   # Shared while the tool runs: other runs go on, the next build waits. The
   # tool keeps the descriptor, and so the lock, until it ends; the child in
