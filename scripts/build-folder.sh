@@ -76,37 +76,49 @@ lock_build_folder() {
   fi
 }
 
+# build_folder_home FOLDER: the source folder its CMake cache names (empty
+# where it names none).
+build_folder_home() {
+  sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$(build_folder_path "$1")/CMakeCache.txt"
+}
+
 # build_folder_moved FOLDER: whether the folder was configured for another
 # source folder (a copied or moved checkout, build folder and all). A source
 # folder that is gone counts as another one.
 build_folder_moved() {
-  local build home
-  build="$(build_folder_path "$1")"
-  [ -f "$build/CMakeCache.txt" ] || return 1
-  home="$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")"
+  local home
+  [ -f "$(build_folder_path "$1")/CMakeCache.txt" ] || return 1
+  home="$(build_folder_home "$1")"
   [ -z "$home" ] || [ "$(cd -- "$home" 2>/dev/null && pwd -P)" != "$repo" ]
 }
 
 # renew_moved_build_folder FOLDER: a moved build folder cannot be reused:
 # CMake refuses its cache. It is removed, to be built anew.
 renew_moved_build_folder() {
-  local build home
-  build="$(build_folder_path "$1")"
+  local home
   build_folder_moved "$1" || return 0
-  home="$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")"
+  home="$(build_folder_home "$1")"
   echo "$1 was built from ${home:-an unknown folder}, not from here: building it anew" >&2
-  rm -rf -- "$build"
+  rm -rf -- "$(build_folder_path "$1")"
 }
 
 # build_folder_is_current FOLDER: whether the Ninja build folder is built from
 # these sources and up to date, found by a dry run of its build, which writes
-# nothing. The commit lookup runs at every build and counts as no change, as
+# nothing; where not, $build_stale_reason says why, for the user who cannot
+# build it. The commit lookup runs at every build and counts as no change, as
 # does what only it remakes (its file's compile and the links after it): a
 # change is a step that compiles, or CMake that must run again.
 build_folder_is_current() {
-  local build steps pending line
+  local build steps pending line home
   build="$(build_folder_path "$1")"
-  [ -f "$build/build.ninja" ] && ! build_folder_moved "$1" || return 1
+  if build_folder_moved "$1"; then
+    home="$(build_folder_home "$1")"
+    build_stale_reason="it was built from ${home:-an unknown folder}, not from here"
+    return 1
+  fi
+  build_stale_reason="it is not built"
+  [ -f "$build/build.ninja" ] || return 1
+  build_stale_reason="something changed since it was built"
   # Each step on a line of its own as "[n/m] what", whatever status the caller set.
   steps="$(NINJA_STATUS='[%f/%t] ' ninja -C "$build" -n 2>/dev/null)" || return 1
   pending="$(grep -e '^\[[0-9]*/[0-9]*\] ' <<<"$steps" |
@@ -116,4 +128,23 @@ build_folder_is_current() {
   while IFS= read -r line; do
     [ -e "$build/${line##* }" ] || return 1
   done < <(grep -e '^\[[0-9]*/[0-9]*\] Linking ' <<<"$steps" || true)
+}
+
+# quiet_build COMMAND...: runs a build, its report on standard error without
+# what every build does (the commit lookup's step, Ninja's "no work to do"), so
+# that a build with nothing to do says nothing. Steps are shown as "[n/m] what"
+# whatever status the caller set, so that the commit lookup's is known.
+quiet_build() {
+  NINJA_STATUS='[%f/%t] ' "$@" 2>&1 |
+    sed -u -e '/^\[[0-9]*\/[0-9]*\] .*BuildInfo\.cmake"\{0,1\}$/d' -e '/^ninja: no work to do\.$/d' >&2
+}
+
+# configurable_path WHAT PATH: CMake cannot configure a source or build path
+# holding a double quote (it writes the path into CMake code of its own, the
+# quote unescaped, and fails at length on reading it back): this says so in
+# one line, and fails.
+configurable_path() {
+  [[ "$2" != *'"'* ]] && return 0
+  echo "$2: CMake cannot configure a $1 path holding a double quote" >&2
+  return 1
 }

@@ -17,10 +17,11 @@ set -euo pipefail
 self="$(readlink -f -- "${BASH_SOURCE[0]}")"
 repo="$(cd -- "$(dirname -- "$self")/.." && pwd -P)"
 source "$repo/scripts/build-folder.sh"
+configurable_path source "$repo" || exit 1
 lock_build_folder out/main
 # A checkout this user may not write runs what is built, where it is up to date.
 if [ "$build_writable" = no ] && ! build_folder_is_current out/main; then
-  echo "out/main needs building, but its folder is not writable here ($build_unwritable_reason)" >&2
+  echo "out/main needs building ($build_stale_reason), but its folder is not writable here ($build_unwritable_reason)" >&2
   exit 1
 fi
 if [ "$may_build" = yes ]; then
@@ -30,9 +31,7 @@ if [ "$may_build" = yes ]; then
     bash scripts/setup.sh >&2
     renew_moved_build_folder out/main
     cmake --preset main >/dev/null
-    # The commit the tool names is looked up at every build: that step is no news.
-    cmake --build --preset main 2>&1 \
-      | sed -u -e '/^\[[0-9]*\/[0-9]*\] .*BuildInfo\.cmake"\{0,1\}$/d' -e '/^ninja: no work to do\.$/d' >&2
+    quiet_build cmake --build --preset main
   ) {build_lock}>&-
   # Shared while the tool runs: other runs go on, the next build waits. The
   # tool keeps the descriptor, and so the lock, until it ends; the child in

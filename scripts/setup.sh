@@ -23,16 +23,19 @@ done
 # Any python3 on the path will do, whoever installed it.
 if [ "${1:-}" = ci ] && ! command -v python3 >/dev/null; then missing+=(python3); fi
 if [ ${#missing[@]} -gt 0 ]; then
-  sudo=()
+  # No package may ask a question. sudo leaves out the caller's environment:
+  # the setting is handed to it for apt-get.
+  export DEBIAN_FRONTEND=noninteractive
+  as_root=()
   if [ "$(id -u)" -ne 0 ]; then
     if ! command -v sudo >/dev/null; then
       echo "missing Debian packages: ${missing[*]}" >&2
       echo "install them as root: apt-get update && apt-get install ${missing[*]}" >&2
       exit 1
     fi
-    sudo=(sudo)
+    as_root=(sudo DEBIAN_FRONTEND=noninteractive)
   fi
   echo "installing: ${missing[*]}"
-  "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
+  "${as_root[@]}" apt-get update -qq
+  "${as_root[@]}" apt-get install -y -qq "${missing[@]}"
 fi

@@ -14,6 +14,7 @@ case "$preset" in
   *) echo "usage: scripts/test.sh [default|sanitize]" >&2; exit 2 ;;
 esac
 source scripts/build-folder.sh
+configurable_path source "$repo" || exit 1
 lock_build_folder "out/$preset" exclusive
 if [ "$build_writable" = no ]; then
   echo "out/$preset cannot be built and tested: its folder is not writable here ($build_unwritable_reason)" >&2

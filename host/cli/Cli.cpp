@@ -1325,8 +1325,9 @@ void writeHelp(const Options& options, std::ostream& out) {
         throw UsageError(asked + " takes one SUBCOMMAND at most: " + quotedArgument(words[1]) + " is one too many");
     }
     if (words.empty()) return writeUsage(out);
+    // An empty topic (an unset variable of a script) is refused as any other
+    // unknown one: only no word at all asks for the tool's own page.
     const std::string& topic = words.front();
-    if (topic.empty()) throw UsageError(kNoSubcommand);
     if (topic == "help") {
         out << "usage: dtmhost help [SUBCOMMAND]\n\n"
                "dtmhost's usage, or a subcommand's own usage with its options and an example\n"

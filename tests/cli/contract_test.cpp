@@ -101,10 +101,14 @@ TEST(CliHelp, OwnPagesTakeNoOtherOption) {
         {{"-h", "help", "show"}, cli::kExitUsage, "-h takes one SUBCOMMAND at most: 'show' is one too many\n"},
         {{"help", "--help", "show"}, cli::kExitUsage, "--help takes one SUBCOMMAND at most: 'show' is one too many\n"},
         {{"help", "run", "show", "valid"}, cli::kExitUsage, "help takes one SUBCOMMAND at most: 'show' is one too many\n"},
-        // An empty word names no subcommand, here as where a subcommand is run.
-        {{"help", ""}, cli::kExitUsage, "no subcommand given\n"},
-        {{"--help", ""}, cli::kExitUsage, "no subcommand given\n"},
-        {{"", "-h"}, cli::kExitUsage, "no subcommand given\n"},
+        // A topic that is no subcommand is named, an empty one as any other:
+        // without a word the page is the tool's own, so none is missing.
+        {{"help", "bogus"}, cli::kExitUsage, "unknown subcommand 'bogus'\n"},
+        {{"help", ""}, cli::kExitUsage, "unknown subcommand ''\n"},
+        {{"--help", ""}, cli::kExitUsage, "unknown subcommand ''\n"},
+        {{"", "-h"}, cli::kExitUsage, "unknown subcommand ''\n"},
+        {{"help", "show", ""}, cli::kExitUsage, "help takes one SUBCOMMAND at most: '' is one too many\n"},
+        // Where a subcommand is run, an empty word gives none, as no word does.
         {{""}, cli::kExitUsage, "no subcommand given\n"},
         {{"--version", "--version"}, cli::kExitUsage, alone},
         {{"--version", "--help"}, cli::kExitUsage, alone},
