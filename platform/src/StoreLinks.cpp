@@ -137,15 +137,7 @@ Look findKey(int folder, const std::string& name, bool linked, std::string& onDi
     }
     // A store whose keys may lack their links, or a link that is none of
     // ours: every entry is looked at.
-    std::vector<std::pair<std::string, std::string>> keys;
-    if (!entries(folder, kKeyPrefix, true, keys)) return Look::Failed;
-    for (const auto& key : keys) {
-        if (sameName(key.first, name)) {
-            onDisk = key.second;
-            return Look::Found;
-        }
-    }
-    return Look::Missing;
+    return findListed(folder, kKeyPrefix, true, name, onDisk);
 }
 
 LONG linkEveryKey(const Folder& store) {

@@ -170,6 +170,18 @@ bool countKeys(int fd, std::size_t& count) {
     });
 }
 
+Look findListed(int folder, const char* prefix, bool folders, const std::string& name, std::string& onDisk) {
+    std::vector<std::pair<std::string, std::string>> found;
+    if (!entries(folder, prefix, folders, found)) return Look::Failed;
+    for (const auto& entry : found) {
+        if (sameName(entry.first, name)) {
+            onDisk = entry.second;
+            return Look::Found;
+        }
+    }
+    return Look::Missing;
+}
+
 Look findValue(int folder, const std::string& name, std::string& onDisk) {
     const std::string exact = kValuePrefix + encode(name);
     const Look look = kindOf(folder, exact, false);
@@ -177,15 +189,7 @@ Look findValue(int folder, const std::string& name, std::string& onDisk) {
         onDisk = exact;
         return look;
     }
-    std::vector<std::pair<std::string, std::string>> values;
-    if (!entries(folder, kValuePrefix, false, values)) return Look::Failed;
-    for (const auto& value : values) {
-        if (sameName(value.first, name)) {
-            onDisk = value.second;
-            return Look::Found;
-        }
-    }
-    return Look::Missing;
+    return findListed(folder, kValuePrefix, false, name, onDisk);
 }
 
 bool readFile(int folder, const std::string& name, std::vector<BYTE>& bytes) {

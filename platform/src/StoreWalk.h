@@ -116,6 +116,10 @@ bool entries(int folder, const char* prefix, bool folders, std::vector<std::pair
 // How many keys the folder open as `fd` holds, counted in one listing that
 // keeps no names; false (errno set) where it cannot be read whole.
 bool countKeys(int fd, std::size_t& count);
+// The entry of `folder` that carries `prefix` (only folders, or only regular
+// files) and whose name matches `name` in any ASCII case, as named on disk,
+// found by looking at every entry.
+Look findListed(int folder, const char* prefix, bool folders, const std::string& name, std::string& onDisk);
 // The file of value `name` (any ASCII case) in `folder`, as named on disk.
 Look findValue(int folder, const std::string& name, std::string& onDisk);
 // The content of regular file `name` of `folder`.
