@@ -1038,9 +1038,10 @@ int registration(Context& context, bool add) {
     int32_t status = 0;
     const std::vector<std::string> failures =
         registryFailures([&] { status = add ? module.registerServer() : module.unregisterServer(); });
-    // A store the registration made is there now, or else cannot be read back.
+    // A store that a registration which says it is done made is there now,
+    // or else cannot be read back.
     std::optional<platform::HeldRegistryStore> made;
-    if (add && !store.failure().empty()) made.emplace();
+    if (add && status == 0 && !store.failure().empty()) made.emplace();
     const std::string unopened = made ? made->failure() : std::string();
     const platform::RegistryKey after = platform::registryKey(HKEY_LOCAL_MACHINE, key);
     const platform::RegistrySubkeyCount keys = platform::registrySubkeyCount(HKEY_LOCAL_MACHINE, kPluginsKey);

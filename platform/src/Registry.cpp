@@ -258,14 +258,11 @@ LONG locateOpenKey(const OpenKey& key, Located& at) {
 
 // Makes the folder of a predefined root where missing, and opens it. It is
 // part of the store: a link there is not followed.
-LONG makeRootFolder(const Store& store, HKEY root, std::vector<MadeFolder>& made, StoreLock& lock, Folder& folder) {
+LONG makeRootFolder(const Store& store, HKEY root, std::vector<MadeFolder>& made, Folder& folder) {
     const std::string name = rootFolderName(root);
-    LONG result = makeFolder(store.folder, name, made);
-    if (result == ERROR_SUCCESS && !enter(store.folder, name, folder)) {
-        result = failed(errno, store.folder.path + "/" + name);
-    }
-    if (result != ERROR_SUCCESS) lock.removeMade(made);
-    return result;
+    const LONG result = makeFolder(store.folder, name, made);
+    if (result != ERROR_SUCCESS || enter(store.folder, name, folder)) return result;
+    return failed(errno, store.folder.path + "/" + name);
 }
 
 // Removes what interrupted writes left aside, where `lock` holds the store's
@@ -483,7 +480,7 @@ LSTATUS RegCreateKeyExA(HKEY key, LPCSTR subKey, DWORD reserved, LPSTR /*keyClas
         if (walked == ERROR_FILE_NOT_FOUND) {
             if (!parent.path.empty()) return ERROR_KEY_DELETED;
             if (!store.folder.fd) return ERROR_PATH_NOT_FOUND;
-            walked = makeRootFolder(store, parent.root, made, lock, at.folder);
+            walked = makeRootFolder(store, parent.root, made, at.folder);
             at.above = Folder{reopen(store.folder.fd.get()), store.folder.path};
             at.name = rootFolderName(parent.root);
         }
@@ -611,7 +608,7 @@ LSTATUS RegSetValueExA(HKEY key, LPCSTR valueName, DWORD reserved, DWORD type, c
         if (located == ERROR_FILE_NOT_FOUND && target.path.empty()) {
             // A value of a predefined root: its folder is made now.
             if (!store.folder.fd) return ERROR_PATH_NOT_FOUND;
-            located = makeRootFolder(store, target.root, made, lock, at.folder);
+            located = makeRootFolder(store, target.root, made, at.folder);
         }
         if (located != ERROR_SUCCESS) {
             lock.removeMade(made);
@@ -836,11 +833,9 @@ RegistryKey registryKey(HKEY root, const std::string& path) {
         // Stored as the type (4 bytes, little-endian) followed by the data. One
         // gone meanwhile, or no value file as the store writes it, is left out.
         std::vector<BYTE> bytes;
-        if (!readFile(folder.fd.get(), entry.second, bytes)) {
-            if (errno == ENOENT || errno == ELOOP || errno == EINVAL) continue;
-            return fail(ERROR_SUCCESS);
-        }
-        if (bytes.size() < 4) continue;
+        const Look look = readFile(folder.fd.get(), entry.second, bytes);
+        if (look == Look::Failed) return fail(ERROR_SUCCESS);
+        if (look == Look::Missing || bytes.size() < 4) continue;
         RegistryValue value;
         value.data.assign(bytes.begin(), bytes.begin() + 4);
         value.type = value.dword();

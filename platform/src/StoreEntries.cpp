@@ -95,11 +95,12 @@ LONG putInPlace(const Folder& source, const std::string& from, int held, const F
         }
     }
     if (result != 0) return failed(errno, folder.path + "/" + to);
-    const Look check = isEntry(into, to, held);
+    Look check = isEntry(into, to, held);
     if (check == Look::Found) {
         replaced = exchanged;
         return ERROR_SUCCESS;
     }
+    if (check == Look::Missing && errno != 0) check = Look::Failed;  // ours gone at once: no look to trust
     if (check == Look::Failed) {
         // What stands there cannot be told: it is taken for ours, and the move undone.
         const int error = errno;
@@ -161,8 +162,10 @@ LONG writeAtomically(const Folder& aside, const Folder& folder, const std::strin
         if (isEntry(at, temp, held.get()) == Look::Found) unlinkat(at, temp.c_str(), 0);
         return placed;
     }
-    // The old value now stands where ours was written; anything but a file stays, kept.
-    if (replaced && unlinkat(at, temp.c_str(), 0) != 0) {
+    // The old value now stands where ours was written: it goes (where that
+    // fails, the next writer removes it as a leftover); a folder swapped in
+    // there meanwhile is a stranger's, kept.
+    if (replaced && unlinkat(at, temp.c_str(), 0) != 0 && errno == EISDIR) {
         std::string ignored;
         keepAside(aside, temp, aside, ignored);
     }
@@ -178,7 +181,8 @@ LONG renameAway(const Folder& folder, const std::string& name, const Folder& key
         if (moveNoReplace(folder.fd.get(), name, aside.fd.get(), away) == 0) break;
         if (errno != EEXIST && errno != ENOTEMPTY) return failed(errno, folder.path + "/" + name);
     }
-    const Look check = isEntry(aside.fd.get(), away, key.fd.get());
+    Look check = isEntry(aside.fd.get(), away, key.fd.get());
+    if (check == Look::Missing && errno != 0) check = Look::Failed;  // gone at once: no look to trust
     if (check == Look::Found) {
         syncFolder(folder.fd.get());
         return ERROR_SUCCESS;

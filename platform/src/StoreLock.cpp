@@ -76,7 +76,8 @@ LONG StoreLock::take(Store& store, Making making, std::chrono::milliseconds wait
             if (error != ENXIO) return refuse(failed(error, path));
         }
         struct stat st {};
-        if (!lock || (fstat(lock.get(), &st) == 0 && !S_ISREG(st.st_mode))) {
+        if (lock && fstat(lock.get(), &st) != 0) return refuse(failed(errno, path));
+        if (!lock || !S_ISREG(st.st_mode)) {
             return refuse(failed(ERROR_CANTWRITE, path, "not a lock file (a pipe, a socket or a device is in the way)"));
         }
         shareAs(lock.get(), folder, 0666);

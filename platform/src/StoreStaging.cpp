@@ -50,8 +50,8 @@ LONG merge(const Folder& ours, const Folder& folder, const std::string& there, b
         bool replaced = false;
         const LONG put = putInPlace(ours, value.second, held.get(), target, theirs, true, replaced, aside);
         if (put != ERROR_SUCCESS) return put;
-        // Theirs, now in our folder; anything but a file (swapped in there meanwhile) is kept, not removed with ours.
-        if (replaced && unlinkat(ours.fd.get(), value.second.c_str(), 0) != 0) {
+        // Theirs, now in our folder, goes with it; a folder swapped in there meanwhile is a stranger's, kept.
+        if (replaced && unlinkat(ours.fd.get(), value.second.c_str(), 0) != 0 && errno == EISDIR) {
             std::string ignored;
             keepAside(ours, value.second, aside, ignored);
         }
@@ -190,20 +190,32 @@ const Pending* PendingKeys::find(uint64_t id) const {
 LONG PendingKeys::publish(uint64_t id, bool linked, StoreLock& lock, const std::function<void()>& beforePlacing) {
     auto it = keys_.find(id);
     if (it == keys_.end()) return ERROR_SUCCESS;  // deleted before it appeared
-    const Pending& pending = it->second;
+    Pending& pending = it->second;
     syncFolder(pending.staging.fd.get());
-    // The key it goes into deleted meanwhile by another process (renamed
-    // away), or ours taken from its place: nothing to put it into.
+    // The key it goes into deleted or replaced meanwhile by another process:
+    // nothing to put it into. Ours gone from its place, or a look that
+    // fails: the call fails, naming it.
     const Look parent = isEntry(pending.above.fd.get(), pending.folderName, pending.folder.fd.get());
-    const Look ours = parent == Look::Found ? isEntry(pending.aside.fd.get(), pending.stagingName, pending.staging.fd.get())
-                                            : parent;
-    // No key in place keeps a lock file; under the store's lock no clean-up
-    // runs meanwhile, and one after an interrupted placing finds ours without it.
-    const bool unmarked = ours == Look::Found && (unlinkat(pending.staging.fd.get(), kLiveName, 0) == 0 || errno == ENOENT);
-    if (ours != Look::Found || !unmarked) {
-        const LONG code = ours == Look::Missing
-                              ? ERROR_KEY_DELETED
-                              : failed(errno, parent == Look::Found ? pending.staging.path : pending.folder.path);
+    LONG code = parent == Look::Missing  ? ERROR_KEY_DELETED
+                : parent == Look::Failed ? failed(errno, pending.folder.path)
+                                         : ERROR_SUCCESS;
+    const Look ours =
+        code == ERROR_SUCCESS ? isEntry(pending.aside.fd.get(), pending.stagingName, pending.staging.fd.get()) : Look::Found;
+    if (ours == Look::Failed) code = failed(errno, pending.staging.path);
+    if (ours == Look::Missing) {
+        code = failed(ERROR_CANTWRITE, pending.staging.path, "the key built aside is gone (removed or replaced meanwhile)");
+    }
+    // No key in place keeps a lock file. Under the store's lock no clean-up
+    // runs meanwhile, and one after an interrupted placing finds ours
+    // without it. Closed first: NFS keeps a file removed while open under
+    // another name.
+    if (code == ERROR_SUCCESS) {
+        pending.live.reset();
+        if (unlinkat(pending.staging.fd.get(), kLiveName, 0) != 0 && errno != ENOENT) {
+            code = failed(errno, pending.staging.path + "/" + kLiveName);
+        }
+    }
+    if (code != ERROR_SUCCESS) {
         discard(id, &lock);
         return code;
     }

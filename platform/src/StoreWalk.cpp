@@ -109,12 +109,15 @@ Look isEntry(int at, const std::string& name, int fd) {
     if (fstatat(at, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0) {
         return errno == ENOENT || errno == ENOTDIR ? Look::Missing : Look::Failed;
     }
-    return named.st_dev == held.st_dev && named.st_ino == held.st_ino ? Look::Found : Look::Missing;
+    if (named.st_dev == held.st_dev && named.st_ino == held.st_ino) return Look::Found;
+    errno = 0;  // another stands there
+    return Look::Missing;
 }
 
 bool removed(int fd) {
     struct stat st {};
-    return fstat(fd, &st) == 0 && st.st_nlink == 0;
+    if (fstat(fd, &st) != 0) return errno == ESTALE;  // over NFS
+    return st.st_nlink == 0;
 }
 
 bool forEachEntry(int fd, const std::function<void(const char* name, unsigned char type)>& visit) {
@@ -192,22 +195,20 @@ Look findValue(int folder, const std::string& name, std::string& onDisk) {
     return findListed(folder, kValuePrefix, false, name, onDisk);
 }
 
-bool readFile(int folder, const std::string& name, std::vector<BYTE>& bytes) {
+Look readFile(int folder, const std::string& name, std::vector<BYTE>& bytes) {
     // Not blocking, lest a pipe swapped in hold the reader up; only a regular file is read.
     Fd fd(openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!fd) return errno == ENOENT || errno == ELOOP ? Look::Missing : Look::Failed;
     struct stat st {};
-    if (!fd || fstat(fd.get(), &st) != 0) return false;
-    if (!S_ISREG(st.st_mode)) {
-        errno = EINVAL;
-        return false;
-    }
+    if (fstat(fd.get(), &st) != 0) return Look::Failed;
+    if (!S_ISREG(st.st_mode)) return Look::Missing;
     bytes.clear();
     BYTE buffer[4096];
     for (;;) {
         ssize_t n = read(fd.get(), buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        if (n == 0) return true;
+        if (n < 0) return Look::Failed;
+        if (n == 0) return Look::Found;
         bytes.insert(bytes.end(), buffer, buffer + n);
     }
 }

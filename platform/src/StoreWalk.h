@@ -94,8 +94,8 @@ bool anyEntry(int at, const std::string& name);
 // Whether entry `name` of `at` is a folder (or a regular file), a link not
 // followed: Missing where it is absent or of another kind.
 Look kindOf(int at, const std::string& name, bool folder);
-// Whether entry `name` of `at` is the file open as `fd` (Missing where it is
-// absent or another), a link there not followed.
+// Whether entry `name` of `at` is the file open as `fd`, a link there not
+// followed: Missing where it is absent (errno says so) or another (errno 0).
 Look isEntry(int at, const std::string& name, int fd);
 // Whether the folder open as `fd` has been removed.
 bool removed(int fd);
@@ -122,8 +122,9 @@ bool countKeys(int fd, std::size_t& count);
 Look findListed(int folder, const char* prefix, bool folders, const std::string& name, std::string& onDisk);
 // The file of value `name` (any ASCII case) in `folder`, as named on disk.
 Look findValue(int folder, const std::string& name, std::string& onDisk);
-// The content of regular file `name` of `folder`.
-bool readFile(int folder, const std::string& name, std::vector<BYTE>& bytes);
+// The content of regular file `name` of `folder`: Missing where there is
+// none (gone, a link, no regular file).
+Look readFile(int folder, const std::string& name, std::vector<BYTE>& bytes);
 void syncFolder(int fd);
 // Renames entry `from` of `fromFolder` to `to` of `toFolder` unless `to` exists (errno EEXIST then).
 int moveNoReplace(int fromFolder, const std::string& from, int toFolder, const std::string& to);

@@ -111,21 +111,35 @@ std::vector<Call> callsOnTheStore(const fs::path& store, const std::string& subc
     return calls;
 }
 
-// The tool's answer to `subcommand` on `store` where `call` fails with `error`.
-Ran failing(const fs::path& store, const Call& call, const std::string& error, const std::string& subcommand) {
+// The tool's answer to `subcommand` on `store` where `call` fails with
+// `error`, and the line of the call that failed ("" where none did).
+struct Failed {
+    Ran ran;
+    std::string line;
+};
+
+Failed failing(const fs::path& store, const Call& call, const std::string& error, const std::string& subcommand) {
+    const std::string trace = store.string() + ".trace";
     const std::string when = ":error=" + error + ":when=" + std::to_string(call.number);
-    return traced({"-e", "trace=" + call.name, "-e", "inject=" + call.name + when}, tool(store, subcommand));
+    std::vector<std::string> args = {"strace", "-o", trace, "-e", "trace=" + call.name, "-e", "inject=" + call.name + when};
+    for (const std::string& arg : tool(store, subcommand)) args.push_back(arg);
+    Failed failed{run(args), ""};
+    std::ifstream in(trace);
+    for (std::string line; std::getline(in, line);) {
+        if (line.find("(INJECTED)") != std::string::npos) failed.line = line;
+    }
+    return failed;
 }
 
-// Whether the call looks a key up: a root's folder or a key's folder by
-// name, or a key's link.
-bool looksUpAKey(const Call& call) {
-    const std::size_t quote = call.line.find('"');
-    const std::string named = quote == std::string::npos ? "" : call.line.substr(quote + 1);
+// Whether the call on trace line `line` looks a key up: a root's folder or
+// a key's folder by name, or a key's link.
+bool looksUpAKey(const std::string& line) {
+    const std::size_t quote = line.find('"');
+    const std::string named = quote == std::string::npos ? "" : line.substr(quote + 1);
     for (const char* start : {"k.", ".links\"", "HKEY_"}) {
         if (named.rfind(start, 0) == 0) return true;
     }
-    return call.name == "readlinkat";
+    return line.rfind("readlinkat(", 0) == 0;
 }
 
 // The status the export returned, as the tool's JSON answer gives it; -1 where it gave none.
@@ -198,28 +212,31 @@ TEST(CliRegistryFaults, OnlyAKeyThatIsLookedUpIsNoSuchKey) {
     inParallel(store, calls.size() * 2, [&](std::size_t item, const fs::path& own) {
         const Call& call = calls[item / 2];
         const std::string error = errors[item % 2];
-        SCOPED_TRACE(error + " for " + call.line);
         if (!registered(own)) {
             ASSERT_EQ(run(tool(own, "register")).status, 0);
         }
-        const Ran ran = failing(own, call, error, "unregister");
+        const Failed failed = failing(own, call, error, "unregister");
+        SCOPED_TRACE(error + " for " + failed.line);
+        EXPECT_FALSE(failed.line.empty()) << "no call failed where " << call.line << " was to";
         if (!registered(own)) return;
-        EXPECT_NE(ran.status, 0);
-        const int64_t status = exportStatus(ran);
-        if (!looksUpAKey(call)) {
+        EXPECT_NE(failed.ran.status, 0);
+        const int64_t status = exportStatus(failed.ran);
+        if (!looksUpAKey(failed.line)) {
             EXPECT_NE(status, 0);
         }
-        caughtByTheTool += status == 0 && ran.status == 1;
+        caughtByTheTool += status == 0 && failed.ran.status == 1;
     });
     EXPECT_GT(caughtByTheTool, 0);
 }
 
-// The looks a registration makes at what it has just put in place, and at
-// the folders it holds (the store's among them) before it first puts
-// anything in place, fail in turn with an I/O error: what the store built
-// and then could not check is its own work, removed or put back, never kept
-// aside as a stranger's; the call fails naming the error, never the key as
-// deleted; and the tool says done only where the key is there whole.
+// Every look a new registration makes at the store's entries fails in turn
+// with an I/O error, and so does each look a registration over one makes at
+// what it has just put in place, and each removal; the looks at what was
+// just put in place also find nothing there. What the store built and then could not
+// check is its own work, removed or put back, never kept aside as a
+// stranger's; the call fails naming the error, never the key as deleted; the
+// tool says done only where the key is there whole, and no key in place
+// keeps the lock file of a key built aside.
 TEST(CliRegistryFaults, WhatTheStoreCannotCheckIsItsOwnWork) {
     if (!faultsCanBeInjected()) GTEST_SKIP() << "strace cannot inject faults here (or the build is instrumented)";
     for (const char* before : {"unregister", "register"}) {
@@ -227,32 +244,76 @@ TEST(CliRegistryFaults, WhatTheStoreCannotCheckIsItsOwnWork) {
         const TempRegistry store;
         ASSERT_EQ(run(tool(store.root(), "register")).status, 0);
         ASSERT_EQ(run(tool(store.root(), before)).status, 0);
-        const std::vector<Call> all = callsOnTheStore(store.root(), "register", {"newfstatat", "renameat2"});
+        const std::vector<Call> all =
+            callsOnTheStore(store.root(), "register", {"newfstatat", "renameat2", "unlinkat"});
         ASSERT_EQ(run(tool(store.root(), before)).status, 0);
-        std::vector<Call> calls;
-        bool placed = false;
+        const bool anew = before == std::string("unregister");
+        // The looks at what was just put in place also find nothing there.
+        std::vector<std::pair<Call, const char*>> cases;
         for (std::size_t i = 0; i < all.size(); ++i) {
             const bool checking = (i >= 1 && all[i - 1].name == "renameat2") || (i >= 2 && all[i - 2].name == "renameat2");
-            placed = placed || all[i].name == "renameat2";
-            const bool held = !placed && all[i].line.find("AT_EMPTY_PATH") != std::string::npos;
-            if (all[i].name == "newfstatat" && (checking || held)) calls.push_back(all[i]);
-        }
-        ASSERT_GT(calls.size(), 10u);
-        inParallel(store, calls.size(), [&](std::size_t item, const fs::path& own) {
-            SCOPED_TRACE(calls[item].line);
-            ASSERT_EQ(run(tool(own, before)).status, 0);
-            const Ran ran = failing(own, calls[item], "EIO", "register");
-            EXPECT_EQ(ran.out.find("ERROR_KEY_DELETED"), std::string::npos) << ran.out;
-            std::vector<fs::path> kept;
-            for (const auto& entry : fs::directory_iterator(own / "aside")) {
-                if (entry.path().filename().string().rfind("left.", 0) == 0) kept.push_back(entry.path());
+            if ((all[i].name == "newfstatat" && (anew || checking)) || all[i].name == "unlinkat") {
+                cases.emplace_back(all[i], "EIO");
             }
-            EXPECT_EQ(kept, std::vector<fs::path>{});
-            if (ran.status == 0 || registered(own)) {
+            if (all[i].name == "newfstatat" && checking) cases.emplace_back(all[i], "ENOENT");
+        }
+        ASSERT_GT(cases.size(), 10u);
+        inParallel(store, cases.size(), [&](std::size_t item, const fs::path& own) {
+            ASSERT_EQ(run(tool(own, before)).status, 0);
+            const Failed failed = failing(own, cases[item].first, cases[item].second, "register");
+            SCOPED_TRACE(failed.line);
+            EXPECT_EQ(failed.ran.out.find("ERROR_KEY_DELETED"), std::string::npos) << failed.ran.out;
+            std::vector<std::string> kept;
+            for (const auto& entry : fs::directory_iterator(own / "aside")) {
+                if (entry.path().filename().string().rfind("left.", 0) == 0) kept.push_back(entry.path().string());
+            }
+            for (const auto& entry : fs::recursive_directory_iterator(own / "HKEY_LOCAL_MACHINE")) {
+                if (entry.path().filename() == ".live") kept.push_back(entry.path().string());
+            }
+            EXPECT_EQ(kept, std::vector<std::string>{});
+            for (const std::string& path : kept) fs::remove_all(path);  // each case stands for itself
+            if (failed.ran.status == 0 || registered(own)) {
                 EXPECT_EQ(deviceValues(own), kValueNames);
             }
         });
     }
+}
+
+// A registration whose export says done, where the tool's own look for the
+// device's key when it reads the store back finds none: the run fails,
+// saying that the store does not hold the key whole, rather than answer
+// that a registration that was not seen to be done is.
+TEST(CliRegistryFaults, ARegistrationNotSeenDoneFailsTheRun) {
+    if (!faultsCanBeInjected()) GTEST_SKIP() << "strace cannot inject faults here (or the build is instrumented)";
+    const TempRegistry store;
+    ASSERT_EQ(run(tool(store.root(), "register")).status, 0);
+    const std::vector<Call> calls = callsOnTheStore(store.root(), "register", {"openat"});
+    const auto last = std::find_if(calls.rbegin(), calls.rend(), [](const Call& c) {
+        return c.line.find("\"k.Tarvix Flow %2F 47 %2F PA %2F V2%2E03%2E00\"") != std::string::npos;
+    });
+    ASSERT_NE(last, calls.rend());
+    const Failed failed = failing(store.root(), *last, "ENOENT", "register");
+    EXPECT_EQ(failed.ran.status, 1);
+    EXPECT_EQ(exportStatus(failed.ran), 0);
+    EXPECT_EQ(deviceValues(store.root()), kValueNames);
+}
+
+// A lock file that may not be opened for writing the first time, as where
+// another user's writer has made it a moment ago and not yet given it the
+// store's permissions, is tried again.
+TEST(CliRegistryFaults, ALockFileRefusedOnceIsTriedAgain) {
+    if (!faultsCanBeInjected()) GTEST_SKIP() << "strace cannot inject faults here (or the build is instrumented)";
+    const TempRegistry store;
+    ASSERT_EQ(run(tool(store.root(), "register")).status, 0);
+    const std::vector<Call> calls = callsOnTheStore(store.root(), "register", {"openat"});
+    const auto lock = std::find_if(calls.begin(), calls.end(), [](const Call& c) {
+        return c.line.find("\"lock\", O_RDWR") != std::string::npos;
+    });
+    ASSERT_NE(lock, calls.end());
+    const Failed failed = failing(store.root(), *lock, "EACCES", "register");
+    EXPECT_FALSE(failed.line.empty());
+    EXPECT_EQ(failed.ran.status, 0);
+    EXPECT_EQ(deviceValues(store.root()), kValueNames);
 }
 
 // A registration that makes the store, whose folder the tool then cannot
@@ -266,9 +327,9 @@ TEST(CliRegistryFaults, AStoreThatCannotBeOpenedForTheReadBackIsNoAnswer) {
     const std::string opens = "openat(AT_FDCWD, \"" + store.root().string() + "\"";
     const auto last = std::find_if(calls.rbegin(), calls.rend(), [&](const Call& c) { return c.line.rfind(opens, 0) == 0; });
     ASSERT_NE(last, calls.rend());
-    const Ran ran = failing(store.root(), *last, "ENOENT", "register");
-    EXPECT_EQ(ran.status, 1);
-    EXPECT_EQ(ran.out, "");
+    const Failed failed = failing(store.root(), *last, "ENOENT", "register");
+    EXPECT_EQ(failed.ran.status, 1);
+    EXPECT_EQ(failed.ran.out, "");
     EXPECT_EQ(deviceValues(store.root()), kValueNames);
 }
 
