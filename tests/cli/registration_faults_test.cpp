@@ -187,11 +187,7 @@ void inParallel(const TempRegistry& store, std::size_t count,
 }
 
 bool faultsCanBeInjected() {
-#if defined(__SANITIZE_ADDRESS__)
-    return false;  // the instrumented tool makes calls of its own, and a sweep of them takes minutes
-#else
     return traced({"-e", "trace=openat", "-e", "inject=openat:error=ENOENT:when=1000"}, {"true"}).status == 0;
-#endif
 }
 
 // Every call an unregistration makes on a store beside 1,000 other device
@@ -201,7 +197,7 @@ bool faultsCanBeInjected() {
 // answered "missing", the export says done, and the tool, reading the store
 // back, finds the key still there, says so and fails.
 TEST(CliRegistryFaults, OnlyAKeyThatIsLookedUpIsNoSuchKey) {
-    if (!faultsCanBeInjected()) GTEST_SKIP() << "strace cannot inject faults here (or the build is instrumented)";
+    if (!faultsCanBeInjected()) GTEST_SKIP() << "strace cannot inject faults here";
     const TempRegistry store;
     plantOtherDevices(store.root(), 1000);
     ASSERT_EQ(run(tool(store.root(), "register")).status, 0);
@@ -238,7 +234,7 @@ TEST(CliRegistryFaults, OnlyAKeyThatIsLookedUpIsNoSuchKey) {
 // tool says done only where the key is there whole, and no key in place
 // keeps the lock file of a key built aside.
 TEST(CliRegistryFaults, WhatTheStoreCannotCheckIsItsOwnWork) {
-    if (!faultsCanBeInjected()) GTEST_SKIP() << "strace cannot inject faults here (or the build is instrumented)";
+    if (!faultsCanBeInjected()) GTEST_SKIP() << "strace cannot inject faults here";
     for (const char* before : {"unregister", "register"}) {
         SCOPED_TRACE(std::string("a registration after ") + before);
         const TempRegistry store;
@@ -284,7 +280,7 @@ TEST(CliRegistryFaults, WhatTheStoreCannotCheckIsItsOwnWork) {
 // saying that the store does not hold the key whole, rather than answer
 // that a registration that was not seen to be done is.
 TEST(CliRegistryFaults, ARegistrationNotSeenDoneFailsTheRun) {
-    if (!faultsCanBeInjected()) GTEST_SKIP() << "strace cannot inject faults here (or the build is instrumented)";
+    if (!faultsCanBeInjected()) GTEST_SKIP() << "strace cannot inject faults here";
     const TempRegistry store;
     ASSERT_EQ(run(tool(store.root(), "register")).status, 0);
     const std::vector<Call> calls = callsOnTheStore(store.root(), "register", {"openat"});
@@ -302,7 +298,7 @@ TEST(CliRegistryFaults, ARegistrationNotSeenDoneFailsTheRun) {
 // another user's writer has made it a moment ago and not yet given it the
 // store's permissions, is tried again.
 TEST(CliRegistryFaults, ALockFileRefusedOnceIsTriedAgain) {
-    if (!faultsCanBeInjected()) GTEST_SKIP() << "strace cannot inject faults here (or the build is instrumented)";
+    if (!faultsCanBeInjected()) GTEST_SKIP() << "strace cannot inject faults here";
     const TempRegistry store;
     ASSERT_EQ(run(tool(store.root(), "register")).status, 0);
     const std::vector<Call> calls = callsOnTheStore(store.root(), "register", {"openat"});
@@ -320,7 +316,7 @@ TEST(CliRegistryFaults, ALockFileRefusedOnceIsTriedAgain) {
 // open to read it back (its last open of the store's folder fails): the run
 // fails with no answer, rather than answer that the device is not registered.
 TEST(CliRegistryFaults, AStoreThatCannotBeOpenedForTheReadBackIsNoAnswer) {
-    if (!faultsCanBeInjected()) GTEST_SKIP() << "strace cannot inject faults here (or the build is instrumented)";
+    if (!faultsCanBeInjected()) GTEST_SKIP() << "strace cannot inject faults here";
     const TempRegistry store;
     const std::vector<Call> calls = callsOnTheStore(store.root(), "register", {"openat"});
     fs::remove_all(store.root());
