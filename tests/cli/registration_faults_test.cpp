@@ -168,6 +168,23 @@ std::vector<std::string> deviceValues(const fs::path& store) {
     return names;
 }
 
+// Puts the device's key into `store` as a registration leaves it (its five
+// values, its link beside it), or takes it away as an unregistration does:
+// far faster than the tool, so that each case starts from the same store.
+void setRegistered(const fs::path& store, bool registered) {
+    const fs::path key = deviceKey(store);
+    const fs::path link = key.parent_path() / ".links" / "tarvix flow %2F 47 %2F pa %2F v2%2E03%2E00";
+    fs::remove_all(key);
+    fs::remove(link);
+    if (!registered) return;
+    fs::create_directories(key);
+    fs::create_directories(link.parent_path());
+    fs::create_symlink(key.filename(), link);
+    for (const std::string& name : kValueNames) {
+        std::ofstream(key / ("v." + name), std::ios::binary) << std::string("\1\0\0\0x\0", 6);
+    }
+}
+
 // Runs `check` for each of `count` cases on kWorkers threads, each with a
 // store of its own, a copy of `store`.
 void inParallel(const TempRegistry& store, std::size_t count,
@@ -208,9 +225,7 @@ TEST(CliRegistryFaults, OnlyAKeyThatIsLookedUpIsNoSuchKey) {
     inParallel(store, calls.size() * 2, [&](std::size_t item, const fs::path& own) {
         const Call& call = calls[item / 2];
         const std::string error = errors[item % 2];
-        if (!registered(own)) {
-            ASSERT_EQ(run(tool(own, "register")).status, 0);
-        }
+        setRegistered(own, true);
         const Failed failed = failing(own, call, error, "unregister");
         SCOPED_TRACE(error + " for " + failed.line);
         EXPECT_FALSE(failed.line.empty()) << "no call failed where " << call.line << " was to";
@@ -255,7 +270,7 @@ TEST(CliRegistryFaults, WhatTheStoreCannotCheckIsItsOwnWork) {
         }
         ASSERT_GT(cases.size(), 10u);
         inParallel(store, cases.size(), [&](std::size_t item, const fs::path& own) {
-            ASSERT_EQ(run(tool(own, before)).status, 0);
+            setRegistered(own, !anew);
             const Failed failed = failing(own, cases[item].first, cases[item].second, "register");
             SCOPED_TRACE(failed.line);
             EXPECT_EQ(failed.ran.out.find("ERROR_KEY_DELETED"), std::string::npos) << failed.ran.out;
