@@ -31,7 +31,7 @@ namespace {
 using platform::RegistryValue;
 using namespace platform::store;
 
-// How long a writer waits for its turn before it fails: a registration holds
+// How long a writer waits for the store's lock before it fails: a call holds
 // the lock for milliseconds.
 constexpr std::chrono::milliseconds kLockWait(10000);
 
