@@ -290,58 +290,51 @@ TEST(CliRegistryFaults, WhatTheStoreCannotCheckIsItsOwnWork) {
     }
 }
 
-// A registration whose export says done, where the tool's own look for the
-// device's key when it reads the store back finds none: the run fails,
-// saying that the store does not hold the key whole, rather than answer
-// that a registration that was not seen to be done is.
-TEST(CliRegistryFaults, ARegistrationNotSeenDoneFailsTheRun) {
+// One open that a registration makes fails:
+// - the tool's own look for the device's key when it reads the store back:
+//   the export said done, and the run fails saying that the store does not
+//   hold the key whole, rather than answer that a registration it did not
+//   see done is;
+// - the lock file's, refused as one that another user's writer made a moment
+//   ago and has not yet given the store's permissions: it is tried again;
+// - the tool's open, for the read-back, of the store the registration made:
+//   the run fails with no answer, rather than say that nothing is registered.
+TEST(CliRegistryFaults, OneFailedOpenOfARegistration) {
     if (!faultsCanBeInjected()) GTEST_SKIP() << "strace cannot inject faults here";
-    const TempRegistry store;
-    ASSERT_EQ(run(tool(store.root(), "register")).status, 0);
-    const std::vector<Call> calls = callsOnTheStore(store.root(), "register", {"openat"});
-    const auto last = std::find_if(calls.rbegin(), calls.rend(), [](const Call& c) {
-        return c.line.find("\"k.Tarvix Flow %2F 47 %2F PA %2F V2%2E03%2E00\"") != std::string::npos;
-    });
-    ASSERT_NE(last, calls.rend());
-    const Failed failed = failing(store.root(), *last, "ENOENT", "register");
-    EXPECT_EQ(failed.ran.status, 1);
-    EXPECT_EQ(exportStatus(failed.ran), 0);
-    EXPECT_EQ(deviceValues(store.root()), kValueNames);
-}
-
-// A lock file that may not be opened for writing the first time, as where
-// another user's writer has made it a moment ago and not yet given it the
-// store's permissions, is tried again.
-TEST(CliRegistryFaults, ALockFileRefusedOnceIsTriedAgain) {
-    if (!faultsCanBeInjected()) GTEST_SKIP() << "strace cannot inject faults here";
-    const TempRegistry store;
-    ASSERT_EQ(run(tool(store.root(), "register")).status, 0);
-    const std::vector<Call> calls = callsOnTheStore(store.root(), "register", {"openat"});
-    const auto lock = std::find_if(calls.begin(), calls.end(), [](const Call& c) {
-        return c.line.find("\"lock\", O_RDWR") != std::string::npos;
-    });
-    ASSERT_NE(lock, calls.end());
-    const Failed failed = failing(store.root(), *lock, "EACCES", "register");
-    EXPECT_FALSE(failed.line.empty());
-    EXPECT_EQ(failed.ran.status, 0);
-    EXPECT_EQ(deviceValues(store.root()), kValueNames);
-}
-
-// A registration that makes the store, whose folder the tool then cannot
-// open to read it back (its last open of the store's folder fails): the run
-// fails with no answer, rather than answer that the device is not registered.
-TEST(CliRegistryFaults, AStoreThatCannotBeOpenedForTheReadBackIsNoAnswer) {
-    if (!faultsCanBeInjected()) GTEST_SKIP() << "strace cannot inject faults here";
-    const TempRegistry store;
-    const std::vector<Call> calls = callsOnTheStore(store.root(), "register", {"openat"});
-    fs::remove_all(store.root());
-    const std::string opens = "openat(AT_FDCWD, \"" + store.root().string() + "\"";
-    const auto last = std::find_if(calls.rbegin(), calls.rend(), [&](const Call& c) { return c.line.rfind(opens, 0) == 0; });
-    ASSERT_NE(last, calls.rend());
-    const Failed failed = failing(store.root(), *last, "ENOENT", "register");
-    EXPECT_EQ(failed.ran.status, 1);
-    EXPECT_EQ(failed.ran.out, "");
-    EXPECT_EQ(deviceValues(store.root()), kValueNames);
+    struct Case {
+        const char* name;
+        bool storeThere;  // registered once before; else there is no store
+        const char* opens;  // the open that fails names this ("" for the store's folder)
+        bool last;          // the last such open, else the first
+        const char* error;
+        int status;
+        bool answered;
+    };
+    const Case cases[] = {
+        {"the read-back's look for the key", true, "\"k.Tarvix Flow %2F 47 %2F PA %2F V2%2E03%2E00\"", true, "ENOENT", 1,
+         true},
+        {"the lock file", true, "\"lock\", O_RDWR", false, "EACCES", 0, true},
+        {"the read-back's open of the store made", false, "", true, "ENOENT", 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TempRegistry store;
+        if (c.storeThere) {
+            ASSERT_EQ(run(tool(store.root(), "register")).status, 0);
+        }
+        const std::vector<Call> calls = callsOnTheStore(store.root(), "register", {"openat"});
+        if (!c.storeThere) fs::remove_all(store.root());
+        const std::string opens = *c.opens != '\0' ? c.opens : "openat(AT_FDCWD, \"" + store.root().string() + "\"";
+        const auto names = [&](const Call& call) { return call.line.find(opens) != std::string::npos; };
+        const auto call = c.last ? std::find_if(calls.rbegin(), calls.rend(), names).base() - 1
+                                 : std::find_if(calls.begin(), calls.end(), names);
+        ASSERT_TRUE(std::any_of(calls.begin(), calls.end(), names));
+        const Failed failed = failing(store.root(), *call, c.error, "register");
+        EXPECT_FALSE(failed.line.empty());
+        EXPECT_EQ(failed.ran.status, c.status);
+        EXPECT_EQ(exportStatus(failed.ran), c.answered ? 0 : -1);
+        EXPECT_EQ(deviceValues(store.root()), kValueNames);
+    }
 }
 
 }  // namespace
