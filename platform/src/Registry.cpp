@@ -175,6 +175,7 @@ struct Located {
     std::string name;
     bool aside = false;
     std::size_t depth = 0;  // how many names of the path were found
+    FolderId store{};       // the store's folder it was looked for in
 };
 
 // Whether a folder that could not be opened is not there (or is no folder):
@@ -197,8 +198,8 @@ LONG walk(const Store& store, HKEY root, const std::vector<std::string>& path, L
     if (!store.folder.fd) return ERROR_FILE_NOT_FOUND;
     const bool linked = storeLinked(store);
     const PendingKeys& pending = state().pending;
-    FolderId storeId{};
-    if (!idOf(store.folder.fd.get(), storeId)) return failed(errno, store.folder.path);
+    if (!idOf(store.folder.fd.get(), at.store)) return failed(errno, store.folder.path);
+    const FolderId storeId = at.store;
     Folder current;
     Folder holder;
     std::string currentName = rootFolderName(root);
@@ -515,14 +516,9 @@ LSTATUS RegCreateKeyExA(HKEY key, LPCSTR subKey, DWORD reserved, LPSTR /*keyClas
             if (inside != ERROR_SUCCESS) return inside;
         } else {
             Folder aside;
-            FolderId storeId{};
-            LONG opened = asideFor(store, made, lock, aside);
-            if (opened == ERROR_SUCCESS && !idOf(store.folder.fd.get(), storeId)) {
-                opened = failed(errno, store.folder.path);
-                lock.removeMade(made);
-            }
+            const LONG opened = asideFor(store, made, lock, aside);
             if (opened != ERROR_SUCCESS) return opened;
-            Pending pending{storeId,
+            Pending pending{at.store,
                             parent.root,
                             std::vector<std::string>(path.begin(), path.begin() + static_cast<std::ptrdiff_t>(at.depth) + 1),
                             std::move(at.above),
@@ -673,13 +669,11 @@ LSTATUS RegDeleteKeyA(HKEY key, LPCSTR subKey) {
             }
             // Keys with subkeys stay, those this process is building aside below it included.
             std::vector<std::pair<std::string, std::string>> subkeys;
-            FolderId storeId{};
             if (!entries(at.folder.fd.get(), kKeyPrefix, true, subkeys)) return failed(errno, at.folder.path);
-            if (!idOf(store.folder.fd.get(), storeId)) return failed(errno, store.folder.path);
-            if (!subkeys.empty() || state().pending.anyBelow(storeId, parent.root, path)) {
+            if (!subkeys.empty() || state().pending.anyBelow(at.store, parent.root, path)) {
                 return failed(ERROR_ACCESS_DENIED, at.folder.path, "the key has subkeys");
             }
-            if (at.aside) return deleteAside(storeId, parent.root, path, at, lock);
+            if (at.aside) return deleteAside(at.store, parent.root, path, at, lock);
             pauseHere("RegDeleteKeyA");
             // Renamed away first, so the key vanishes at once; the rest is cleaned later if need be.
             std::string away;
