@@ -31,8 +31,8 @@ namespace {
 using platform::RegistryValue;
 using namespace platform::store;
 
-// How long a writer waits for the store's lock before it fails: a call holds
-// the lock for milliseconds.
+// How long the store's lock may stay in one hand before the writers waiting
+// for it fail: a call holds it for milliseconds.
 constexpr std::chrono::milliseconds kLockWait(10000);
 
 // The setting through which a program hands the store's folder, opened once,
@@ -160,7 +160,7 @@ LONG connectStore(std::shared_ptr<Store>& out) {
         store->path = storeFolder();
         if (store->path.empty()) return ERROR_PATH_NOT_FOUND;
         store->folder.path = store->path;
-        const LONG reached = reachStore(*store, nullptr);
+        const LONG reached = reachStore(*store, false);
         if (reached != ERROR_SUCCESS) return reached;
     }
     out = std::move(store);
@@ -206,7 +206,7 @@ LONG walk(const Store& store, HKEY root, const std::vector<std::string>& path, L
     bool aside = false;
     if (path.empty() || pending.top(storeId, root, path, 1) == nullptr) {
         if (!enter(store.folder, currentName, current)) {
-            return notThere(errno) ? ERROR_FILE_NOT_FOUND : failed(errno, store.folder.path + "/" + currentName);
+            return notThere(errno) ? ERROR_FILE_NOT_FOUND : failedOn(store.folder.path, currentName);
         }
         const LONG copied = copyOf(store.folder.fd.get(), store.folder.path, holder);
         if (copied != ERROR_SUCCESS) return copied;
@@ -228,7 +228,7 @@ LONG walk(const Store& store, HKEY root, const std::vector<std::string>& path, L
             if (look == Look::Missing) break;
             if (!enter(current, nextName, next)) {
                 if (notThere(errno)) break;  // gone meanwhile
-                return failed(errno, current.path + "/" + nextName);
+                return failedOn(current.path, nextName);
             }
             holder = std::move(current);
         }
@@ -259,11 +259,11 @@ LONG locateOpenKey(const OpenKey& key, Located& at) {
 
 // Makes the folder of a predefined root where missing, and opens it. It is
 // part of the store: a link there is not followed.
-LONG makeRootFolder(const Store& store, HKEY root, std::vector<MadeFolder>& made, Folder& folder) {
+LONG makeRootFolder(const Store& store, HKEY root, Folder& folder) {
     const std::string name = rootFolderName(root);
-    const LONG result = makeFolder(store.folder, name, made);
+    const LONG result = makeFolder(store.folder, name);
     if (result != ERROR_SUCCESS || enter(store.folder, name, folder)) return result;
-    return failed(errno, store.folder.path + "/" + name);
+    return failedOn(store.folder.path, name);
 }
 
 // Removes what interrupted writes left aside, where `lock` holds the store's
@@ -403,19 +403,10 @@ LSTATUS guarded(const char* function, Body body, bool missingIsAnswer = false) {
     }
 }
 
-// The folder aside, made where missing (see openAside), for a call that
-// writes there; on failure the folders the call made go again.
-LONG asideFor(const Store& store, std::vector<MadeFolder>& made, StoreLock& lock, Folder& aside) {
-    const LONG opened = openAside(store, true, aside);
-    if (opened != ERROR_SUCCESS) lock.removeMade(made);
-    return opened;
-}
-
 // Deletes key `at` where it lies in a key being built aside, where nobody else sees it.
-LONG deleteAside(const FolderId& store, HKEY root, const std::vector<std::string>& path, const Located& at,
-                 const StoreLock& lock) {
+LONG deleteAside(const FolderId& store, HKEY root, const std::vector<std::string>& path, const Located& at) {
     if (const uint64_t top = state().pending.idOfTop(store, root, path)) {
-        state().pending.discard(top, &lock);
+        state().pending.discard(top);
         return ERROR_SUCCESS;
     }
     const Look here = isEntry(at.above.fd.get(), at.name, at.folder.fd.get());
@@ -468,10 +459,8 @@ LSTATUS RegCreateKeyExA(HKEY key, LPCSTR subKey, DWORD reserved, LPSTR /*keyClas
         if (!names.empty() && (parent.access & KEY_CREATE_SUB_KEY) == 0) return ERROR_ACCESS_DENIED;
         const std::vector<std::string> path = joined(parent.path, names);
         Store& store = *parent.store;
-        std::vector<MadeFolder> made;
         StoreLock lock;
-        const LONG locked =
-            lock.take(store, parent.path.empty() ? Making::Store : Making::LockFile, state().lockWait, made);
+        const LONG locked = lock.take(store, parent.path.empty() ? Making::Store : Making::LockFile, state().lockWait);
         if (locked != ERROR_SUCCESS) return locked;
         removeLeftoversIfLocked(store, lock);
 
@@ -481,20 +470,13 @@ LSTATUS RegCreateKeyExA(HKEY key, LPCSTR subKey, DWORD reserved, LPSTR /*keyClas
         if (walked == ERROR_FILE_NOT_FOUND) {
             if (!parent.path.empty()) return ERROR_KEY_DELETED;
             if (!store.folder.fd) return ERROR_PATH_NOT_FOUND;
-            walked = makeRootFolder(store, parent.root, made, at.folder);
-            at.above = Folder{reopen(store.folder.fd.get()), store.folder.path};
+            walked = makeRootFolder(store, parent.root, at.folder);
+            if (walked == ERROR_SUCCESS) walked = copyOf(store.folder.fd.get(), store.folder.path, at.above);
             at.name = rootFolderName(parent.root);
         }
-        if (walked != ERROR_SUCCESS) {
-            lock.removeMade(made);
-            return walked;
-        }
-        if (at.depth < parent.path.size()) {
-            lock.removeMade(made);
-            return ERROR_KEY_DELETED;
-        }
+        if (walked != ERROR_SUCCESS) return walked;
+        if (at.depth < parent.path.size()) return ERROR_KEY_DELETED;
         if (at.depth == path.size()) {
-            lock.removeMade(made);
             *result = newHandle(OpenKey{parent.root, path, desired, 0, parent.store});
             if (disposition != nullptr) *disposition = REG_OPENED_EXISTING_KEY;
             return ERROR_SUCCESS;
@@ -503,7 +485,6 @@ LSTATUS RegCreateKeyExA(HKEY key, LPCSTR subKey, DWORD reserved, LPSTR /*keyClas
         // A folder of the same name that is no key (a file or a link) is in the way.
         const std::string firstName = kKeyPrefix + encode(path[at.depth]);
         if (anyEntry(at.folder.fd.get(), firstName)) {
-            lock.removeMade(made);
             return failed(ERROR_CANTWRITE, at.folder.path + "/" + firstName,
                           "not a key folder (a file or a link is in the way)");
         }
@@ -516,7 +497,7 @@ LSTATUS RegCreateKeyExA(HKEY key, LPCSTR subKey, DWORD reserved, LPSTR /*keyClas
             if (inside != ERROR_SUCCESS) return inside;
         } else {
             Folder aside;
-            const LONG opened = asideFor(store, made, lock, aside);
+            const LONG opened = openAside(store, true, aside);
             if (opened != ERROR_SUCCESS) return opened;
             Pending pending{at.store,
                             parent.root,
@@ -528,22 +509,22 @@ LSTATUS RegCreateKeyExA(HKEY key, LPCSTR subKey, DWORD reserved, LPSTR /*keyClas
                             std::move(aside),
                             std::string(),
                             Folder(),
-                            std::move(made),
                             Fd()};
             const LONG staged = makeStaging(pending.aside, pending.stagingName, pending.staging, pending.live);
-            if (staged != ERROR_SUCCESS) {
-                lock.removeMade(pending.madeFolders);
-                return staged;
-            }
-            top = Folder{reopen(pending.staging.fd.get()), pending.staging.path};
+            if (staged != ERROR_SUCCESS) return staged;
+            const LONG copied = copyOf(pending.staging.fd.get(), pending.staging.path, top);
             id = state().pending.add(std::move(pending));
+            if (copied != ERROR_SUCCESS) {
+                state().pending.discard(id);
+                return copied;
+            }
         }
         for (std::size_t i = at.depth + 1; i < path.size(); ++i) {
             Folder below;
             const LONG inside = makeKeyAside(top, path[i], below);
             if (inside != ERROR_SUCCESS) {
                 if (id != 0) {
-                    state().pending.discard(id, &lock);
+                    state().pending.discard(id);
                 } else {
                     removeTree(at.folder.fd.get(), firstName);
                     removeLink(at.folder.fd.get(), firstName);
@@ -594,24 +575,19 @@ LSTATUS RegSetValueExA(HKEY key, LPCSTR valueName, DWORD reserved, DWORD type, c
         state().subject += " value \"" + name + "\"";
         if (!fitsEntry(name)) return ERROR_INVALID_PARAMETER;
         Store& store = *target.store;
-        std::vector<MadeFolder> made;
         StoreLock lock;
-        const LONG locked =
-            lock.take(store, target.path.empty() ? Making::Store : Making::LockFile, state().lockWait, made);
+        const LONG locked = lock.take(store, target.path.empty() ? Making::Store : Making::LockFile, state().lockWait);
         if (locked != ERROR_SUCCESS) return locked;
         Located at;
         LONG located = locateOpenKey(target, at);
         if (located == ERROR_FILE_NOT_FOUND && target.path.empty()) {
             // A value of a predefined root: its folder is made now.
             if (!store.folder.fd) return ERROR_PATH_NOT_FOUND;
-            located = makeRootFolder(store, target.root, made, at.folder);
+            located = makeRootFolder(store, target.root, at.folder);
         }
-        if (located != ERROR_SUCCESS) {
-            lock.removeMade(made);
-            return located;
-        }
+        if (located != ERROR_SUCCESS) return located;
         Folder aside;
-        const LONG opened = asideFor(store, made, lock, aside);
+        const LONG opened = openAside(store, true, aside);
         if (opened != ERROR_SUCCESS) return opened;
         std::string onDisk;
         const Look look = findValue(at.folder.fd.get(), name, onDisk);
@@ -619,23 +595,17 @@ LSTATUS RegSetValueExA(HKEY key, LPCSTR valueName, DWORD reserved, DWORD type, c
             const LONG code = look == Look::Failed ? failed(errno, at.folder.path) : ERROR_SUCCESS;
             onDisk = kValuePrefix + encode(name);
             if (code == ERROR_SUCCESS && anyEntry(at.folder.fd.get(), onDisk)) {
-                lock.removeMade(made);
                 return failed(ERROR_CANTWRITE, at.folder.path + "/" + onDisk,
                               "not a value file (a folder or a link is in the way)");
             }
-            if (code != ERROR_SUCCESS) {
-                lock.removeMade(made);
-                return code;
-            }
+            if (code != ERROR_SUCCESS) return code;
         }
         // Stored as the type (4 bytes, little-endian) followed by the data.
         std::vector<BYTE> bytes;
         for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<BYTE>(type >> shift));
         if (size > 0) bytes.insert(bytes.end(), data, data + size);
-        const LONG written = writeAtomically(aside, at.folder, onDisk, bytes, takeCrash("RegSetValueExA"),
-                                             [] { pauseHere("RegSetValueExA"); });
-        if (written != ERROR_SUCCESS) lock.removeMade(made);
-        return written;
+        return writeAtomically(aside, at.folder, onDisk, bytes, takeCrash("RegSetValueExA"),
+                               [] { pauseHere("RegSetValueExA"); });
     });
 }
 
@@ -655,15 +625,14 @@ LSTATUS RegDeleteKeyA(HKEY key, LPCSTR subKey) {
             if (names.empty()) return ERROR_INVALID_PARAMETER;
             Store& store = *parent.store;
             StoreLock lock;
-            std::vector<MadeFolder> none;
-            const LONG locked = lock.take(store, Making::LockFile, state().lockWait, none);
+            const LONG locked = lock.take(store, Making::LockFile, state().lockWait);
             if (locked != ERROR_SUCCESS) return locked;
             Located at;
             const LONG located = locate(store, parent.root, path, at);
             if (located != ERROR_SUCCESS) return located;
             Folder aside;
             if (!at.aside) {
-                const LONG opened = asideFor(store, none, lock, aside);
+                const LONG opened = openAside(store, true, aside);
                 if (opened != ERROR_SUCCESS) return opened;
                 removeLeftoversIfLocked(store, lock);
             }
@@ -673,7 +642,7 @@ LSTATUS RegDeleteKeyA(HKEY key, LPCSTR subKey) {
             if (!subkeys.empty() || state().pending.anyBelow(at.store, parent.root, path)) {
                 return failed(ERROR_ACCESS_DENIED, at.folder.path, "the key has subkeys");
             }
-            if (at.aside) return deleteAside(at.store, parent.root, path, at, lock);
+            if (at.aside) return deleteAside(at.store, parent.root, path, at);
             pauseHere("RegDeleteKeyA");
             // Renamed away first, so the key vanishes at once; the rest is cleaned later if need be.
             std::string away;
@@ -701,13 +670,12 @@ LSTATUS RegCloseKey(HKEY key) {
         if (pending == nullptr) return ERROR_SUCCESS;  // nothing to put into place
         state().subject = keyText(pending->root, pending->top);
         StoreLock lock;
-        std::vector<MadeFolder> none;
-        const LONG locked = lock.take(*store, Making::LockFile, state().lockWait, none);
+        const LONG locked = lock.take(*store, Making::LockFile, state().lockWait);
         if (locked != ERROR_SUCCESS) {
-            state().pending.discard(id, nullptr);
+            state().pending.discard(id);
             return locked;
         }
-        return state().pending.publish(id, storeLinked(*store), lock, [] { pauseHere("RegCloseKey"); });
+        return state().pending.publish(id, storeLinked(*store), [] { pauseHere("RegCloseKey"); });
     });
 }
 

@@ -40,17 +40,15 @@ bool writerGone(int folder) {
 
 LONG openAside(const Store& store, bool make, Folder& aside) {
     if (enter(store.folder, kAsideName, aside)) return ERROR_SUCCESS;
-    if (errno != ENOENT) return failed(errno, store.folder.path + "/" + kAsideName);
+    if (errno != ENOENT) return failedOn(store.folder.path, kAsideName);
     if (!make) return ERROR_FILE_NOT_FOUND;
     // Its being there tells every reader that every key has its link.
     const LONG linked = linkEveryKey(store.folder);
     if (linked != ERROR_SUCCESS) return linked;
-    // Not noted among the folders the call made: it stays, unless the store's folder goes.
-    std::vector<MadeFolder> kept;
-    const LONG result = makeFolder(store.folder, kAsideName, kept);
+    const LONG result = makeFolder(store.folder, kAsideName);
     if (result != ERROR_SUCCESS) return result;
-    if (!enter(store.folder, kAsideName, aside)) return failed(errno, store.folder.path + "/" + kAsideName);
-    if (!kept.empty()) shareAs(aside.fd.get(), store.folder.fd.get(), 07777);
+    if (!enter(store.folder, kAsideName, aside)) return failedOn(store.folder.path, kAsideName);
+    shareAs(aside.fd.get(), store.folder.fd.get(), 07777);
     return ERROR_SUCCESS;
 }
 
@@ -60,7 +58,7 @@ bool storeLinked(const Store& store) {
 
 LONG markLive(const Folder& folder, Fd& live) {
     live.reset(openat(folder.fd.get(), kLiveName, kLockableFile | O_CREAT | O_EXCL, 0600));
-    if (!live) return failed(errno, folder.path + "/" + kLiveName);
+    if (!live) return failedOn(folder.path, kLiveName);
     flock(live.get(), LOCK_EX | LOCK_NB);  // a file system that refuses locks: nobody can tell, and nobody removes it
     return ERROR_SUCCESS;
 }
@@ -94,7 +92,7 @@ LONG putInPlace(const Folder& source, const std::string& from, int held, const F
             exchanged = result == 0;
         }
     }
-    if (result != 0) return failed(errno, folder.path + "/" + to);
+    if (result != 0) return failedOn(folder.path, to);
     Look check = isEntry(into, to, held);
     if (check == Look::Found) {
         replaced = exchanged;
@@ -131,7 +129,7 @@ LONG writeAtomically(const Folder& aside, const Folder& folder, const std::strin
     while (!fd) {
         temp = temporaryName(kTempPrefix);
         fd = Fd(openat(at, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644));
-        if (!fd && errno != EEXIST) return failed(errno, aside.path + "/" + temp);
+        if (!fd && errno != EEXIST) return failedOn(aside.path, temp);
     }
     const std::string tempPath = aside.path + "/" + temp;
     const auto fail = [&](int error) {
@@ -179,7 +177,7 @@ LONG renameAway(const Folder& folder, const std::string& name, const Folder& key
     for (;;) {
         away = temporaryName(kAwayPrefix);
         if (moveNoReplace(folder.fd.get(), name, aside.fd.get(), away) == 0) break;
-        if (errno != EEXIST && errno != ENOTEMPTY) return failed(errno, folder.path + "/" + name);
+        if (errno != EEXIST && errno != ENOTEMPTY) return failedOn(folder.path, name);
     }
     Look check = isEntry(aside.fd.get(), away, key.fd.get());
     if (check == Look::Missing && errno != 0) check = Look::Failed;  // gone at once: no look to trust

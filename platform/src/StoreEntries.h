@@ -28,8 +28,7 @@
 namespace platform::store {
 
 // The store's folder aside, open as `aside`. With `make`, it is made where
-// missing, every key of the store given its link first. It goes only with
-// the store's folder (see removeMade).
+// missing, every key of the store given its link first. Once made, it stays.
 LONG openAside(const Store& store, bool make, Folder& aside);
 // Whether every key of the store has its link beside it: a store has its
 // folder aside once they have.

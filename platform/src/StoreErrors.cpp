@@ -47,6 +47,13 @@ LONG failed(int error, const std::string& path) {
     return fromErrno(error);
 }
 
+LONG failedOn(std::string_view folder, std::string_view name) {
+    const int error = errno;
+    std::string path(folder);
+    path.append("/").append(name);
+    return failed(error, path);
+}
+
 LONG failed(LONG code, const std::string& path, const char* why) {
     const int error = errno;
     failureReason() = path + ": " + why;

@@ -66,7 +66,7 @@ LONG linkKeysBelow(const Folder& folder, int depth) {
         Folder inner;
         if (!enter(folder, key.second, inner)) {
             if (errno == ENOTDIR || errno == ELOOP) continue;  // no folder now: no key
-            return failed(errno, folder.path + "/" + key.second);
+            return failedOn(folder.path, key.second);
         }
         const LONG below = linkKeysBelow(inner, depth + 1);
         if (below != ERROR_SUCCESS) return below;
@@ -79,22 +79,21 @@ LONG linkKeysBelow(const Folder& folder, int depth) {
 LONG makeLink(const Folder& folder, const std::string& entry, bool* otherCase) {
     std::string name;
     if (!nameOf(entry, kKeyPrefix, name)) return ERROR_INVALID_PARAMETER;
-    std::vector<MadeFolder> kept;
     Folder links;
-    LONG result = makeFolder(folder, kLinksName, kept);
+    LONG result = makeFolder(folder, kLinksName);
     if (result == ERROR_SUCCESS && !enter(folder, kLinksName, links)) {
-        result = failed(errno, folder.path + "/" + kLinksName);
+        result = failedOn(folder.path, kLinksName);
     }
     if (result != ERROR_SUCCESS) return result;
     const std::string link = linkName(name);
     const int at = links.fd.get();
     for (int tries = 0; tries < 3; ++tries) {
         if (symlinkat(entry.c_str(), at, link.c_str()) == 0) return ERROR_SUCCESS;
-        if (errno != EEXIST) return failed(errno, links.path + "/" + link);
+        if (errno != EEXIST) return failedOn(links.path, link);
         std::string text;
         if (!linkText(at, link, text)) {
             if (errno == ENOENT) continue;  // removed meanwhile
-            if (errno != EINVAL) return failed(errno, links.path + "/" + link);
+            if (errno != EINVAL) return failedOn(links.path, link);
             return failed(ERROR_CANTWRITE, links.path + "/" + link, "not a link (a file or a folder is in the way)");
         }
         if (text == entry) return ERROR_SUCCESS;
@@ -102,7 +101,7 @@ LONG makeLink(const Folder& folder, const std::string& entry, bool* otherCase) {
         const Look key = nameOf(text, kKeyPrefix, other) && sameName(other, name)
                              ? kindOf(folder.fd.get(), text, true)
                              : Look::Missing;
-        if (key == Look::Failed) return failed(errno, folder.path + "/" + text);
+        if (key == Look::Failed) return failedOn(folder.path, text);
         if (key == Look::Found) {
             if (otherCase != nullptr) {
                 *otherCase = true;
@@ -148,7 +147,7 @@ LONG linkEveryKey(const Folder& store) {
         Folder root;
         if (!enter(store, entry.name, root)) {
             if (errno == ENOTDIR || errno == ELOOP) continue;  // no root's folder
-            return failed(errno, store.path + "/" + entry.name);
+            return failedOn(store.path, entry.name);
         }
         const LONG linked = linkKeysBelow(root, 0);
         if (linked != ERROR_SUCCESS) return linked;

@@ -1,10 +1,11 @@
 // The store's lock: writers of all processes take turns on the file "lock"
-// in the store's own folder. What interrupted writes left is removed only by
-// calls that hold it (see StoreEntries.h).
+// in the store's own folder, in the order they came. What interrupted
+// writes left is removed only by calls that hold it (see StoreEntries.h).
 #pragma once
 
 #include <chrono>
-#include <vector>
+#include <cstdint>
+#include <string>
 
 #include "StoreFolders.h"
 #include "StoreWalk.h"
@@ -17,33 +18,81 @@ enum class Making {
     Store,     // the store's folder, and those above it
 };
 
+// How long a writer may still wait: the wait runs out only once the store's
+// lock has not changed hands for the whole of it, however many writers come
+// first. Each writer that takes the lock counts one more hand in the lock
+// file, which a waiter reads as its wait runs out.
+class Bound {
+public:
+    Bound(int store, std::chrono::milliseconds wait);
+    // Whether the wait is over; where the lock changed hands since the wait
+    // began or was last renewed, it begins anew.
+    bool over();
+    // How long until over() looks again, `longest` at most.
+    std::chrono::milliseconds left(std::chrono::milliseconds longest) const;
+
+private:
+    int store_;
+    std::chrono::milliseconds wait_;
+    std::chrono::steady_clock::time_point deadline_;
+    uint64_t hands_;
+};
+
+// A writer's place in the queue for the store's lock: a file "lock.<n>" in
+// the store's folder, locked by its writer while it waits and writes. Its
+// turn comes once no lower number is held: a turn whose writer has ended is
+// nobody's, and removed by the writer that finds it.
+class Turn {
+public:
+    Turn() = default;
+    ~Turn() { leave(); }
+    Turn(const Turn&) = delete;
+    Turn& operator=(const Turn&) = delete;
+
+    // Takes the next place in the queue of `store`. ERROR_SUCCESS without a
+    // place where none can be had (the folder may not be written, the file
+    // system refuses locks, others keep taking every number): the lock alone
+    // decides then.
+    LONG join(const Folder& store);
+    // Waits until every writer before this one has had its turn, or `bound`
+    // runs out: the call fails then, naming the lock where someone holds it
+    // (open as `lock`), else the turn that did not move.
+    LONG wait(Bound& bound, int lock);
+    // Leaves the queue: the next writer's turn comes.
+    void leave();
+
+private:
+    int folder_ = -1;   // the store's folder, held by the connection
+    std::string path_;  // its path, for messages
+    std::string name_;
+    uint64_t number_ = 0;
+    Fd file_;
+};
+
 // The store's lock, held from take() until the object goes. The file is
 // "lock" in the store's own folder, opened for writing, as NFS needs for an
 // exclusive lock, and made with the permissions of the store's folder, so
 // that every writer that may write the store may take it. Nothing can hold
-// the writers up for long: the wait is bounded, and a call that times out
-// fails naming the lock rather than hang.
+// the writers up for long: a writer fails, naming what holds it up, where
+// the lock has not changed hands for the whole wait.
 class StoreLock {
 public:
     StoreLock() = default;
     StoreLock(const StoreLock&) = delete;
     StoreLock& operator=(const StoreLock&) = delete;
 
-    // Waits up to `wait` for the lock of `store`, making what `making` says
-    // where missing; the folders made are noted in `made` (outermost first).
-    // A store or a lock that goes meanwhile (a writer that made the store and
-    // failed removes it) is looked up again. Where the file system refuses
-    // locks, the call goes on unlocked, as it would alone. A lock file that
-    // cannot be made or opened for writing, or an entry "lock" that is no
-    // lock file, fails the call, naming it, rather than let it go on unlocked.
-    LONG take(Store& store, Making making, std::chrono::milliseconds wait, std::vector<MadeFolder>& made);
+    // Takes the lock of `store` in turn, making what `making` says where
+    // missing. Where the file system refuses locks, the call goes on
+    // unlocked, as it would alone. A lock file that cannot be made or opened
+    // for writing, or an entry "lock" that is no lock file, fails the call,
+    // naming it, rather than let it go on unlocked; so does a store's folder
+    // removed since the connection opened it.
+    LONG take(Store& store, Making making, std::chrono::milliseconds wait);
     // Whether take() got the lock.
     bool held() const { return static_cast<bool>(lock_); }
-    // Removes the folders in `made` that are still empty (see store::removeMade),
-    // the store's folder with the lock file where it holds nothing else.
-    void removeMade(const std::vector<MadeFolder>& made) const { store::removeMade(made, lock_.get()); }
 
 private:
+    Turn turn_;  // declared first, so that the turn is left after the lock is let go
     Fd lock_;
 };
 

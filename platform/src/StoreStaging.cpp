@@ -31,12 +31,12 @@ LONG place(const Folder& ours, const Folder& from, const std::string& oursName, 
 // throughout, each theirs or ours.
 LONG merge(const Folder& ours, const Folder& folder, const std::string& there, bool linked, const Folder& aside) {
     Folder target;
-    if (!enter(folder, there, target)) return failed(errno, folder.path + "/" + there);
+    if (!enter(folder, there, target)) return failedOn(folder.path, there);
     std::vector<std::pair<std::string, std::string>> found;
     if (!entries(ours.fd.get(), kValuePrefix, false, found)) return failed(errno, ours.path);
     for (const auto& value : found) {
         const Fd held(openat(ours.fd.get(), value.second.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-        if (!held) return failed(errno, ours.path + "/" + value.second);
+        if (!held) return failedOn(ours.path, value.second);
         std::string theirs;
         const Look look = findValue(target.fd.get(), value.first, theirs);
         if (look == Look::Failed) return failed(errno, target.path);
@@ -59,7 +59,7 @@ LONG merge(const Folder& ours, const Folder& folder, const std::string& there, b
     if (!entries(ours.fd.get(), kKeyPrefix, true, found)) return failed(errno, ours.path);
     for (const auto& key : found) {
         Folder sub;
-        if (!enter(ours, key.second, sub)) return failed(errno, ours.path + "/" + key.second);
+        if (!enter(ours, key.second, sub)) return failedOn(ours.path, key.second);
         const LONG placed = place(sub, ours, key.second, target, key.second, linked, aside);
         if (placed != ERROR_SUCCESS) return placed;
     }
@@ -104,9 +104,9 @@ LONG makeStaging(const Folder& aside, std::string& name, Folder& staging, Fd& li
     for (;;) {
         name = temporaryName(kStagingPrefix);
         if (mkdirat(aside.fd.get(), name.c_str(), 0755) == 0) break;
-        if (errno != EEXIST) return failed(errno, aside.path + "/" + name);
+        if (errno != EEXIST) return failedOn(aside.path, name);
     }
-    const LONG result = enter(aside, name, staging) ? markLive(staging, live) : failed(errno, aside.path + "/" + name);
+    const LONG result = enter(aside, name, staging) ? markLive(staging, live) : failedOn(aside.path, name);
     if (result != ERROR_SUCCESS) {
         if (staging.fd) removeFolder(aside.fd.get(), name, staging.fd.get());
         live.reset();
@@ -116,9 +116,9 @@ LONG makeStaging(const Folder& aside, std::string& name, Folder& staging, Fd& li
 
 LONG makeKeyAside(const Folder& parent, const std::string& name, Folder& key) {
     const std::string entry = kKeyPrefix + encode(name);
-    if (mkdirat(parent.fd.get(), entry.c_str(), 0755) != 0) return failed(errno, parent.path + "/" + entry);
+    if (mkdirat(parent.fd.get(), entry.c_str(), 0755) != 0) return failedOn(parent.path, entry);
     LONG result = makeLink(parent, entry);
-    if (result == ERROR_SUCCESS && !enter(parent, entry, key)) result = failed(errno, parent.path + "/" + entry);
+    if (result == ERROR_SUCCESS && !enter(parent, entry, key)) result = failedOn(parent.path, entry);
     if (result != ERROR_SUCCESS) {
         removeTree(parent.fd.get(), entry);
         removeLink(parent.fd.get(), entry);
@@ -169,16 +169,11 @@ std::vector<FolderId> PendingKeys::folders() const {
     return ids;
 }
 
-void PendingKeys::discard(uint64_t id, const StoreLock* lock) {
+void PendingKeys::discard(uint64_t id) {
     auto it = keys_.find(id);
     if (it == keys_.end()) return;
     const Pending& pending = it->second;
     removeFolder(pending.aside.fd.get(), pending.stagingName, pending.staging.fd.get());
-    if (lock != nullptr) {
-        lock->removeMade(pending.madeFolders);
-    } else {
-        removeMade(pending.madeFolders);
-    }
     keys_.erase(it);
 }
 
@@ -187,7 +182,7 @@ const Pending* PendingKeys::find(uint64_t id) const {
     return it == keys_.end() ? nullptr : &it->second;
 }
 
-LONG PendingKeys::publish(uint64_t id, bool linked, StoreLock& lock, const std::function<void()>& beforePlacing) {
+LONG PendingKeys::publish(uint64_t id, bool linked, const std::function<void()>& beforePlacing) {
     auto it = keys_.find(id);
     if (it == keys_.end()) return ERROR_SUCCESS;  // deleted before it appeared
     Pending& pending = it->second;
@@ -212,18 +207,18 @@ LONG PendingKeys::publish(uint64_t id, bool linked, StoreLock& lock, const std::
     if (code == ERROR_SUCCESS) {
         pending.live.reset();
         if (unlinkat(pending.staging.fd.get(), kLiveName, 0) != 0 && errno != ENOENT) {
-            code = failed(errno, pending.staging.path + "/" + kLiveName);
+            code = failedOn(pending.staging.path, kLiveName);
         }
     }
     if (code != ERROR_SUCCESS) {
-        discard(id, &lock);
+        discard(id);
         return code;
     }
     beforePlacing();
     const LONG placed =
         place(pending.staging, pending.aside, pending.stagingName, pending.folder, pending.entry, linked, pending.aside);
     if (placed != ERROR_SUCCESS) {
-        discard(id, &lock);
+        discard(id);
         return placed;
     }
     // Merged: what is left of ours are the folders of keys someone else made.

@@ -12,7 +12,6 @@
 
 #include "StoreEntries.h"
 #include "StoreFolders.h"
-#include "StoreLock.h"
 #include "StoreWalk.h"
 #include "platform/Win32.h"
 
@@ -34,7 +33,6 @@ struct Pending {
     Folder aside;
     std::string stagingName;  // in `aside`
     Folder staging;
-    std::vector<MadeFolder> madeFolders;  // the store's own folders made for it, outermost first
     Fd live;
 };
 
@@ -61,14 +59,13 @@ public:
     bool anyBelow(const FolderId& store, HKEY root, const std::vector<std::string>& path) const;
     // The folders of all of them, which the clean-up passes over.
     std::vector<FolderId> folders() const;
-    // Drops a key built aside, with the store folders made for it (the store's
-    // folder with the lock file where `lock` holds it).
-    void discard(uint64_t id, const StoreLock* lock);
-    // Puts a key built aside into place (see place()). Writers hold the
+    // Drops a key built aside.
+    void discard(uint64_t id);
+    // Puts a key built aside into place (see place()). The caller holds the
     // store's lock, so nobody deletes the key or makes it anew while ours
     // is merged in. `linked` says whether every key of the store has its link.
     // `beforePlacing` runs once the key is checked, before it is put in place.
-    LONG publish(uint64_t id, bool linked, StoreLock& lock, const std::function<void()>& beforePlacing);
+    LONG publish(uint64_t id, bool linked, const std::function<void()>& beforePlacing);
 
 private:
     std::map<uint64_t, Pending> keys_;

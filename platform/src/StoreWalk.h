@@ -53,13 +53,6 @@ struct Folder {
     std::string path;
 };
 
-// A folder that a call made, to be removed where the call fails: the folder
-// it was made in, and its name there.
-struct MadeFolder {
-    Fd parent;
-    std::string name;
-};
-
 // An entry of a folder as a listing gives it: its name and its kind as
 // readdir() tells it (DT_UNKNOWN where the file system does not).
 struct Entry {

@@ -218,6 +218,35 @@ TEST_F(RegistryWhole, KeysMadeMeanwhileAboveANewKeyAreShared) {
     RegCloseKey(root);
 }
 
+// Two writers on a store that is not there yet: the first makes the store
+// and its root's folder for a key right below the root, and the second builds
+// its own key there meanwhile. The first key dropped before it appears (as a
+// registration whose value is refused drops its key) takes away nothing the
+// second builds on: the second key is put in place. What a writer made of the
+// store stays, also where nothing of its own is left in it.
+TEST_F(RegistryWhole, WhatAWriterMadeOfTheStoreStaysForOthers) {
+    HKEY first = connect();
+    HKEY second = connect();
+    HKEY a = nullptr;
+    HKEY b = nullptr;
+    ASSERT_EQ(createKey(first, "A", &a), ERROR_SUCCESS);
+    ASSERT_EQ(createKey(second, "B", &b), ERROR_SUCCESS);
+    ASSERT_EQ(setString(b, "V", "b"), ERROR_SUCCESS);
+    EXPECT_EQ(RegDeleteKeyA(first, "A"), ERROR_SUCCESS);
+    EXPECT_EQ(RegCloseKey(a), ERROR_SUCCESS);
+    EXPECT_EQ(RegCloseKey(b), ERROR_SUCCESS);
+    EXPECT_EQ(subkeysOf(""), std::vector<std::string>{"B"});
+    EXPECT_EQ(textOf("B", "V"), "b");
+
+    EXPECT_EQ(RegDeleteKeyA(second, "B"), ERROR_SUCCESS);
+    RegCloseKey(first);
+    RegCloseKey(second);
+    const fs::path machine = store.root() / "HKEY_LOCAL_MACHINE";
+    EXPECT_EQ(store.everything(), (std::vector<fs::path>{store.root(), store.root() / "HKEY_LOCAL_MACHINE",
+                                                         machine / ".links", store.root() / "aside",
+                                                         store.root() / "lock"}));
+}
+
 // A value file as the store writes it: the type, then the text with its zero.
 void writeValue(const fs::path& file, const std::string& text) {
     std::ofstream out(file, std::ios::binary);

@@ -4,13 +4,11 @@
 // being written ends whole or absent.
 #include <gtest/gtest.h>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <grp.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -26,6 +24,7 @@
 #include "dtm/Exports.h"
 #include "platform/Registry.h"
 #include "platform/RegistryCalls.h"
+#include "platform/StoreWriters.h"
 #include "platform/TempRegistry.h"
 #include "platform/Win32.h"
 #include "support/DeviceRegistration.h"
@@ -106,85 +105,6 @@ TEST(RegistryWriters, RegisterBesideUnregisterEndsWholeOrAbsent) {
         }
         EXPECT_EQ(store.temporaries(), std::vector<std::string>{});
     }
-}
-
-// The store's lock, taken as another writer would take it; closing the
-// descriptor releases it.
-int holdLock(const fs::path& store) {
-    const int fd = open((store / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    EXPECT_GE(fd, 0);
-    EXPECT_EQ(flock(fd, LOCK_EX), 0);
-    return fd;
-}
-
-// Whether process `pid` has the file `lock` open: while the test holds that
-// lock, it then waits for it.
-bool waitsForLock(pid_t pid, const fs::path& lock) {
-    struct stat wanted {};
-    if (stat(lock.c_str(), &wanted) != 0) return false;
-    const std::string fds = "/proc/" + std::to_string(pid) + "/fd";
-    DIR* dir = opendir(fds.c_str());
-    if (dir == nullptr) return false;
-    bool found = false;
-    while (dirent* entry = readdir(dir)) {
-        struct stat st {};
-        found = found || (stat((fds + "/" + entry->d_name).c_str(), &st) == 0 && st.st_dev == wanted.st_dev &&
-                          st.st_ino == wanted.st_ino);
-    }
-    closedir(dir);
-    return found;
-}
-
-// Whether `holds` comes true within five seconds.
-bool comesTrue(const std::function<bool()>& holds) {
-    for (int i = 0; i < 500; ++i) {
-        if (holds()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
-}
-
-bool comesToWaitForLock(pid_t pid, const fs::path& lock) {
-    return comesTrue([&] { return waitsForLock(pid, lock); });
-}
-
-// The exit status of child `pid` once it ends within `wait` (-1 where it was
-// killed); nothing while it runs on.
-std::optional<int> endsWithin(pid_t pid, std::chrono::milliseconds wait) {
-    const auto deadline = std::chrono::steady_clock::now() + wait;
-    for (;;) {
-        int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-}
-
-// Starts `job` in a child process, as another user (65534, as root plays
-// it) where `anotherUser` and this process is root. The child lets go of the
-// test's lock `held` first, and the call returns once it has, so that only a
-// lock file the child opens itself counts as its waiting.
-pid_t startChild(const std::function<bool()>& job, int held = -1, bool anotherUser = false) {
-    int closed[2];
-    if (pipe(closed) != 0) return -1;
-    const pid_t child = fork();
-    if (child == 0) {
-        alarm(30);
-        if (held >= 0) close(held);
-        close(closed[0]);
-        close(closed[1]);
-        if (anotherUser && geteuid() == 0 &&
-            (setgroups(0, nullptr) != 0 || setresgid(65534, 65534, 65534) != 0 || setresuid(65534, 65534, 65534) != 0)) {
-            _exit(3);
-        }
-        _exit(job() ? 0 : 1);
-    }
-    close(closed[1]);
-    char byte = 0;
-    while (read(closed[0], &byte, 1) > 0) {
-    }
-    close(closed[0]);
-    return child;
 }
 
 // Each call that writes takes its turn on the store: run in a child while
@@ -351,22 +271,27 @@ TEST(RegistryWriters, EveryWriterThatMayWriteTheStoreTakesItsLock) {
     EXPECT_EQ(valueNamesOf(kKey), kValueNames);
 }
 
-// A writer waiting for the lock while the store's folder goes, lock file and
-// all (as a writer that made the store and then failed takes away what it
-// made, holding the lock): once the lock is free, it finds that it no longer
-// names the store's lock, looks the store up again by its path, makes it
-// anew and succeeds.
-TEST(RegistryWriters, AStoreRemovedWhileAWriterWaitsIsLookedUpAgain) {
+// A writer waiting for the lock while the store's folder is taken away, lock
+// file and all (nothing of the store's own does that; a user may): once the
+// lock is free, it fails naming the store, rather than write into a folder
+// that is gone or make another in its place.
+TEST(RegistryWriters, AStoreRemovedWhileAWriterWaitsFailsIt) {
     const TempRegistry store;
     fs::create_directories(store.root());
     const int held = holdLock(store.root());
-    const pid_t child = startChild(registers, held);
+    const std::string expected = "RegCreateKeyExA on HKEY_LOCAL_MACHINE\\" + kKey + ": " + store.root().string() +
+                                 ": the store's folder was removed meanwhile (error 1013)\n";
+    const pid_t child = startChild([&] {
+        bool registered = true;
+        const std::string failures = reportedFailures([&] { registered = registers(); });
+        return !registered && failures == expected;
+    }, held);
     ASSERT_GT(child, 0);
     EXPECT_TRUE(comesToWaitForLock(child, store.root() / "lock"));
     fs::remove_all(store.root());
     close(held);
     EXPECT_EQ(endsWithin(child, std::chrono::seconds(30)), 0);
-    EXPECT_EQ(valueNamesOf(kKey), kValueNames);
+    EXPECT_FALSE(fs::exists(store.root()));
 }
 
 // A store's folder in which no lock file can be made (as /proc, where making
@@ -413,8 +338,7 @@ TEST(RegistryWriters, ALockEntryThatIsNoLockFileRefusesWriters) {
 // A connection keeps to the store's folder it opened: a writer waiting for
 // the lock while the store's path is given another folder goes on in the
 // folder it opened, so that one registration never ends up split between two
-// stores. Only a folder removed meanwhile (as a writer that made the store
-// and failed removes it) is looked up anew by its path.
+// stores. A folder removed meanwhile is not looked up anew by its path.
 TEST(RegistryWriters, AConnectionKeepsToTheStoreFolderItOpened) {
     const TempRegistry store;
     fs::create_directories(store.root());
@@ -442,15 +366,16 @@ TEST(RegistryWriters, AConnectionKeepsToTheStoreFolderItOpened) {
     for (const auto& entry : fs::directory_iterator(store.root())) there.push_back(entry.path());
     EXPECT_EQ(there, std::vector<fs::path>{store.root() / "lock"});
 
-    // Removed meanwhile: the next call makes it anew at its path.
+    // Removed meanwhile: the next writing call fails naming it, and makes nothing anew.
     HKEY root = nullptr;
     ASSERT_EQ(RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, &root), ERROR_SUCCESS);
     fs::remove_all(store.root());
     HKEY made = nullptr;
-    EXPECT_EQ(createKey(root, "K", &made), ERROR_SUCCESS);
-    EXPECT_EQ(RegCloseKey(made), ERROR_SUCCESS);
+    EXPECT_EQ(reportedFailures([&] { EXPECT_EQ(createKey(root, "K", &made), ERROR_CANTWRITE); }),
+              "RegCreateKeyExA on HKEY_LOCAL_MACHINE\\K: " + store.root().string() +
+                  ": the store's folder was removed meanwhile (error 1013)\n");
     RegCloseKey(root);
-    EXPECT_TRUE(fs::is_directory(store.root() / "HKEY_LOCAL_MACHINE" / "k.K"));
+    EXPECT_FALSE(fs::exists(store.root()));
 }
 
 }  // namespace

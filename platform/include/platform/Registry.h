@@ -7,9 +7,9 @@
 // two only where XDG_DATA_HOME or HOME is an absolute path. RegConnectRegistryA
 // opens it once (where it is there; else the first writer makes it), and
 // every call through that connection acts on that folder, whatever is put in
-// place of its path meanwhile; only a folder removed meanwhile is looked up
-// anew by its path. A store that is there but cannot be opened as a folder (a
-// file, a folder that may not be read) fails the connection. A program may
+// place of its path meanwhile; a folder removed meanwhile fails the writers
+// that come after, naming it. A store that is there but cannot be opened as
+// a folder (a file, a folder that may not be read) fails the connection. A program may
 // open it once for the whole process (HeldRegistryStore below). Each
 // predefined root (HKEY_LOCAL_MACHINE...) is a subfolder, each key a folder
 // below it, each value a file in its key's folder. Key and value names may
@@ -50,8 +50,11 @@
 // writers in other PID namespaces tell a live writer's key from a leftover
 // alike, and so do writers on other machines sharing the store over a
 // network file system (a lock on a file opened for writing reaches them).
-// Connecting and reading make no folders; a failed call removes the folders
-// it made. Entries inside the store that are links are not followed (nor
+// Connecting, reading and deleting make no folders. The store's folder (and
+// those above it), its lock file, its folder aside and its roots' folders,
+// once a writer made them, stay, also where that writer's call fails:
+// another writer may be building on them meanwhile, and an empty store is
+// harmless. Entries inside the store that are links are not followed (nor
 // taken for keys or values): each folder of the store is opened without
 // following a link and held open while the call writes in it, so that a
 // link put in place of a folder meanwhile leads nowhere else. A folder that
@@ -62,16 +65,22 @@
 // Writers in several processes may work at once, as on Windows: two that make
 // the same key both succeed. Where both make it new, the one whose handle is
 // closed last stands with all it wrote; in a key that exists, each value
-// written replaces the one before. They take turns on the store:
-// RegCreateKeyExA, RegSetValueExA, RegDeleteKeyA, and RegCloseKey where it
-// puts a key into place, each hold an exclusive lock on the file "lock" in
-// the store's folder (beside the roots' folders) while they run. The lock
-// file takes the permissions of the store's folder, so that every writer
-// that may write the store may take it. One that waits longer than 10
-// seconds fails, naming the lock. A lock file that cannot be made or opened
-// for writing, or an entry "lock" that is no lock file (a folder, a link, a
-// pipe), makes them fail, naming it, rather than go on unlocked; a store or
-// a lock file that a failed writer removed meanwhile is looked up again.
+// written replaces the one before. They take turns on the store, in the
+// order they come: RegCreateKeyExA, RegSetValueExA, RegDeleteKeyA, and
+// RegCloseKey where it puts a key into place, each hold an exclusive lock on
+// the file "lock" in the store's folder (beside the roots' folders) while
+// they run, and wait for it in a queue: each takes the next number, a file
+// "lock.<n>" there that it holds locked until it has let the lock go, and
+// its turn comes once no lower number is held (a number whose writer ended
+// is removed by the writer that finds it; an entry of that name that is no
+// file is passed over). The lock file takes the permissions of the store's
+// folder, so that every writer that may write the store may take it, and
+// counts the hands it passes through. A writer fails only where the lock has
+// not changed hands for 10 seconds, however many writers came before it,
+// naming what held it up: the lock, where someone holds it, else the number
+// before its own that did not move. A lock file that cannot be made or
+// opened for writing, or an entry "lock" that is no lock file (a folder, a
+// link, a pipe), makes them fail, naming it, rather than go on unlocked.
 // Where another writer made the same key (or one above it) while ours was
 // built aside, ours is merged into theirs when its handle is closed: each of
 // our values replaces theirs of the same name in one exchange, subkeys
@@ -156,8 +165,8 @@ void registryFailNext(const std::string& function, int32_t count = 1, LONG error
 // before it is renamed into place; key: after it is renamed away, before its
 // folder is removed) and answer ERROR_WRITE_FAULT.
 void registryCrashNext(const std::string& function, int32_t count = 1);
-// How long a writing call waits for the store's lock before it fails (10
-// seconds until set), for tests of a lock held too long.
+// How long the store's lock may stay in one hand before the writers waiting
+// for it fail (10 seconds until set), for tests of a lock held too long.
 void registrySetLockWait(int32_t milliseconds);
 // Test hook: the next call of `function` runs `hook` at one moment, as
 // another process could act then: RegCreateKeyExA once it has found the
