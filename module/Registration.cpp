@@ -3,10 +3,6 @@
 
 namespace {
 
-// The device's key is the parent followed by the device's ident text.
-constexpr const char* kDeviceKeyParent = "SOFTWARE\\Nequizer\\PB\\DTMs\\E15";
-constexpr const char* kDeviceKeyPrefix = "SOFTWARE\\Nequizer\\PB\\DTMs\\E15\\";
-
 // A registry key closed when it goes out of scope.
 class ScopedKey {
 public:
@@ -57,7 +53,7 @@ extern "C" __attribute__((visibility("default"))) int32_t DllRegisterServer() {
     try {
         ScopedKey root;
         if (!connectLocalMachine(root)) return kSelfRegErrorClass;
-        const CStrPP path = addTextString(kDeviceKeyPrefix, deviceIdentText);
+        const CStrPP path = addTextString(kRegistrationParent, addTextString("\\", deviceIdentText));
         ScopedKey device;
         DWORD disposition = 0;
         if (RegCreateKeyExA(root.get(), path.ptr(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr,
@@ -65,11 +61,11 @@ extern "C" __attribute__((visibility("default"))) int32_t DllRegisterServer() {
             return kSelfRegErrorClass;
         }
         // In this order; the first refusal ends the registration.
-        const bool written = writeString(device.get(), "DLLPATH", modulePath) &&
-                             writeString(device.get(), "Description", deviceDescription) &&
-                             writeString(device.get(), "TechnicalDescription", technicalDescription) &&
-                             writeDword(device.get(), "BottomBarStyle", 1) &&
-                             writeDword(device.get(), "WriteNotAvailableVariablesToDevice", 1);
+        const bool written = writeString(device.get(), kPathValue, modulePath) &&
+                             writeString(device.get(), kDescriptionValue, deviceDescription) &&
+                             writeString(device.get(), kTechnicalDescriptionValue, technicalDescription) &&
+                             writeDword(device.get(), kBottomBarStyleValue, 1) &&
+                             writeDword(device.get(), kWriteNotAvailableValue, 1);
         if (!written && disposition == REG_CREATED_NEW_KEY) RegDeleteKeyA(root.get(), path.ptr());
         return device.close() == ERROR_SUCCESS && written ? kSelfRegOk : kSelfRegErrorClass;
     } catch (...) {
@@ -83,7 +79,7 @@ extern "C" __attribute__((visibility("default"))) int32_t DllUnregisterServer() 
         ScopedKey root;
         if (!connectLocalMachine(root)) return kSelfRegErrorClass;
         ScopedKey parent;
-        const LONG opened = RegOpenKeyExA(root.get(), kDeviceKeyParent, 0, KEY_WRITE, parent.out());
+        const LONG opened = RegOpenKeyExA(root.get(), kRegistrationParent, 0, KEY_WRITE, parent.out());
         if (opened == ERROR_FILE_NOT_FOUND) return kSelfRegOk;
         if (opened != ERROR_SUCCESS) return kSelfRegErrorClass;
         const LONG deleted = RegDeleteKeyA(parent.get(), deviceIdentText.ptr());

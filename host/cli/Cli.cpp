@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <iterator>
 #include <filesystem>
 #include <iomanip>
 #include <limits>
@@ -894,15 +896,20 @@ int sets(Context& context) {
     return kExitOk;
 }
 
-// Where hosts look for device plug-ins: one key per device below it.
-constexpr const char* kPluginsKey = "SOFTWARE\\Nequizer\\PB\\DTMs\\E15";
+// Whether value name `name` is `wanted` to the store, which matches names
+// without regard to ASCII case.
+bool sameValueName(const std::string& name, const char* wanted) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return name.size() == std::strlen(wanted) &&
+           std::equal(name.begin(), name.end(), wanted, [&](char a, char b) { return lower(a) == lower(b); });
+}
 
 // The value that names the plug-in's file holds the file system's bytes;
 // every other text is the device's.
-constexpr const char* kPathValue = "DLLPATH";
-
 Value registryValueOf(const std::string& name, const platform::RegistryValue& value) {
-    if (value.type == REG_SZ) return Value(name == kPathValue ? fileNameText(value.text()) : cp1252ToUtf8(value.text()));
+    if (value.type == REG_SZ) {
+        return Value(sameValueName(name, kPathValue) ? fileNameText(value.text()) : cp1252ToUtf8(value.text()));
+    }
     if (value.type == REG_DWORD) return Value(value.dword());
     return Value();
 }
@@ -914,7 +921,7 @@ Value valuesOf(const std::vector<std::pair<std::string, platform::RegistryValue>
     return values;
 }
 
-// The name of the device's key below kPluginsKey: its ident text, as the
+// The name of the device's key below kRegistrationParent: its ident text, as the
 // device-information object gives it.
 std::string deviceKeyName(host::PluginModule& module) {
     std::unique_ptr<IDeviceInformation> information(module.information());
@@ -987,15 +994,13 @@ std::string failureText(const std::string& failure) {
     return text;
 }
 
-// The values the plug-in's registration writes into the device's key.
-const std::vector<std::string> kRegistrationValues = {"BottomBarStyle", "DLLPATH", "Description",
-                                                      "TechnicalDescription", "WriteNotAvailableVariablesToDevice"};
-
-// Whether `key` holds the device's registration whole: there, with every value the plug-in writes.
+// Whether `key` holds the device's registration whole: there, with every
+// value the plug-in writes, named in any case.
 bool registeredWhole(const platform::RegistryKey& key) {
-    std::vector<std::string> names;
-    for (const auto& value : key.values) names.push_back(value.first);
-    return key.found && std::includes(names.begin(), names.end(), kRegistrationValues.begin(), kRegistrationValues.end());
+    return key.found && std::all_of(std::begin(kRegistrationValues), std::end(kRegistrationValues), [&](const char* wanted) {
+               return std::any_of(key.values.begin(), key.values.end(),
+                                  [&](const auto& value) { return sameValueName(value.first, wanted); });
+           });
 }
 
 // The exit status of a registration: a refusal is a failure, with what the
@@ -1028,12 +1033,14 @@ int registrationResult(bool add, int32_t status, const platform::RegistryKey& af
 // registration and the answer act on that folder whatever is put in place of
 // its path meanwhile (where it is not there yet, the registration makes it,
 // and the answer opens it then). A store that cannot be read back fails the
-// run, naming why, rather than answer what it does not know.
+// run, naming why, and what was not read is not answered (null in JSON,
+// "unknown" in text): only where there is no store at all is nothing
+// registered there.
 int registration(Context& context, bool add) {
     host::PluginModule& module = *context.module;
     const platform::HeldRegistryStore store;
     const std::string name = deviceKeyName(module);
-    const std::string key = std::string(kPluginsKey) + "\\" + name;
+    const std::string key = std::string(kRegistrationParent) + "\\" + name;
     const platform::RegistryKey before = add ? platform::RegistryKey() : platform::registryKey(HKEY_LOCAL_MACHINE, key);
     int32_t status = 0;
     const std::vector<std::string> failures =
@@ -1044,7 +1051,7 @@ int registration(Context& context, bool add) {
     if (add && status == 0 && !store.failure().empty()) made.emplace();
     const std::string unopened = made ? made->failure() : std::string();
     const platform::RegistryKey after = platform::registryKey(HKEY_LOCAL_MACHINE, key);
-    const platform::RegistrySubkeyCount keys = platform::registrySubkeyCount(HKEY_LOCAL_MACHINE, kPluginsKey);
+    const platform::RegistrySubkeyCount keys = platform::registrySubkeyCount(HKEY_LOCAL_MACHINE, kRegistrationParent);
     // What cannot be read back is not answered: the run fails, naming why
     // (after the export's own failure, where it failed too).
     std::string unread;
@@ -1052,18 +1059,22 @@ int registration(Context& context, bool add) {
         if (unread.empty() && !failure->empty()) unread = "cannot read the registry store back: " + fileNameText(*failure);
     }
     if (status == 0 && !unread.empty()) throw Failure(unread);
-    const platform::RegistryKey& shown = after.found ? after : before;
+    const bool afterRead = unopened.empty() && after.failure.empty();
+    const bool removed = afterRead && !after.found && before.failure.empty() && before.found;
+    const platform::RegistryKey& shown = removed ? before : after;
     Value device = Value::object();
     device.set("key", cp1252ToUtf8(name));
-    device.set("registered", after.found);
-    device.set("values", shown.found ? valuesOf(shown.values) : Value());
+    device.set("registered", afterRead ? Value(after.found) : Value());
+    device.set("values", afterRead && shown.found ? valuesOf(shown.values) : Value());
     Value answer = Value::object();
     answer.set("operation", add ? "register" : "unregister");
     answer.set("status", status);
     answer.set("statusHex", hexText(status));
     answer.set("store", fileNameText(platform::registryStoreRoot()));
     answer.set("device", device);
-    answer.set("otherDevices", static_cast<int64_t>(keys.count - (after.found && keys.count > 0 ? 1 : 0)));
+    answer.set("otherDevices", afterRead && keys.failure.empty()
+                                   ? Value(static_cast<int64_t>(keys.count - (after.found && keys.count > 0 ? 1 : 0)))
+                                   : Value());
     Value& errors = answer.set("errors", Value::array());
     for (const std::string& failure : failures) errors.push(Value(failureText(failure)));
     std::vector<std::string> reported = failures;
@@ -1080,15 +1091,16 @@ int registration(Context& context, bool add) {
     out << (add ? "DllRegisterServer" : "DllUnregisterServer") << " returned " << statusText(status) << "\n"
         << "registry store: "
         << (folder.empty() ? std::string("(none)") : boundedLine(folder, kLineCharacters)) << "\n"
-        << "HKEY_LOCAL_MACHINE\\" << kPluginsKey << "\\" << device.find("key")->asString() << ": "
-        << (after.found ? "registered" : before.found ? "removed" : "not registered") << "\n";
-    if (shown.found) {
+        << "HKEY_LOCAL_MACHINE\\" << kRegistrationParent << "\\" << device.find("key")->asString() << ": "
+        << (!afterRead ? "unknown" : after.found ? "registered" : removed ? "removed" : "not registered") << "\n";
+    if (!(device.find("values")->type() == Value::Type::Null)) {
         for (const auto& [valueName, value] : device.find("values")->members()) {
             out << "  " << valueName << " = "
-                << (valueName == kPathValue ? printable(scalarText(value)) : scalarText(value)) << "\n";
+                << (sameValueName(valueName, kPathValue) ? printable(scalarText(value)) : scalarText(value)) << "\n";
         }
     }
-    out << "other device keys: " << scalarText(*answer.find("otherDevices")) << "\n";
+    const Value& others = *answer.find("otherDevices");
+    out << "other device keys: " << (others.type() == Value::Type::Null ? std::string("unknown") : scalarText(others)) << "\n";
     return registrationResult(add, status, after, reported);
 }
 

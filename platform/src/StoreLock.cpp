@@ -33,11 +33,16 @@ constexpr int kLookAt = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXE
 constexpr const char* kNoLockFileNode = "not a lock file (a pipe, a socket or a device is in the way)";
 // How long a writer whose turn has come sleeps at most between two tries of the lock.
 constexpr milliseconds kLongestNap(10);
-// How long a writer waiting for its turn sleeps at most between two looks at
-// the turn before it. That turn's end wakes it at once; only where the file
-// cannot be watched, or is let go on another machine sharing the store (over
-// NFS), does the writer wait for its next look.
-constexpr milliseconds kTurnLook(250);
+// How long a writer waiting for its turn sleeps between two looks at the turn
+// before it: the end of that turn wakes it at once (only one let go on
+// another machine sharing the store, over NFS, or where the file cannot be
+// watched, waits for the look). The naps are short at first and grow while
+// the same turn stays: on a busy machine, a writer woken from a short nap
+// gets the processor at once, one woken from a long one waits for it (three
+// times fewer calls went through so measured); a long queue of waiters still
+// leaves the processor to the writer whose turn it is.
+constexpr milliseconds kFirstTurnNap(2);
+constexpr milliseconds kLongestTurnNap(250);
 // How often a lock file that may not be opened is tried again: another
 // user's writer may have made it a moment ago and not yet given it the
 // store's permissions.
@@ -91,24 +96,28 @@ void countHand(int lock) {
     if (pwrite(lock, &hands, sizeof hands, 0) != static_cast<ssize_t>(sizeof hands)) return;
 }
 
-// Sleeps until the turn open as `fd` is let go, changed or removed, or for `longest`.
-void napUntilChanged(int fd, milliseconds longest) {
+// Sleeps until the turn open as `fd` is let go, changed or removed, or for
+// `longest`, woken through `watch` (made at the first nap, and kept: closing
+// it waits for the kernel, and is left for after the writer's call).
+void napUntilChanged(int fd, milliseconds longest, Fd& watch) {
+    if (!watch) watch.reset(inotify_init1(IN_NONBLOCK | IN_CLOEXEC));
+    char events[4096];
+    while (watch && read(watch.get(), events, sizeof events) > 0) {
+    }
     // Watched through the descriptor held: the file itself, whatever its name now.
-    const Fd watch(inotify_init1(IN_NONBLOCK | IN_CLOEXEC));
     const std::string self = "/proc/self/fd/" + std::to_string(fd);
-    const bool watched =
-        watch && inotify_add_watch(watch.get(), self.c_str(), IN_CLOSE_WRITE | IN_ATTRIB | IN_DELETE_SELF) >= 0;
+    const int watched =
+        watch ? inotify_add_watch(watch.get(), self.c_str(), IN_CLOSE_WRITE | IN_ATTRIB | IN_DELETE_SELF) : -1;
     // Looked at again once watched, so that a turn let go just before is not slept through.
     if (flock(fd, LOCK_SH | LOCK_NB) == 0) {
         flock(fd, LOCK_UN);
-        return;
-    }
-    if (!watched) {
+    } else if (watched < 0) {
         std::this_thread::sleep_for(std::min(longest, kLongestNap));
-        return;
+    } else {
+        pollfd event{watch.get(), POLLIN, 0};
+        poll(&event, 1, static_cast<int>(longest.count()));
     }
-    pollfd event{watch.get(), POLLIN, 0};
-    poll(&event, 1, static_cast<int>(longest.count()));
+    if (watched >= 0) inotify_rm_watch(watch.get(), watched);
 }
 
 // Takes the lock on `fd` while `bound` lasts: 0 once it is ours,
@@ -225,6 +234,8 @@ LONG Turn::join(const Folder& store) {
 LONG Turn::wait(Bound& bound, int lock) {
     if (!file_) return ERROR_SUCCESS;
     uint64_t below = number_;
+    milliseconds nap = kFirstTurnNap;
+    std::string waitedFor;
     for (;;) {
         Found before;
         if (!highestTurn(folder_, below, before)) return failed(errno, path_);
@@ -248,7 +259,9 @@ LONG Turn::wait(Bound& bound, int lock) {
             return failed(ERROR_WRITE_FAULT, path_ + "/" + before.name,
                           "the store is held up by another writer's turn, which does not move");
         }
-        napUntilChanged(file.get(), bound.left(kTurnLook));
+        nap = before.name == waitedFor ? std::min(nap * 2, kLongestTurnNap) : kFirstTurnNap;
+        waitedFor = before.name;
+        napUntilChanged(file.get(), bound.left(nap), watch_);
         below = number_;
     }
 }
@@ -256,6 +269,7 @@ LONG Turn::wait(Bound& bound, int lock) {
 void Turn::leave() {
     if (file_ && isEntry(folder_, name_, file_.get()) == Look::Found) unlinkat(folder_, name_.c_str(), 0);
     file_.reset();
+    watch_.reset();
     folder_ = -1;
     number_ = 0;
 }

@@ -67,6 +67,7 @@ private:
     std::string name_;
     uint64_t number_ = 0;
     Fd file_;
+    Fd watch_;  // wakes the writer when the turn before it ends
 };
 
 // The store's lock, held from take() until the object goes. The file is

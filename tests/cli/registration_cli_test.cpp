@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <grp.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -128,6 +130,8 @@ TEST(CliRegistry, AStoreThatIsAFileIsNamedInTheFailure) {
         EXPECT_EQ(run.status, cli::kExitFailure);
         // The return code in hexadecimal beside the decimal, the store's error by its name.
         EXPECT_THAT(run.out, HasSubstr(function + " returned -2147220991 (0x80040201)\n"));
+        // What was not read is not answered.
+        EXPECT_THAT(run.out, HasSubstr(std::string(kDeviceKey) + ": unknown\nother device keys: unknown\n"));
         EXPECT_EQ(run.err, std::string("dtmhost: ") + (function == "DllRegisterServer" ? "" : "un") +
                                "registration failed: " + function +
                                " returned -2147220991 (0x80040201)\n"
@@ -140,11 +144,86 @@ TEST(CliRegistry, AStoreThatIsAFileIsNamedInTheFailure) {
         const cli::Value answer = clitest::parseJson(json.out);
         EXPECT_EQ(answer.find("status")->asInt(), -2147220991);
         EXPECT_EQ(answer.find("statusHex")->asString(), "0x80040201");
+        EXPECT_EQ(answer.find("device")->find("registered")->type(), cli::Value::Type::Null);
+        EXPECT_EQ(answer.find("device")->find("values")->type(), cli::Value::Type::Null);
+        EXPECT_EQ(answer.find("otherDevices")->type(), cli::Value::Type::Null);
         ASSERT_EQ(answer.find("errors")->elements().size(), 2u);
         EXPECT_THAT(answer.find("errors")->elements()[0].asString(), HasSubstr("RegConnectRegistryA on "));
         EXPECT_THAT(answer.find("errors")->elements()[1].asString(), HasSubstr("cannot read the registry store back: "));
         EXPECT_EQ(folder.everything(), std::vector<std::string>{file.string()});
     }
+}
+
+// The tool run in a child process as another user (65534, as root plays it).
+ToolRun toolAsAnotherUser(const std::vector<std::string>& args) {
+    int out[2];
+    int err[2];
+    if (pipe(out) != 0 || pipe(err) != 0) return {-1, "", ""};
+    const pid_t child = fork();
+    if (child == 0) {
+        alarm(60);
+        if (setgroups(0, nullptr) != 0 || setresgid(65534, 65534, 65534) != 0 || setresuid(65534, 65534, 65534) != 0) {
+            _exit(125);
+        }
+        const ToolRun run = tool(args);
+        // The answers are short: each fits into its pipe whole.
+        if (write(out[1], run.out.data(), run.out.size()) < 0 || write(err[1], run.err.data(), run.err.size()) < 0) {
+            _exit(124);
+        }
+        _exit(run.status);
+    }
+    close(out[1]);
+    close(err[1]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    const auto drain = [](int fd) {
+        std::string text;
+        char buffer[4096];
+        for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
+        close(fd);
+        return text;
+    };
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, drain(out[0]), drain(err[0])};
+}
+
+// A store that is there, the device registered in it, that the user may not
+// open (its folder for its owner alone): unregistering fails, and the answer
+// says neither that the device is not registered nor how many other devices
+// are.
+TEST(CliRegistry, AStoreThatMayNotBeOpenedIsNoAnswer) {
+    if (geteuid() != 0) GTEST_SKIP() << "another user's run needs root to play it";
+    TempFolder folder;
+    fs::permissions(folder.path(), fs::perms::all);
+    const fs::path store = folder.path() / "store";
+    ASSERT_EQ(tool({"--registry", store.string(), "register"}).status, cli::kExitOk);
+    fs::permissions(store, fs::perms::owner_all);
+    const ToolRun run = toolAsAnotherUser({"--registry", store.string(), "unregister"});
+    EXPECT_EQ(run.status, cli::kExitFailure) << run.err;
+    EXPECT_THAT(run.out, HasSubstr(std::string(kDeviceKey) + ": unknown\nother device keys: unknown\n"));
+    EXPECT_THAT(run.err, HasSubstr("cannot read the registry store back: " + store.string() + ": Permission denied"));
+    const ToolRun json = toolAsAnotherUser({"--json", "--registry", store.string(), "unregister"});
+    EXPECT_EQ(json.status, cli::kExitFailure);
+    const cli::Value answer = clitest::parseJson(json.out);
+    EXPECT_EQ(answer.find("device")->find("registered")->type(), cli::Value::Type::Null);
+    EXPECT_EQ(answer.find("otherDevices")->type(), cli::Value::Type::Null);
+    // Its owner finds it registered still.
+    EXPECT_THAT(tool({"--registry", store.string(), "register"}).out, HasSubstr(std::string(kDeviceKey) + ": registered\n"));
+}
+
+// The read-back names values as the store does, in any case: a device key
+// whose path value another program wrote as "DllPath" is registered whole
+// again, and shown as it is named.
+TEST(CliRegistry, TheReadBackMatchesValueNamesInAnyCase) {
+    TempFolder folder;
+    const fs::path store = folder.path() / "store";
+    ASSERT_EQ(tool({"--registry", store.string(), "register"}).status, cli::kExitOk);
+    const fs::path key = store / "HKEY_LOCAL_MACHINE" / "k.SOFTWARE" / "k.Nequizer" / "k.PB" / "k.DTMs" / "k.E15" /
+                         "k.Tarvix Flow %2F 47 %2F PA %2F V2%2E03%2E00";
+    fs::rename(key / "v.DLLPATH", key / "v.DllPath");
+    const ToolRun run = tool({"--registry", store.string(), "register"});
+    EXPECT_EQ(run.status, cli::kExitOk) << run.err;
+    EXPECT_THAT(run.out, HasSubstr("\n  DllPath = " + fs::canonical(DTM_PLUGIN_PATH).string() + "\n"));
+    EXPECT_EQ(run.err, "");
 }
 
 TEST(CliRegistry, AReadOnlyStoreIsNamedInTheFailure) {

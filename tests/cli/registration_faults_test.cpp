@@ -290,31 +290,70 @@ TEST(CliRegistryFaults, WhatTheStoreCannotCheckIsItsOwnWork) {
     }
 }
 
-// One open that a registration makes fails:
-// - the tool's own look for the device's key when it reads the store back:
-//   the export said done, and the run fails saying that the store does not
-//   hold the key whole, rather than answer that a registration it did not
-//   see done is;
+// Picks one call out of those a traced run made on the store (its index; past the end where none fits).
+using Pick = std::function<std::size_t(const std::vector<Call>&)>;
+
+// The `nth` call whose line holds `text` (from the end where `nth` < 0).
+Pick naming(const std::string& text, int nth) {
+    return [=](const std::vector<Call>& calls) {
+        std::vector<std::size_t> found;
+        for (std::size_t i = 0; i < calls.size(); ++i) {
+            if (calls[i].line.find(text) != std::string::npos) found.push_back(i);
+        }
+        const int index = nth > 0 ? nth - 1 : static_cast<int>(found.size()) + nth;
+        return index >= 0 && index < static_cast<int>(found.size()) ? found[static_cast<std::size_t>(index)] : calls.size();
+    };
+}
+
+// The first look at what the first rename put in place.
+std::size_t checkAfterFirstRename(const std::vector<Call>& calls) {
+    for (std::size_t i = 1; i < calls.size(); ++i) {
+        if (calls[i - 1].name == "renameat2" && calls[i].name == "newfstatat") return i;
+    }
+    return calls.size();
+}
+
+// One call of a registration or an unregistration fails, each case on a
+// store where the device is registered or where there is no store:
+// - the tool's own look for the device's key when it reads the store back
+//   after a registration: the export said done, and the run fails saying
+//   that the store does not hold the key whole, rather than answer that a
+//   registration it did not see done is;
 // - the lock file's, refused as one that another user's writer made a moment
 //   ago and has not yet given the store's permissions: it is tried again;
 // - the tool's open, for the read-back, of the store the registration made:
-//   the run fails with no answer, rather than say that nothing is registered.
-TEST(CliRegistryFaults, OneFailedOpenOfARegistration) {
+//   the run fails with no answer, rather than say that nothing is registered;
+// - the unregistration's own look for the device's key, answered "missing":
+//   the export says done, and the tool, reading the store back, finds the
+//   key still there and fails;
+// - the look at a value just put in place, which fails or finds it gone:
+//   what was put in place is the store's own work, undone (the old value
+//   back, nothing kept aside as a stranger's), and the registration fails.
+TEST(CliRegistryFaults, OneFailedCallOfARegistration) {
     if (!faultsCanBeInjected()) GTEST_SKIP() << "strace cannot inject faults here";
+    const std::string key = "\"k.Tarvix Flow %2F 47 %2F PA %2F V2%2E03%2E00\"";
     struct Case {
         const char* name;
+        const char* subcommand;
         bool storeThere;  // registered once before; else there is no store
-        const char* opens;  // the open that fails names this ("" for the store's folder)
-        bool last;          // the last such open, else the first
+        std::vector<std::string> calls;
+        Pick pick;
         const char* error;
         int status;
-        bool answered;
+        int64_t exported;  // what the export returned, as the answer gives it (kNoAnswer: no answer)
     };
-    const Case cases[] = {
-        {"the read-back's look for the key", true, "\"k.Tarvix Flow %2F 47 %2F PA %2F V2%2E03%2E00\"", true, "ENOENT", 1,
-         true},
-        {"the lock file", true, "\"lock\", O_RDWR", false, "EACCES", 0, true},
-        {"the read-back's open of the store made", false, "", true, "ENOENT", 1, false},
+    constexpr int64_t kDone = 0;
+    constexpr int64_t kRefused = -2147220991;
+    constexpr int64_t kNoAnswer = -1;
+    const std::vector<Case> cases = {
+        {"the read-back's look for the key", "register", true, {"openat"}, naming(key, -1), "ENOENT", 1, kDone},
+        {"the lock file", "register", true, {"openat"}, naming("\"lock\", O_RDWR", 1), "EACCES", 0, kDone},
+        {"the read-back's open of the store made", "register", false, {"openat"}, nullptr, "ENOENT", 1, kNoAnswer},
+        {"the unregistration's look for the key", "unregister", true, {"openat"}, naming(key, 2), "ENOENT", 1, kDone},
+        {"the look at a value put in place fails", "register", true, {"renameat2", "newfstatat"}, checkAfterFirstRename,
+         "EIO", 1, kRefused},
+        {"the look at a value put in place finds nothing", "register", true, {"renameat2", "newfstatat"},
+         checkAfterFirstRename, "ENOENT", 1, kRefused},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -322,18 +361,21 @@ TEST(CliRegistryFaults, OneFailedOpenOfARegistration) {
         if (c.storeThere) {
             ASSERT_EQ(run(tool(store.root(), "register")).status, 0);
         }
-        const std::vector<Call> calls = callsOnTheStore(store.root(), "register", {"openat"});
-        if (!c.storeThere) fs::remove_all(store.root());
-        const std::string opens = *c.opens != '\0' ? c.opens : "openat(AT_FDCWD, \"" + store.root().string() + "\"";
-        const auto names = [&](const Call& call) { return call.line.find(opens) != std::string::npos; };
-        const auto call = c.last ? std::find_if(calls.rbegin(), calls.rend(), names).base() - 1
-                                 : std::find_if(calls.begin(), calls.end(), names);
-        ASSERT_TRUE(std::any_of(calls.begin(), calls.end(), names));
-        const Failed failed = failing(store.root(), *call, c.error, "register");
+        const std::vector<Call> calls = callsOnTheStore(store.root(), c.subcommand, c.calls);
+        if (c.storeThere) {
+            setRegistered(store.root(), true);
+        } else {
+            fs::remove_all(store.root());
+        }
+        const Pick pick = c.pick ? c.pick : naming("openat(AT_FDCWD, \"" + store.root().string() + "\"", -1);
+        const std::size_t index = pick(calls);
+        ASSERT_LT(index, calls.size());
+        const Failed failed = failing(store.root(), calls[index], c.error, c.subcommand);
         EXPECT_FALSE(failed.line.empty());
         EXPECT_EQ(failed.ran.status, c.status);
-        EXPECT_EQ(exportStatus(failed.ran), c.answered ? 0 : -1);
+        EXPECT_EQ(exportStatus(failed.ran), c.exported);
         EXPECT_EQ(deviceValues(store.root()), kValueNames);
+        EXPECT_EQ(temporaries(store.root()), std::vector<std::string>{});
     }
 }
 
