@@ -13,7 +13,10 @@
 //               tool's start, the plug-in's checks and load, the registration
 //               and the answer, which counts the other device keys.
 //
-// The stores are made once, in a folder of their own that goes at the end.
+// The stores are made once, in the folder "store-bench-stores" beside the
+// benchmark program, in its build folder, and go at the end; a run stopped
+// by a signal leaves them there, and the next run removes them first (runs
+// of one build folder take turns: bench/run).
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -24,7 +27,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -49,9 +51,10 @@ public:
     // The store holding `others` other device keys, named by DTM_REGISTRY_ROOT from now on.
     const fs::path& use(int64_t others) {
         if (folder_.empty()) {
-            std::string pattern = (fs::temp_directory_path() / "dtm-store-bench-XXXXXX").string();
-            if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-            folder_ = pattern;
+            const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path() / "store-bench-stores";
+            fs::remove_all(folder);  // left by a run that was stopped
+            fs::create_directory(folder);
+            folder_ = folder;
         }
         auto found = stores_.find(others);
         if (found == stores_.end()) {

@@ -1310,9 +1310,6 @@ int dispatch(const Options& options, std::ostream& out, std::ostream& err) {
     }
 }
 
-// No word, or an empty one (an unset variable of a script), where a subcommand goes.
-constexpr const char* kNoSubcommand = "no subcommand given";
-
 // --help, help and --version: what the tool says of itself.
 void writeHelp(const Options& options, std::ostream& out) {
     if (options.version) {
@@ -1361,8 +1358,9 @@ int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         int status = kExitOk;
         if (options.help || options.version || options.subcommand == "help") {
             writeHelp(options, out);
-        } else if (options.subcommand.empty()) {
-            throw UsageError(kNoSubcommand);
+        } else if (!options.hasSubcommand) {
+            // An empty word (an unset variable of a script) is an unknown subcommand, as it is to help.
+            throw UsageError("no subcommand given");
         } else {
             status = dispatch(options, out, err);
         }

@@ -108,8 +108,8 @@ TEST(CliHelp, OwnPagesTakeNoOtherOption) {
         {{"--help", ""}, cli::kExitUsage, "unknown subcommand ''\n"},
         {{"", "-h"}, cli::kExitUsage, "unknown subcommand ''\n"},
         {{"help", "show", ""}, cli::kExitUsage, "help takes one SUBCOMMAND at most: '' is one too many\n"},
-        // Where a subcommand is run, an empty word gives none, as no word does.
-        {{""}, cli::kExitUsage, "no subcommand given\n"},
+        // Where a subcommand is run, an empty word is one unknown, as it is to help.
+        {{""}, cli::kExitUsage, "unknown subcommand ''\n"},
         {{"--version", "--version"}, cli::kExitUsage, alone},
         {{"--version", "--help"}, cli::kExitUsage, alone},
         {{"help", "--version"}, cli::kExitUsage, alone},
