@@ -242,10 +242,10 @@ LONG Turn::wait(Bound& bound, int lock) {
         if (before.number == 0) return ERROR_SUCCESS;
         below = before.number;  // unless it is a live writer's turn, the next lower one counts
         if (before.type != DT_REG && before.type != DT_UNKNOWN) continue;  // no turn (a folder, a link, a pipe)
+        // Gone meanwhile, or one not ours to look at: the next lower one counts.
         const Fd file(openat(folder_, before.name.c_str(), kLookAt));
         struct stat st {};
-        if (!file && errno == ENOENT) below = number_;  // gone meanwhile: the turns are looked at anew
-        if (!file || fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode)) continue;  // or one not ours to look at
+        if (!file || fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
         if (flock(file.get(), LOCK_SH | LOCK_NB) == 0) {
             // Nobody holds it: its writer has ended. Where it cannot be
             // removed (another user's, in a folder that keeps them), it is
