@@ -1359,9 +1359,9 @@ int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         if (options.help || options.version || options.subcommand == "help") {
             writeHelp(options, out);
         } else if (!options.hasSubcommand) {
-            // An empty word (an unset variable of a script) is an unknown subcommand, as it is to help.
             throw UsageError("no subcommand given");
         } else {
+            // An empty word (an unset variable of a script) is an unknown subcommand, as it is to help.
             status = dispatch(options, out, err);
         }
         // Output that did not reach its reader fails the run, whatever the

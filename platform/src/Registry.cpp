@@ -153,7 +153,7 @@ Fd handedStore() {
 LONG connectStore(std::shared_ptr<Store>& out) {
     auto store = std::make_shared<Store>();
     if (Fd handed = handedStore()) {
-        // Its path only names it in messages, and leads to it anew only where it has been removed.
+        // Its path only names it in messages.
         store->path = platform::registryStoreRoot();
         store->folder = Folder{std::move(handed), store->path};
     } else {

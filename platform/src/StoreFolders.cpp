@@ -21,6 +21,11 @@ namespace {
 // long for any folder fails before anything is made.
 LONG makeFolders(const std::string& path) {
     namespace fs = std::filesystem;
+    // errno read before the path's text is made.
+    const auto fail = [](const fs::path& at) {
+        const int error = errno;
+        return failed(error, at.string());
+    };
     std::error_code error;
     fs::path target = fs::weakly_canonical(fs::absolute(path, error), error);
     if (error) return failed(error.value(), path);
@@ -33,19 +38,19 @@ LONG makeFolders(const std::string& path) {
             if (!S_ISDIR(st.st_mode)) return failed(ENOTDIR, part.string());
             break;
         }
-        if (errno != ENOENT) return failed(errno, part.string());
+        if (errno != ENOENT) return fail(part);
         if (part.filename().string().size() > NAME_MAX) return failed(ENAMETOOLONG, part.string());
         missing.push_back(part);
         if (part == part.parent_path()) return failed(ENOENT, part.string());
     }
     if (missing.empty()) return ERROR_SUCCESS;
     Fd at(open(part.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!at) return failed(errno, part.string());
+    if (!at) return fail(part);
     for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
         const std::string name = it->filename().string();
-        if (mkdirat(at.get(), name.c_str(), 0755) != 0 && errno != EEXIST) return failed(errno, it->string());
+        if (mkdirat(at.get(), name.c_str(), 0755) != 0 && errno != EEXIST) return fail(*it);
         at = openFolder(at.get(), name);
-        if (!at) return failed(errno, it->string());
+        if (!at) return fail(*it);
     }
     return ERROR_SUCCESS;
 }

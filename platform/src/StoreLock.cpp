@@ -12,8 +12,8 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <limits>
 #include <thread>
+#include <vector>
 
 #include "StoreErrors.h"
 #include "StoreNames.h"
@@ -49,6 +49,9 @@ constexpr milliseconds kLongestTurnNap(250);
 constexpr int kDeniedTries = 20;
 // How often a writer tries for a place in the queue before the lock alone decides.
 constexpr int kJoinTries = 100;
+// Higher numbers are no turns: a writer takes the number above the highest
+// held, which stays far below, so that a stray file cannot use them up.
+constexpr uint64_t kLargestTurn = uint64_t{1} << 32;
 
 // The number of turn `name` ("lock.<n>", n from 1); 0 where it is none.
 uint64_t turnNumber(const char* name) {
@@ -57,23 +60,42 @@ uint64_t turnNumber(const char* name) {
     const char* last = name + std::strlen(name);
     uint64_t number = 0;
     const auto [end, error] = std::from_chars(name + prefix, last, number);
-    return error == std::errc() && end == last ? number : 0;
+    return error == std::errc() && end == last && number <= kLargestTurn ? number : 0;
 }
 
-// The highest turn in the folder open as `folder` below `below` (of any
-// number where 0): its number (0 where there is none), name and kind as the
-// listing tells it. False (errno set) where the folder cannot be listed.
-struct Found {
-    uint64_t number = 0;
+// A turn as the listing of the store's folder gives it.
+struct Listed {
+    uint64_t number;
     std::string name;
-    unsigned char type = DT_UNKNOWN;
+    unsigned char type;
 };
-bool highestTurn(int folder, uint64_t below, Found& found) {
-    found = Found();
-    return forEachEntry(folder, [&](const char* name, unsigned char type) {
-        const uint64_t number = turnNumber(name);
-        if (number > found.number && (below == 0 || number < below)) found = Found{number, name, type};
+
+// The turns in the folder open as `folder`, highest first; false (errno set)
+// where it cannot be listed.
+bool turnsIn(int folder, std::vector<Listed>& turns) {
+    turns.clear();
+    const bool listed = forEachEntry(folder, [&](const char* name, unsigned char type) {
+        if (const uint64_t number = turnNumber(name)) turns.push_back(Listed{number, name, type});
     });
+    std::sort(turns.begin(), turns.end(), [](const Listed& a, const Listed& b) { return a.number > b.number; });
+    return listed;
+}
+
+// Turn `turn` of `folder`, opened to be looked at: none where it is gone, no
+// file (a folder, a link, a pipe) or not ours to look at.
+Fd lookAt(int folder, const Listed& turn) {
+    if (turn.type != DT_REG && turn.type != DT_UNKNOWN) return Fd();
+    Fd file(openat(folder, turn.name.c_str(), kLookAt));
+    struct stat st {};
+    if (file && (fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode))) file.reset();
+    return file;
+}
+
+// Whether a writer holds the turn open as `fd`: 1 where one does, 0 where
+// nobody does (its writer has ended), -1 where the file system refuses locks.
+int heldTurn(int fd) {
+    if (flock(fd, LOCK_SH | LOCK_NB) == 0) return 0;
+    return errno == EWOULDBLOCK || errno == EINTR ? 1 : -1;
 }
 
 // How many hands the lock of the store open as `store` has passed through,
@@ -98,7 +120,8 @@ void countHand(int lock) {
 
 // Sleeps until the turn open as `fd` is let go, changed or removed, or for
 // `longest`, woken through `watch` (made at the first nap, and kept: closing
-// it waits for the kernel, and is left for after the writer's call).
+// it waits for the kernel, and is left until this writer leaves its turn,
+// once the next writer is woken).
 void napUntilChanged(int fd, milliseconds longest, Fd& watch) {
     if (!watch) watch.reset(inotify_init1(IN_NONBLOCK | IN_CLOEXEC));
     char events[4096];
@@ -181,12 +204,18 @@ LONG openLockFile(const Folder& store, Fd& lock) {
 }  // namespace
 
 Bound::Bound(int store, milliseconds wait)
-    : store_(store), wait_(wait), deadline_(Clock::now() + wait), hands_(handsOf(store)) {}
+    : store_(store),
+      wait_(wait),
+      deadline_(Clock::now() + wait),
+      limit_(deadline_),
+      hands_(handsOf(store)) {}
+
+void Bound::allowFor(std::size_t before) { limit_ = deadline_ + wait_ * static_cast<int64_t>(before); }
 
 bool Bound::over() {
     if (Clock::now() < deadline_) return false;
     const uint64_t hands = handsOf(store_);
-    if (hands == hands_) return true;
+    if (hands == hands_ || Clock::now() >= limit_) return true;
     hands_ = hands;
     deadline_ = Clock::now() + wait_;
     return false;
@@ -200,18 +229,30 @@ milliseconds Bound::left(milliseconds longest) const {
 LONG Turn::join(const Folder& store) {
     leave();
     const int at = store.fd.get();
+    std::vector<Listed> turns;
     for (int tries = 0; tries < kJoinTries; ++tries) {
-        Found last;
-        if (!highestTurn(at, 0, last)) return failed(errno, store.path);
-        if (last.number == std::numeric_limits<uint64_t>::max()) return ERROR_SUCCESS;  // no number left
-        const uint64_t number = last.number + 1;
-        const std::string name = kTurnPrefix + std::to_string(number);
-        Fd file(openat(at, name.c_str(), kLockFile | O_CREAT | O_EXCL, 0644));
-        if (!file) {
-            if (errno == EEXIST) continue;                           // taken meanwhile: the next one
-            if (errno == EACCES || errno == EPERM) return ERROR_SUCCESS;  // the folder may not be written here
-            return failedOn(store.path, name);
+        if (!turnsIn(at, turns)) return failed(errno, store.path);
+        // One above the highest turn a writer holds, and above every name there.
+        uint64_t number = 1;
+        for (const Listed& turn : turns) {
+            const Fd file = lookAt(at, turn);
+            if (file && heldTurn(file.get()) == 1) {
+                number = turn.number + 1;
+                break;
+            }
         }
+        const auto taken = [&](uint64_t n) {
+            return std::any_of(turns.begin(), turns.end(), [n](const Listed& turn) { return turn.number == n; });
+        };
+        while (taken(number)) ++number;
+        before_ = static_cast<std::size_t>(
+            std::count_if(turns.begin(), turns.end(), [number](const Listed& turn) { return turn.number < number; }));
+        const std::string name = kTurnPrefix + std::to_string(number);
+        Fd file(number <= kLargestTurn ? openat(at, name.c_str(), kLockFile | O_CREAT | O_EXCL, 0644) : -1);
+        if (!file && errno == EEXIST) continue;  // taken meanwhile: the next one
+        // No place to be had (no number left, the folder not to be written
+        // here, a full disk): the lock alone keeps the writers apart.
+        if (!file) return ERROR_SUCCESS;
         // Locked at once. A writer that found it unlocked meanwhile took it
         // for nobody's, and may have removed it: then another number.
         const int locked = flock(file.get(), LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
@@ -233,36 +274,34 @@ LONG Turn::join(const Folder& store) {
 
 LONG Turn::wait(Bound& bound, int lock) {
     if (!file_) return ERROR_SUCCESS;
-    uint64_t below = number_;
     milliseconds nap = kFirstTurnNap;
     std::string waitedFor;
+    std::vector<Listed> turns;
     for (;;) {
-        Found before;
-        if (!highestTurn(folder_, below, before)) return failed(errno, path_);
-        if (before.number == 0) return ERROR_SUCCESS;
-        below = before.number;  // unless it is a live writer's turn, the next lower one counts
-        if (before.type != DT_REG && before.type != DT_UNKNOWN) continue;  // no turn (a folder, a link, a pipe)
-        // Gone meanwhile, or one not ours to look at: the next lower one counts.
-        const Fd file(openat(folder_, before.name.c_str(), kLookAt));
-        struct stat st {};
-        if (!file || fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-        if (flock(file.get(), LOCK_SH | LOCK_NB) == 0) {
-            // Nobody holds it: its writer has ended. Where it cannot be
-            // removed (another user's, in a folder that keeps them), it is
-            // passed over all the same.
-            if (isEntry(folder_, before.name, file.get()) == Look::Found) unlinkat(folder_, before.name.c_str(), 0);
-            continue;
+        if (!turnsIn(folder_, turns)) return failed(errno, path_);
+        // The highest turn before this one that a writer holds; those nobody
+        // holds are their ended writers', removed where they may be.
+        Fd file;
+        const Listed* before = nullptr;
+        for (const Listed& turn : turns) {
+            if (turn.number >= number_ || !(file = lookAt(folder_, turn))) continue;
+            const int held = heldTurn(file.get());
+            if (held < 0) return ERROR_SUCCESS;  // the file system refuses locks
+            if (held == 1) {
+                before = &turn;
+                break;
+            }
+            if (isEntry(folder_, turn.name, file.get()) == Look::Found) unlinkat(folder_, turn.name.c_str(), 0);
         }
-        if (errno != EWOULDBLOCK && errno != EINTR) return ERROR_SUCCESS;  // the file system refuses locks
+        if (before == nullptr) return ERROR_SUCCESS;
         if (bound.over()) {
             if (heldByAnother(lock)) return lockedByAnother(path_ + "/" + kLockName);
-            return failed(ERROR_WRITE_FAULT, path_ + "/" + before.name,
+            return failed(ERROR_WRITE_FAULT, path_ + "/" + before->name,
                           "the store is held up by another writer's turn, which does not move");
         }
-        nap = before.name == waitedFor ? std::min(nap * 2, kLongestTurnNap) : kFirstTurnNap;
-        waitedFor = before.name;
+        nap = before->name == waitedFor ? std::min(nap * 2, kLongestTurnNap) : kFirstTurnNap;
+        waitedFor = before->name;
         napUntilChanged(file.get(), bound.left(nap), watch_);
-        below = number_;
     }
 }
 
@@ -282,6 +321,7 @@ LONG StoreLock::take(Store& store, Making making, milliseconds wait) {
     LONG result = openLockFile(store.folder, lock);
     Bound bound(folder, wait);
     if (result == ERROR_SUCCESS) result = turn_.join(store.folder);
+    bound.allowFor(turn_.before());
     if (result == ERROR_SUCCESS) result = turn_.wait(bound, lock.get());
     if (result != ERROR_SUCCESS) {
         turn_.leave();

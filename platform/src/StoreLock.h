@@ -18,15 +18,19 @@ enum class Making {
     Store,     // the store's folder, and those above it
 };
 
-// How long a writer may still wait: the wait runs out only once the store's
-// lock has not changed hands for the whole of it, however many writers come
+// How long a writer may still wait: the wait runs out once the store's lock
+// has not changed hands for the whole of it, however many writers come
 // first. Each writer that takes the lock counts one more hand in the lock
-// file, which a waiter reads as its wait runs out.
+// file, which a waiter reads as its wait runs out. As anyone who may write
+// the store may write that count, the whole wait is bounded too: one wait
+// for each writer that came before, and one more.
 class Bound {
 public:
     Bound(int store, std::chrono::milliseconds wait);
+    // Allows one more wait for each of `before` writers that came first.
+    void allowFor(std::size_t before);
     // Whether the wait is over; where the lock changed hands since the wait
-    // began or was last renewed, it begins anew.
+    // began or was last renewed, it begins anew, within the whole wait.
     bool over();
     // How long until over() looks again, `longest` at most.
     std::chrono::milliseconds left(std::chrono::milliseconds longest) const;
@@ -35,13 +39,15 @@ private:
     int store_;
     std::chrono::milliseconds wait_;
     std::chrono::steady_clock::time_point deadline_;
+    std::chrono::steady_clock::time_point limit_;  // of the whole wait
     uint64_t hands_;
 };
 
 // A writer's place in the queue for the store's lock: a file "lock.<n>" in
-// the store's folder, locked by its writer while it waits and writes. Its
-// turn comes once no lower number is held: a turn whose writer has ended is
-// nobody's, and removed by the writer that finds it.
+// the store's folder, locked by its writer while it waits and writes, its
+// number one above the highest held. Its turn comes once no lower number is
+// held: a turn whose writer has ended is nobody's, and removed by the writer
+// that finds it; an entry of that name that is no file is passed over.
 class Turn {
 public:
     Turn() = default;
@@ -50,10 +56,13 @@ public:
     Turn& operator=(const Turn&) = delete;
 
     // Takes the next place in the queue of `store`. ERROR_SUCCESS without a
-    // place where none can be had (the folder may not be written, the file
-    // system refuses locks, others keep taking every number): the lock alone
-    // decides then.
+    // place where none can be had (no number left, the file cannot be made,
+    // the file system refuses locks, others keep taking every number): the
+    // lock alone keeps the writers apart then. Fails only where the folder
+    // cannot be listed.
     LONG join(const Folder& store);
+    // How many turns stood before this writer's place (or the place it could not have) when it joined.
+    std::size_t before() const { return before_; }
     // Waits until every writer before this one has had its turn, or `bound`
     // runs out: the call fails then, naming the lock where someone holds it
     // (open as `lock`), else the turn that did not move.
@@ -66,6 +75,7 @@ private:
     std::string path_;  // its path, for messages
     std::string name_;
     uint64_t number_ = 0;
+    std::size_t before_ = 0;
     Fd file_;
     Fd watch_;  // wakes the writer when the turn before it ends
 };

@@ -206,8 +206,40 @@ TEST(CliRegistry, AStoreThatMayNotBeOpenedIsNoAnswer) {
     const cli::Value answer = clitest::parseJson(json.out);
     EXPECT_EQ(answer.find("device")->find("registered")->type(), cli::Value::Type::Null);
     EXPECT_EQ(answer.find("otherDevices")->type(), cli::Value::Type::Null);
-    // Its owner finds it registered still.
-    EXPECT_THAT(tool({"--registry", store.string(), "register"}).out, HasSubstr(std::string(kDeviceKey) + ": registered\n"));
+    EXPECT_TRUE(fs::is_directory(store / "HKEY_LOCAL_MACHINE" / "k.SOFTWARE" / "k.Nequizer" / "k.PB" / "k.DTMs" /
+                                 "k.E15" / "k.Tarvix Flow %2F 47 %2F PA %2F V2%2E03%2E00"));
+}
+
+// Where only the other device keys cannot be counted (the listing of their
+// folder fails, as where the tool has run out of descriptors), the answer
+// says so of them alone, and what it read stands. The export fails here (a
+// folder stands in the way of the lock file), so that an answer is written.
+TEST(CliRegistry, OtherKeysThatCannotBeCountedAreNoAnswer) {
+    TempFolder folder;
+    const fs::path store = folder.path() / "store";
+    ASSERT_EQ(tool({"--registry", store.string(), "register"}).status, cli::kExitOk);
+    fs::remove(store / "lock");
+    fs::create_directory(store / "lock");
+    for (const bool json : {false, true}) {
+        SCOPED_TRACE(json ? "JSON" : "text");
+        // The tool's fifth listing: after its reads of the key before and after the call, the count.
+        platform::registryFailListing(5, EMFILE);
+        std::vector<std::string> args = {"--registry", store.string(), "unregister"};
+        if (json) args.insert(args.begin(), "--json");
+        const ToolRun run = tool(args);
+        platform::registryClearFaults();
+        EXPECT_EQ(run.status, cli::kExitFailure);
+        EXPECT_THAT(run.err, HasSubstr("cannot read the registry store back: "));
+        EXPECT_THAT(run.err, HasSubstr(": Too many open files\n"));
+        if (json) {
+            const cli::Value answer = clitest::parseJson(run.out);
+            EXPECT_TRUE(answer.find("device")->find("registered")->asBool());
+            EXPECT_EQ(answer.find("otherDevices")->type(), cli::Value::Type::Null);
+        } else {
+            EXPECT_THAT(run.out, HasSubstr(std::string(kDeviceKey) + ": registered\n  BottomBarStyle = 1\n"));
+            EXPECT_THAT(run.out, HasSubstr("\nother device keys: unknown\n"));
+        }
+    }
 }
 
 // The read-back names values as the store does, in any case: a device key

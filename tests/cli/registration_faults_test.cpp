@@ -305,10 +305,15 @@ Pick naming(const std::string& text, int nth) {
     };
 }
 
-// The first look at what the first rename put in place.
+// The look by name at what the first rename put in place: the first
+// value a registration over one writes.
 std::size_t checkAfterFirstRename(const std::vector<Call>& calls) {
-    for (std::size_t i = 1; i < calls.size(); ++i) {
-        if (calls[i - 1].name == "renameat2" && calls[i].name == "newfstatat") return i;
+    bool renamed = false;
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        if (calls[i].name == "renameat2") renamed = true;
+        if (renamed && calls[i].name == "newfstatat" && calls[i].line.find("\"v.DLLPATH\", {") != std::string::npos) {
+            return i;
+        }
     }
     return calls.size();
 }

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -128,10 +129,14 @@ bool holdsATurn(pid_t pid, const fs::path& store) {
 
 // A writer that came first is served first, also where it is held up after
 // it came (here stopped) while the lock is free: the one after it waits.
+// (So a writer stopped while it waits holds those after it up as a holder
+// of the lock does.)
 TEST(RegistryTurns, WritersAreServedInTheOrderTheyCame) {
     const TempRegistry store;
     makeKeyK();
     const fs::path order = store.outside() / "order";
+    // A stray file of a number no writer takes plays no part.
+    std::ofstream(store.root() / "lock.18446744073709551615").close();
     const int held = holdLock(store.root());
     const auto writer = [&](const char* name) {
         return startChild([&order, name] {
@@ -190,88 +195,171 @@ TEST(RegistryTurns, AWaitRunsOutOnlyWhileTheLockStaysInOneHand) {
     EXPECT_EQ(valueNamesOf("K"), (std::vector<std::string>{"W0", "W1", "W2", "W3", "W4", "W5"}));
 }
 
+// A call made in a child process, so that a wait that never ends fails the
+// test rather than hang it: its result, how long it took and the failures it
+// reported; nothing where it did not end within ten seconds.
+struct Called {
+    LONG result;
+    milliseconds took;
+    std::string failures;
+};
+std::optional<Called> callInChild(const std::function<LONG()>& call) {
+    int out[2];
+    if (pipe(out) != 0) return std::nullopt;
+    const pid_t child = fork();
+    if (child == 0) {
+        alarm(30);
+        close(out[0]);
+        LONG result = ERROR_SUCCESS;
+        const auto start = Clock::now();
+        const std::string failures = reportedFailures([&] { result = call(); });
+        const long took = std::chrono::duration_cast<milliseconds>(Clock::now() - start).count();
+        const std::string text = std::to_string(result) + ' ' + std::to_string(took) + '\n' + failures;
+        _exit(write(out[1], text.data(), text.size()) == static_cast<ssize_t>(text.size()) ? 0 : 1);
+    }
+    close(out[1]);
+    const std::optional<int> ended = endsWithin(child, std::chrono::seconds(10));
+    if (!ended) {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+    }
+    std::string text;
+    char buffer[4096];
+    for (ssize_t n; ended && (n = read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
+    close(out[0]);
+    if (ended != 0) return std::nullopt;
+    std::istringstream in(text);
+    long result = 0;
+    long took = 0;
+    in >> result >> took;
+    in.ignore(1);
+    return Called{static_cast<LONG>(result), milliseconds(took), text.substr(static_cast<std::size_t>(in.tellg()))};
+}
+
 // What may stand in the queue before a writer: a turn held (of another
 // user's, where the test runs as root) holds it up no longer than the
 // lock held does, and the failure names what held it up; a turn nobody
-// holds is its ended writer's, and removed; what is no turn file is passed
-// over and left as it is.
+// holds is its ended writer's, and removed; what is no turn file, and a
+// stray file of a number no writer takes, are passed over and left as they
+// are, also where a turn held stands below them.
 TEST(RegistryTurns, WhatStandsInTheQueueHoldsAWriterUpNoLongerThanTheLock) {
-    enum class Then { HeldUp, Removed, Left };
     struct Case {
         const char* name;
+        const char* entry;                               // where it stands in the store's folder
         std::function<int(const fs::path& turn)> plant;  // what it holds: closed afterwards (-1: nothing)
+        bool heldBelow;                                  // a turn held, "lock.1", stands below it
         bool holdLock;                                   // the lock held too
-        Then then;
-        const char* why;  // where it is held up: what the failure names, and why
+        bool stays;                                      // the entry is left as it is
+        const char* why;  // where it holds the writer up: what the failure names, and why ("": nowhere)
     };
     const auto heldTurn = [](const fs::path& turn) {
         std::ofstream(turn).close();
-        if (geteuid() == 0) EXPECT_EQ(chown(turn.c_str(), 65534, 65534), 0);
+        if (geteuid() == 0) {
+            EXPECT_EQ(chown(turn.c_str(), 65534, 65534), 0);
+        }
         return holdEntry(turn);
     };
+    const auto file = [](const fs::path& turn) {
+        std::ofstream(turn).close();
+        return -1;
+    };
+    const auto folder = [](const fs::path& turn) {
+        fs::create_directory(turn);
+        return -1;
+    };
+    const char* const heldUpByATurn = "lock.1: the store is held up by another writer's turn, which does not move";
+    const char* const largest = "lock.18446744073709551615";
     const Case cases[] = {
-        {"a turn held", heldTurn, false, Then::HeldUp,
-         "lock.1: the store is held up by another writer's turn, which does not move"},
-        {"a turn held, waiting for the lock held", heldTurn, true, Then::HeldUp,
+        {"a turn held", "lock.1", heldTurn, false, false, true, heldUpByATurn},
+        {"a turn held, waiting for the lock held", "lock.1", heldTurn, false, true, true,
          "lock: the store is locked by another process"},
-        {"a turn nobody holds",
-         [](const fs::path& turn) {
-             std::ofstream(turn).close();
-             return -1;
-         },
-         false, Then::Removed, ""},
-        {"a folder",
-         [](const fs::path& turn) {
-             fs::create_directory(turn);
-             return -1;
-         },
-         false, Then::Left, ""},
-        {"a pipe",
+        {"a turn nobody holds", "lock.1", file, false, false, false, ""},
+        {"a turn nobody holds, above a turn held", "lock.2", file, true, false, false, heldUpByATurn},
+        {"a folder", "lock.1", folder, false, false, true, ""},
+        {"a folder, above a turn held", "lock.2", folder, true, false, true, heldUpByATurn},
+        {"a pipe", "lock.1",
          [](const fs::path& turn) {
              EXPECT_EQ(mkfifo(turn.c_str(), 0600), 0);
              return -1;
          },
-         false, Then::Left, ""},
-        {"a link",
+         false, false, true, ""},
+        {"a link", "lock.1",
          [](const fs::path& turn) {
              fs::create_symlink(turn.parent_path() / "lock", turn);
              return -1;
          },
-         false, Then::Left, ""},
+         false, false, true, ""},
+        {"a stray file of the largest number", largest, file, false, false, true, ""},
+        {"a stray file of the largest number held", largest, heldTurn, false, false, true, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const TempRegistry store;
         makeKeyK();
         platform::registrySetLockWait(300);
-        const fs::path turn = store.root() / "lock.1";
-        const int held = c.plant(turn);
+        const fs::path entry = store.root() / c.entry;
+        const int below = c.heldBelow ? heldTurn(store.root() / "lock.1") : -1;
+        const int held = c.plant(entry);
         const int lock = c.holdLock ? holdLock(store.root()) : -1;
         HKEY root = nullptr;
         HKEY key = nullptr;
         ASSERT_EQ(RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, &root), ERROR_SUCCESS);
         ASSERT_EQ(RegOpenKeyExA(root, "K", 0, KEY_WRITE, &key), ERROR_SUCCESS);
-        LONG result = ERROR_SUCCESS;
-        const auto start = Clock::now();
-        const std::string failures = reportedFailures([&] { result = setString(key, "V", "x"); });
-        const auto waited = Clock::now() - start;
-        if (c.then == Then::HeldUp) {
-            EXPECT_EQ(result, ERROR_WRITE_FAULT);
-            EXPECT_GE(waited, milliseconds(300));
-            EXPECT_EQ(failures, "RegSetValueExA on HKEY_LOCAL_MACHINE\\K value \"V\": " + store.root().string() + "/" +
-                                    c.why + " (error 29)\n");
+        const std::optional<Called> called = callInChild([&] { return setString(key, "V", "x"); });
+        ASSERT_TRUE(called) << "the wait did not end";
+        if (*c.why != '\0') {
+            EXPECT_EQ(called->result, ERROR_WRITE_FAULT);
+            EXPECT_GE(called->took, milliseconds(300));
+            EXPECT_EQ(called->failures, "RegSetValueExA on HKEY_LOCAL_MACHINE\\K value \"V\": " +
+                                            store.root().string() + "/" + c.why + " (error 29)\n");
         } else {
-            EXPECT_EQ(result, ERROR_SUCCESS) << failures;
-            EXPECT_LT(waited, milliseconds(300));
-            EXPECT_EQ(fs::exists(fs::symlink_status(turn)), c.then == Then::Left);
+            EXPECT_EQ(called->result, ERROR_SUCCESS) << called->failures;
+            EXPECT_LT(called->took, milliseconds(300));
         }
-        if (held >= 0) close(held);
-        if (lock >= 0) close(lock);
-        // Let go, the turn is nobody's: the next writer passes it.
+        EXPECT_EQ(fs::exists(fs::symlink_status(entry)), c.stays);
+        for (const int fd : {below, held, lock}) {
+            if (fd >= 0) close(fd);
+        }
+        // Let go, the turns are nobody's: the next writer passes them.
         EXPECT_EQ(setString(key, "V", "y"), ERROR_SUCCESS);
         RegCloseKey(key);
         RegCloseKey(root);
     }
+}
+
+
+// The count of hands in the lock file may be written by anyone who may
+// write the store: one who holds the lock and keeps counting holds a writer
+// up no longer than one wait for each writer that came before it, and one
+// more (here none came before).
+TEST(RegistryTurns, ACountOfHandsKeptMovingDoesNotMakeTheWaitEndless) {
+    const TempRegistry store;
+    makeKeyK();
+    platform::registrySetLockWait(300);
+    const int lock = holdLock(store.root());
+    std::atomic<bool> counting{true};
+    std::thread counter([&] {
+        for (uint64_t hands = 1000; counting; ++hands) {
+            EXPECT_EQ(pwrite(lock, &hands, sizeof hands, 0), static_cast<ssize_t>(sizeof hands));
+            std::this_thread::sleep_for(milliseconds(50));
+        }
+    });
+    HKEY root = nullptr;
+    HKEY key = nullptr;
+    ASSERT_EQ(RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, &root), ERROR_SUCCESS);
+    ASSERT_EQ(RegOpenKeyExA(root, "K", 0, KEY_WRITE, &key), ERROR_SUCCESS);
+    const std::optional<Called> called = callInChild([&] { return setString(key, "V", "x"); });
+    counting = false;
+    counter.join();
+    close(lock);
+    ASSERT_TRUE(called) << "the wait did not end";
+    EXPECT_EQ(called->result, ERROR_WRITE_FAULT);
+    EXPECT_GE(called->took, milliseconds(300));
+    EXPECT_LT(called->took, milliseconds(2000));
+    EXPECT_EQ(called->failures, "RegSetValueExA on HKEY_LOCAL_MACHINE\\K value \"V\": " + store.root().string() +
+                                    "/lock: the store is locked by another process (error 29)\n");
+    RegCloseKey(key);
+    RegCloseKey(root);
 }
 
 }  // namespace
