@@ -91,8 +91,10 @@ Fd lookAt(int folder, const Listed& turn) {
     return file;
 }
 
-// Whether a writer holds the turn open as `fd`: 1 where one does, 0 where
-// nobody does (its writer has ended), -1 where the file system refuses locks.
+// Whether another holds the lock on the file open as `fd` (a turn, the lock
+// file): 1 where one does, 0 where nobody does (a turn's writer has ended),
+// -1 where the file system refuses locks. A lock taken to tell is let go
+// with the descriptor.
 int heldTurn(int fd) {
     if (flock(fd, LOCK_SH | LOCK_NB) == 0) return 0;
     return errno == EWOULDBLOCK || errno == EINTR ? 1 : -1;
@@ -158,13 +160,6 @@ int lockBefore(int fd, Bound& bound) {
     return 0;
 }
 
-// Whether someone holds the lock on `fd` (false where nobody does, or that cannot be told).
-bool heldByAnother(int fd) {
-    if (flock(fd, LOCK_SH | LOCK_NB) != 0) return errno == EWOULDBLOCK;
-    flock(fd, LOCK_UN);
-    return false;
-}
-
 LONG lockedByAnother(const std::string& path) {
     return failed(ERROR_WRITE_FAULT, path, "the store is locked by another process");
 }
@@ -204,18 +199,19 @@ LONG openLockFile(const Folder& store, Fd& lock) {
 }  // namespace
 
 Bound::Bound(int store, milliseconds wait)
-    : store_(store),
-      wait_(wait),
-      deadline_(Clock::now() + wait),
-      limit_(deadline_),
-      hands_(handsOf(store)) {}
-
-void Bound::allowFor(std::size_t before) { limit_ = deadline_ + wait_ * static_cast<int64_t>(before); }
+    : store_(store), wait_(wait), deadline_(Clock::now() + wait), hands_(handsOf(store)) {}
 
 bool Bound::over() {
     if (Clock::now() < deadline_) return false;
     const uint64_t hands = handsOf(store_);
-    if (hands == hands_ || Clock::now() >= limit_) return true;
+    std::vector<Listed> turns;
+    turnsIn(store_, turns);
+    const auto before = static_cast<std::size_t>(std::count_if(turns.begin(), turns.end(), [&](const Listed& turn) {
+        const Fd file = number_ == 0 || turn.number < number_ ? lookAt(store_, turn) : Fd();
+        return file && heldTurn(file.get()) == 1;
+    }));
+    if (hands == hands_ || before >= before_) return true;
+    before_ = before;
     hands_ = hands;
     deadline_ = Clock::now() + wait_;
     return false;
@@ -245,13 +241,13 @@ LONG Turn::join(const Folder& store) {
             return std::any_of(turns.begin(), turns.end(), [n](const Listed& turn) { return turn.number == n; });
         };
         while (taken(number)) ++number;
-        before_ = static_cast<std::size_t>(
-            std::count_if(turns.begin(), turns.end(), [number](const Listed& turn) { return turn.number < number; }));
+        // No place to be had (no number left, as where a stray file of the
+        // largest number is held; the folder not to be written here; a full
+        // disk): the lock alone keeps the writers apart.
+        if (number > kLargestTurn) return ERROR_SUCCESS;
         const std::string name = kTurnPrefix + std::to_string(number);
-        Fd file(number <= kLargestTurn ? openat(at, name.c_str(), kLockFile | O_CREAT | O_EXCL, 0644) : -1);
+        Fd file(openat(at, name.c_str(), kLockFile | O_CREAT | O_EXCL, 0644));
         if (!file && errno == EEXIST) continue;  // taken meanwhile: the next one
-        // No place to be had (no number left, the folder not to be written
-        // here, a full disk): the lock alone keeps the writers apart.
         if (!file) return ERROR_SUCCESS;
         // Locked at once. A writer that found it unlocked meanwhile took it
         // for nobody's, and may have removed it: then another number.
@@ -295,7 +291,7 @@ LONG Turn::wait(Bound& bound, int lock) {
         }
         if (before == nullptr) return ERROR_SUCCESS;
         if (bound.over()) {
-            if (heldByAnother(lock)) return lockedByAnother(path_ + "/" + kLockName);
+            if (heldTurn(lock) == 1) return lockedByAnother(path_ + "/" + kLockName);
             return failed(ERROR_WRITE_FAULT, path_ + "/" + before->name,
                           "the store is held up by another writer's turn, which does not move");
         }
@@ -321,7 +317,7 @@ LONG StoreLock::take(Store& store, Making making, milliseconds wait) {
     LONG result = openLockFile(store.folder, lock);
     Bound bound(folder, wait);
     if (result == ERROR_SUCCESS) result = turn_.join(store.folder);
-    bound.allowFor(turn_.before());
+    bound.placed(turn_.number());
     if (result == ERROR_SUCCESS) result = turn_.wait(bound, lock.get());
     if (result != ERROR_SUCCESS) {
         turn_.leave();

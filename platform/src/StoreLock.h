@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -18,19 +19,19 @@ enum class Making {
     Store,     // the store's folder, and those above it
 };
 
-// How long a writer may still wait: the wait runs out once the store's lock
-// has not changed hands for the whole of it, however many writers come
-// first. Each writer that takes the lock counts one more hand in the lock
-// file, which a waiter reads as its wait runs out. As anyone who may write
-// the store may write that count, the whole wait is bounded too: one wait
-// for each writer that came before, and one more.
+// How long a writer may still wait: the wait runs out once, for the whole
+// of it, the store's lock has not changed hands or no writer before this one
+// has been served, however many writers come first. Each writer that takes
+// the lock counts one more hand in the lock file; as anyone who may write the
+// store may write that count, the turns held before this writer's count too.
 class Bound {
 public:
     Bound(int store, std::chrono::milliseconds wait);
-    // Allows one more wait for each of `before` writers that came first.
-    void allowFor(std::size_t before);
-    // Whether the wait is over; where the lock changed hands since the wait
-    // began or was last renewed, it begins anew, within the whole wait.
+    // This writer's number in the queue (0: none, every turn held is before it).
+    void placed(uint64_t number) { number_ = number; }
+    // Whether the wait is over; where the lock changed hands and fewer turns
+    // are held before this writer's since the wait began or was last renewed,
+    // it begins anew.
     bool over();
     // How long until over() looks again, `longest` at most.
     std::chrono::milliseconds left(std::chrono::milliseconds longest) const;
@@ -39,8 +40,9 @@ private:
     int store_;
     std::chrono::milliseconds wait_;
     std::chrono::steady_clock::time_point deadline_;
-    std::chrono::steady_clock::time_point limit_;  // of the whole wait
     uint64_t hands_;
+    uint64_t number_ = 0;
+    std::size_t before_ = SIZE_MAX;  // turns held before this writer's at the last renewal
 };
 
 // A writer's place in the queue for the store's lock: a file "lock.<n>" in
@@ -61,8 +63,7 @@ public:
     // lock alone keeps the writers apart then. Fails only where the folder
     // cannot be listed.
     LONG join(const Folder& store);
-    // How many turns stood before this writer's place (or the place it could not have) when it joined.
-    std::size_t before() const { return before_; }
+    uint64_t number() const { return number_; }
     // Waits until every writer before this one has had its turn, or `bound`
     // runs out: the call fails then, naming the lock where someone holds it
     // (open as `lock`), else the turn that did not move.
@@ -75,7 +76,6 @@ private:
     std::string path_;  // its path, for messages
     std::string name_;
     uint64_t number_ = 0;
-    std::size_t before_ = 0;
     Fd file_;
     Fd watch_;  // wakes the writer when the turn before it ends
 };

@@ -7,10 +7,10 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -115,14 +115,25 @@ TEST(RegistryTurns, ALateWriterBesideLoopingWritersIsServedWithinASecond) {
     }
 }
 
-// Whether process `pid` holds a place in the queue of `store` (a file
-// "lock.<n>" there open).
+// Whether process `pid` holds a place in the queue of `store`: the lock of
+// a file "lock.<n>" there, as the kernel's table of locks shows it.
 bool holdsATurn(pid_t pid, const fs::path& store) {
-    const fs::path fds = "/proc/" + std::to_string(pid) + "/fd";
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator(fds, error)) {
-        const fs::path target = fs::read_symlink(entry.path(), error);
-        if (!error && target.parent_path() == store && target.filename().string().rfind("lock.", 0) == 0) return true;
+    std::vector<ino_t> turns;
+    for (const auto& entry : fs::directory_iterator(store)) {
+        struct stat st {};
+        if (entry.path().filename().string().rfind("lock.", 0) == 0 && stat(entry.path().c_str(), &st) == 0) {
+            turns.push_back(st.st_ino);
+        }
+    }
+    // "1: FLOCK  ADVISORY  WRITE <pid> <major>:<minor>:<inode> 0 EOF"
+    std::ifstream locks("/proc/locks");
+    for (std::string line; std::getline(locks, line);) {
+        std::istringstream fields(line);
+        std::string number, kind, advisory, mode, holder, file;
+        fields >> number >> kind >> advisory >> mode >> holder >> file;
+        if (kind != "FLOCK" || mode != "WRITE" || holder != std::to_string(pid)) continue;
+        const ino_t inode = std::stoull(file.substr(file.rfind(':') + 1));
+        if (std::find(turns.begin(), turns.end(), inode) != turns.end()) return true;
     }
     return false;
 }
@@ -135,8 +146,12 @@ TEST(RegistryTurns, WritersAreServedInTheOrderTheyCame) {
     const TempRegistry store;
     makeKeyK();
     const fs::path order = store.outside() / "order";
-    // A stray file of a number no writer takes plays no part.
-    std::ofstream(store.root() / "lock.18446744073709551615").close();
+    // Stray files of numbers no writer takes play no part, held or not: a
+    // writer's number is one above the highest turn held, and is never larger
+    // than 4294967296.
+    std::ofstream(store.root() / "lock.4294967296").close();
+    std::ofstream(store.root() / "lock.18446744073709551614").close();
+    const int stray = holdEntry(store.root() / "lock.18446744073709551614");
     const int held = holdLock(store.root());
     const auto writer = [&](const char* name) {
         return startChild([&order, name] {
@@ -166,6 +181,7 @@ TEST(RegistryTurns, WritersAreServedInTheOrderTheyCame) {
     EXPECT_EQ(secondEnded, 0);
     std::ifstream written(order);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), "AB");
+    close(stray);
 }
 
 // Six writers at once, each holding the lock for 150 ms, with a wait of
@@ -330,27 +346,31 @@ TEST(RegistryTurns, WhatStandsInTheQueueHoldsAWriterUpNoLongerThanTheLock) {
 
 // The count of hands in the lock file may be written by anyone who may
 // write the store: one who holds the lock and keeps counting holds a writer
-// up no longer than one wait for each writer that came before it, and one
-// more (here none came before).
+// up no longer than where no writer before it is served, however many
+// entries that are no turns stand in the queue.
 TEST(RegistryTurns, ACountOfHandsKeptMovingDoesNotMakeTheWaitEndless) {
     const TempRegistry store;
     makeKeyK();
     platform::registrySetLockWait(300);
+    for (int n = 1; n <= 20; ++n) fs::create_directory(store.root() / ("lock." + std::to_string(n)));
     const int lock = holdLock(store.root());
-    std::atomic<bool> counting{true};
-    std::thread counter([&] {
-        for (uint64_t hands = 1000; counting; ++hands) {
-            EXPECT_EQ(pwrite(lock, &hands, sizeof hands, 0), static_cast<ssize_t>(sizeof hands));
+    // Counting in a process of its own, so that the writer's process is forked from one without threads.
+    const pid_t counter = fork();
+    if (counter == 0) {
+        alarm(30);
+        for (uint64_t hands = 1000;; ++hands) {
+            if (pwrite(lock, &hands, sizeof hands, 0) != static_cast<ssize_t>(sizeof hands)) _exit(1);
             std::this_thread::sleep_for(milliseconds(50));
         }
-    });
+    }
+    ASSERT_GT(counter, 0);
     HKEY root = nullptr;
     HKEY key = nullptr;
     ASSERT_EQ(RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, &root), ERROR_SUCCESS);
     ASSERT_EQ(RegOpenKeyExA(root, "K", 0, KEY_WRITE, &key), ERROR_SUCCESS);
     const std::optional<Called> called = callInChild([&] { return setString(key, "V", "x"); });
-    counting = false;
-    counter.join();
+    kill(counter, SIGKILL);
+    waitpid(counter, nullptr, 0);
     close(lock);
     ASSERT_TRUE(called) << "the wait did not end";
     EXPECT_EQ(called->result, ERROR_WRITE_FAULT);

@@ -72,16 +72,15 @@
 // they run, and wait for it in a queue: each takes the next number (one
 // above the highest held), a file "lock.<n>" there that it holds locked until
 // it has let the lock go, and its turn comes once no lower number is held (a
-// number whose writer ended is removed by the writer that finds it; an entry
-// of that name that is no file is passed over; where no number can be had,
-// the lock alone keeps the writer apart). The lock file takes the
+// number whose writer ended is removed by a writer after it that finds it; an
+// entry of that name that is no file is passed over; where no number can be
+// had, the lock alone keeps the writer apart). The lock file takes the
 // permissions of the store's folder, so that every writer that may write the
 // store may take it, and counts the hands it passes through. A writer fails
-// only where the lock has not changed hands for 10 seconds, however many
-// writers came before it (its whole wait bounded by 10 seconds for each of
-// them and 10 more, as the count may be written by anyone who may write the
-// store), naming what held it up: the lock, where someone holds it, else the
-// number before its own that did not move. A lock file that cannot be made or
+// only where, for 10 seconds, the lock has not changed hands or none of the
+// writers before it has been served, however many came before it, naming
+// what held it up: the lock, where someone holds it, else the number before
+// its own that did not move. A lock file that cannot be made or
 // opened for writing, or an entry "lock" that is no lock file (a folder, a
 // link, a pipe), makes them fail, naming it, rather than go on unlocked.
 // Where another writer made the same key (or one above it) while ours was
