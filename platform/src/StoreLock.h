@@ -63,6 +63,7 @@ public:
     // lock alone keeps the writers apart then. Fails only where the folder
     // cannot be listed.
     LONG join(const Folder& store);
+    // This writer's number in the queue (0: it has no place).
     uint64_t number() const { return number_; }
     // Waits until every writer before this one has had its turn, or `bound`
     // runs out: the call fails then, naming the lock where someone holds it
