@@ -111,6 +111,16 @@ uint64_t handsOf(int store) {
     return hands;
 }
 
+// How many turns of the store open as `store` are held before number `number` (0: every one).
+std::size_t heldBefore(int store, uint64_t number) {
+    std::vector<Listed> turns;
+    turnsIn(store, turns);
+    return static_cast<std::size_t>(std::count_if(turns.begin(), turns.end(), [&](const Listed& turn) {
+        const Fd file = number == 0 || turn.number < number ? lookAt(store, turn) : Fd();
+        return file && heldTurn(file.get()) == 1;
+    }));
+}
+
 // Counts one more hand in the lock file held as `lock`: writers waiting see that the lock moved.
 void countHand(int lock) {
     uint64_t hands = 0;
@@ -198,18 +208,14 @@ LONG openLockFile(const Folder& store, Fd& lock) {
 
 }  // namespace
 
-Bound::Bound(int store, milliseconds wait)
-    : store_(store), wait_(wait), deadline_(Clock::now() + wait), hands_(handsOf(store)) {}
+Bound::Bound(int store, milliseconds wait, uint64_t number)
+    : store_(store), wait_(wait), deadline_(Clock::now() + wait), hands_(handsOf(store)), number_(number),
+      before_(heldBefore(store, number)) {}
 
 bool Bound::over() {
     if (Clock::now() < deadline_) return false;
     const uint64_t hands = handsOf(store_);
-    std::vector<Listed> turns;
-    turnsIn(store_, turns);
-    const auto before = static_cast<std::size_t>(std::count_if(turns.begin(), turns.end(), [&](const Listed& turn) {
-        const Fd file = number_ == 0 || turn.number < number_ ? lookAt(store_, turn) : Fd();
-        return file && heldTurn(file.get()) == 1;
-    }));
+    const std::size_t before = heldBefore(store_, number_);
     if (hands == hands_ || before >= before_) return true;
     before_ = before;
     hands_ = hands;
@@ -225,6 +231,8 @@ milliseconds Bound::left(milliseconds longest) const {
 LONG Turn::join(const Folder& store) {
     leave();
     const int at = store.fd.get();
+    folder_ = at;
+    path_ = store.path;
     std::vector<Listed> turns;
     for (int tries = 0; tries < kJoinTries; ++tries) {
         if (!turnsIn(at, turns)) return failed(errno, store.path);
@@ -241,22 +249,21 @@ LONG Turn::join(const Folder& store) {
             return std::any_of(turns.begin(), turns.end(), [n](const Listed& turn) { return turn.number == n; });
         };
         while (taken(number)) ++number;
-        // No place to be had (no number left, as where a stray file of the
-        // largest number is held; the folder not to be written here; a full
-        // disk): the lock alone keeps the writers apart.
-        if (number > kLargestTurn) return ERROR_SUCCESS;
+        // No number left (a stray file of the largest is held): behind every turn, without a file of its own.
+        if (number > kLargestTurn) {
+            number_ = number;
+            return ERROR_SUCCESS;
+        }
         const std::string name = kTurnPrefix + std::to_string(number);
         Fd file(openat(at, name.c_str(), kLockFile | O_CREAT | O_EXCL, 0644));
         if (!file && errno == EEXIST) continue;  // taken meanwhile: the next one
-        if (!file) return ERROR_SUCCESS;
+        if (!file) return ERROR_SUCCESS;         // not to be made (a full disk): the lock alone keeps writers apart
         // Locked at once. A writer that found it unlocked meanwhile took it
         // for nobody's, and may have removed it: then another number.
         const int locked = flock(file.get(), LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
         const bool there = isEntry(at, name, file.get()) == Look::Found;
         if (locked == 0 && there) {
             shareAs(file.get(), at, 0644);  // so that writers of other users may look at it
-            folder_ = at;
-            path_ = store.path;
             name_ = name;
             number_ = number;
             file_ = std::move(file);
@@ -269,7 +276,7 @@ LONG Turn::join(const Folder& store) {
 }
 
 LONG Turn::wait(Bound& bound, int lock) {
-    if (!file_) return ERROR_SUCCESS;
+    if (number_ == 0) return ERROR_SUCCESS;
     milliseconds nap = kFirstTurnNap;
     std::string waitedFor;
     std::vector<Listed> turns;
@@ -315,9 +322,8 @@ LONG StoreLock::take(Store& store, Making making, milliseconds wait) {
     const int folder = store.folder.fd.get();
     Fd lock;
     LONG result = openLockFile(store.folder, lock);
-    Bound bound(folder, wait);
     if (result == ERROR_SUCCESS) result = turn_.join(store.folder);
-    bound.placed(turn_.number());
+    Bound bound(folder, wait, turn_.number());
     if (result == ERROR_SUCCESS) result = turn_.wait(bound, lock.get());
     if (result != ERROR_SUCCESS) {
         turn_.leave();

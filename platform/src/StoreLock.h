@@ -19,16 +19,15 @@ enum class Making {
     Store,     // the store's folder, and those above it
 };
 
-// How long a writer may still wait: the wait runs out once, for the whole
-// of it, the store's lock has not changed hands or no writer before this one
-// has been served, however many writers come first. Each writer that takes
-// the lock counts one more hand in the lock file; as anyone who may write the
-// store may write that count, the turns held before this writer's count too.
+// How long a writer may still wait: the wait runs out where, since it began
+// or was last renewed, the store's lock has not changed hands or no writer
+// before this one has been served, however many come first. Each writer that
+// takes the lock counts one more hand in the lock file; as anyone who may
+// write the store may write that count, the turns held before its own count too.
 class Bound {
 public:
-    Bound(int store, std::chrono::milliseconds wait);
-    // This writer's number in the queue (0: none, every turn held is before it).
-    void placed(uint64_t number) { number_ = number; }
+    // For the writer of number `number` in the queue (0: none, every turn held is before it).
+    Bound(int store, std::chrono::milliseconds wait, uint64_t number);
     // Whether the wait is over; where the lock changed hands and fewer turns
     // are held before this writer's since the wait began or was last renewed,
     // it begins anew.
@@ -41,8 +40,8 @@ private:
     std::chrono::milliseconds wait_;
     std::chrono::steady_clock::time_point deadline_;
     uint64_t hands_;
-    uint64_t number_ = 0;
-    std::size_t before_ = SIZE_MAX;  // turns held before this writer's at the last renewal
+    uint64_t number_;
+    std::size_t before_;  // turns held before this writer's when it came or the wait was last renewed
 };
 
 // A writer's place in the queue for the store's lock: a file "lock.<n>" in
@@ -57,11 +56,11 @@ public:
     Turn(const Turn&) = delete;
     Turn& operator=(const Turn&) = delete;
 
-    // Takes the next place in the queue of `store`. ERROR_SUCCESS without a
-    // place where none can be had (no number left, the file cannot be made,
-    // the file system refuses locks, others keep taking every number): the
-    // lock alone keeps the writers apart then. Fails only where the folder
-    // cannot be listed.
+    // Takes the next place in the queue of `store`; where no number is left,
+    // one behind every turn, without a file. ERROR_SUCCESS without a place
+    // where none can be had (the file cannot be made, the file system refuses
+    // locks, others keep taking every number): the lock alone keeps the
+    // writers apart then. Fails only where the folder cannot be listed.
     LONG join(const Folder& store);
     // This writer's number in the queue (0: it has no place).
     uint64_t number() const { return number_; }
@@ -86,7 +85,7 @@ private:
 // exclusive lock, and made with the permissions of the store's folder, so
 // that every writer that may write the store may take it. Nothing can hold
 // the writers up for long: a writer fails, naming what holds it up, where
-// the lock has not changed hands for the whole wait.
+// for one wait the lock has not changed hands or no writer before it moved.
 class StoreLock {
 public:
     StoreLock() = default;

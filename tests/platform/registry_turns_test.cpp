@@ -1,6 +1,7 @@
 // The order in which writers get the store's lock, and how long one waits:
-// writers are served in the order they come, and one fails only when the
-// lock has not changed hands for the whole wait, however many came before.
+// writers are served in the order they come, and one fails only where, for
+// one wait, the lock has not changed hands or no writer before it has been
+// served, however many came before.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -146,9 +147,9 @@ TEST(RegistryTurns, WritersAreServedInTheOrderTheyCame) {
     const TempRegistry store;
     makeKeyK();
     const fs::path order = store.outside() / "order";
-    // Stray files of numbers no writer takes play no part, held or not: a
-    // writer's number is one above the highest turn held, and is never larger
-    // than 4294967296.
+    // Stray files of numbers no writer takes play no part: a writer's number
+    // is one above the highest turn held, and is never larger than
+    // 4294967296 (a file of that number nobody holds, and one above it, held).
     std::ofstream(store.root() / "lock.4294967296").close();
     std::ofstream(store.root() / "lock.18446744073709551614").close();
     const int stray = holdEntry(store.root() / "lock.18446744073709551614");
@@ -257,7 +258,8 @@ std::optional<Called> callInChild(const std::function<LONG()>& call) {
 // lock held does, and the failure names what held it up; a turn nobody
 // holds is its ended writer's, and removed; what is no turn file, and a
 // stray file of a number no writer takes, are passed over and left as they
-// are, also where a turn held stands below them.
+// are, also where a turn held stands below them. A turn held at the last
+// number leaves no number to take: a writer waits behind it, as behind any.
 TEST(RegistryTurns, WhatStandsInTheQueueHoldsAWriterUpNoLongerThanTheLock) {
     struct Case {
         const char* name;
@@ -305,6 +307,8 @@ TEST(RegistryTurns, WhatStandsInTheQueueHoldsAWriterUpNoLongerThanTheLock) {
              return -1;
          },
          false, false, true, ""},
+        {"a turn held at the last number", "lock.4294967296", heldTurn, false, false, true,
+         "lock.4294967296: the store is held up by another writer's turn, which does not move"},
         {"a stray file of the largest number", largest, file, false, false, true, ""},
         {"a stray file of the largest number held", largest, heldTurn, false, false, true, ""},
     };
@@ -325,12 +329,12 @@ TEST(RegistryTurns, WhatStandsInTheQueueHoldsAWriterUpNoLongerThanTheLock) {
         ASSERT_TRUE(called) << "the wait did not end";
         if (*c.why != '\0') {
             EXPECT_EQ(called->result, ERROR_WRITE_FAULT);
-            EXPECT_GE(called->took, milliseconds(300));
+            EXPECT_GE(called->took.count(), 300);
             EXPECT_EQ(called->failures, "RegSetValueExA on HKEY_LOCAL_MACHINE\\K value \"V\": " +
                                             store.root().string() + "/" + c.why + " (error 29)\n");
         } else {
             EXPECT_EQ(called->result, ERROR_SUCCESS) << called->failures;
-            EXPECT_LT(called->took, milliseconds(300));
+            EXPECT_LT(called->took.count(), 300);
         }
         EXPECT_EQ(fs::exists(fs::symlink_status(entry)), c.stays);
         for (const int fd : {below, held, lock}) {
@@ -342,7 +346,6 @@ TEST(RegistryTurns, WhatStandsInTheQueueHoldsAWriterUpNoLongerThanTheLock) {
         RegCloseKey(root);
     }
 }
-
 
 // The count of hands in the lock file may be written by anyone who may
 // write the store: one who holds the lock and keeps counting holds a writer
@@ -374,12 +377,94 @@ TEST(RegistryTurns, ACountOfHandsKeptMovingDoesNotMakeTheWaitEndless) {
     close(lock);
     ASSERT_TRUE(called) << "the wait did not end";
     EXPECT_EQ(called->result, ERROR_WRITE_FAULT);
-    EXPECT_GE(called->took, milliseconds(300));
-    EXPECT_LT(called->took, milliseconds(2000));
+    EXPECT_GE(called->took.count(), 300);
+    EXPECT_LT(called->took.count(), 2000);
     EXPECT_EQ(called->failures, "RegSetValueExA on HKEY_LOCAL_MACHINE\\K value \"V\": " + store.root().string() +
                                     "/lock: the store is locked by another process (error 29)\n");
     RegCloseKey(key);
     RegCloseKey(root);
+}
+
+// What moves beside a lock held in one hand renews a writer's wait only
+// where both move: the lock's count of hands, and the turns held before the
+// writer's when it came. Turns made before its own after it came count
+// against it, so that they cannot stretch its wait.
+TEST(RegistryTurns, AWaitIsRenewedOnlyWhereTheHandsAndTheWritersBeforeItMove) {
+    struct Case {
+        const char* name;
+        std::vector<int> heldFirst;  // turns held before the writer comes
+        std::vector<int> heldLater;  // turns made and held once the writer has its place
+        int countEvery;              // ticks of 50 ms between two hands counted (0: only one, at the third)
+        int leaveEvery;              // ticks between two of these turns let go
+    };
+    const Case cases[] = {
+        {"the writers before it leave, one hand counted", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {}, 0, 3},
+        {"turns made before its own after it came leave, the hands counted all along",
+         {100},
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20},
+         1,
+         5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TempRegistry store;
+        makeKeyK();
+        platform::registrySetLockWait(300);
+        const int lock = holdLock(store.root());
+        const auto turn = [&](int number) { return store.root() / ("lock." + std::to_string(number)); };
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        // Holds the turns in a process of its own, so that letting one go there lets it go.
+        const pid_t meddler = fork();
+        if (meddler == 0) {
+            alarm(30);
+            std::vector<int> held;
+            const auto hold = [&](int number) {
+                std::ofstream(turn(number)).close();
+                held.push_back(holdEntry(turn(number)));
+            };
+            for (const int number : c.heldFirst) hold(number);
+            if (write(ready[1], "x", 1) != 1) _exit(1);
+            if (!c.heldLater.empty()) {
+                while (!fs::exists(turn(c.heldFirst.back() + 1))) std::this_thread::sleep_for(milliseconds(1));
+                std::this_thread::sleep_for(milliseconds(100));  // past the writer's look at those before it
+                for (const int number : c.heldLater) hold(number);
+            }
+            for (uint64_t tick = 1;; ++tick) {
+                std::this_thread::sleep_for(milliseconds(50));
+                const uint64_t hands = 1000 + tick;
+                if ((c.countEvery == 0 ? tick == 3 : tick % c.countEvery == 0) &&
+                    pwrite(lock, &hands, sizeof hands, 0) != static_cast<ssize_t>(sizeof hands)) {
+                    _exit(1);
+                }
+                if (tick % c.leaveEvery == 0 && !held.empty()) {
+                    close(held.back());
+                    held.pop_back();
+                }
+            }
+        }
+        ASSERT_GT(meddler, 0);
+        char byte = 0;
+        ASSERT_EQ(read(ready[0], &byte, 1), 1);
+        close(ready[0]);
+        close(ready[1]);
+        HKEY root = nullptr;
+        HKEY key = nullptr;
+        ASSERT_EQ(RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, &root), ERROR_SUCCESS);
+        ASSERT_EQ(RegOpenKeyExA(root, "K", 0, KEY_WRITE, &key), ERROR_SUCCESS);
+        const std::optional<Called> called = callInChild([&] { return setString(key, "V", "x"); });
+        kill(meddler, SIGKILL);
+        waitpid(meddler, nullptr, 0);
+        close(lock);
+        ASSERT_TRUE(called) << "the wait did not end";
+        EXPECT_EQ(called->result, ERROR_WRITE_FAULT);
+        EXPECT_GE(called->took.count(), 300);
+        EXPECT_LT(called->took.count(), 900);
+        EXPECT_EQ(called->failures, "RegSetValueExA on HKEY_LOCAL_MACHINE\\K value \"V\": " + store.root().string() +
+                                        "/lock: the store is locked by another process (error 29)\n");
+        RegCloseKey(key);
+        RegCloseKey(root);
+    }
 }
 
 }  // namespace

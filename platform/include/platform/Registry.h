@@ -74,11 +74,11 @@
 // it has let the lock go, and its turn comes once no lower number is held (a
 // number whose writer ended is removed by a writer after it that finds it; an
 // entry of that name that is no file is passed over; where no number can be
-// had, the lock alone keeps the writer apart). The lock file takes the
+// made, the lock alone keeps the writer apart). The lock file takes the
 // permissions of the store's folder, so that every writer that may write the
 // store may take it, and counts the hands it passes through. A writer fails
 // only where, for 10 seconds, the lock has not changed hands or none of the
-// writers before it has been served, however many came before it, naming
+// writers before it when it came has been served, however many, naming
 // what held it up: the lock, where someone holds it, else the number before
 // its own that did not move. A lock file that cannot be made or
 // opened for writing, or an entry "lock" that is no lock file (a folder, a
