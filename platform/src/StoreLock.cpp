@@ -111,13 +111,14 @@ uint64_t handsOf(int store) {
     return hands;
 }
 
-// How many turns of the store open as `store` are held before number `number` (0: every one).
-std::size_t heldBefore(int store, uint64_t number) {
+// How many turns of the store open as `store` stand before number `number` (0: all); `held`: those held alone.
+std::size_t turnsBefore(int store, uint64_t number, bool held) {
     std::vector<Listed> turns;
     turnsIn(store, turns);
     return static_cast<std::size_t>(std::count_if(turns.begin(), turns.end(), [&](const Listed& turn) {
-        const Fd file = number == 0 || turn.number < number ? lookAt(store, turn) : Fd();
-        return file && heldTurn(file.get()) == 1;
+        if (number != 0 && turn.number >= number) return false;
+        const Fd file = held ? lookAt(store, turn) : Fd();
+        return !held || (file && heldTurn(file.get()) == 1);
     }));
 }
 
@@ -136,9 +137,7 @@ void countHand(int lock) {
 // once the next writer is woken).
 void napUntilChanged(int fd, milliseconds longest, Fd& watch) {
     if (!watch) watch.reset(inotify_init1(IN_NONBLOCK | IN_CLOEXEC));
-    char events[4096];
-    while (watch && read(watch.get(), events, sizeof events) > 0) {
-    }
+    for (char events[4096]; watch && read(watch.get(), events, sizeof events) > 0;) continue;  // those of earlier naps
     // Watched through the descriptor held: the file itself, whatever its name now.
     const std::string self = "/proc/self/fd/" + std::to_string(fd);
     const int watched =
@@ -210,12 +209,12 @@ LONG openLockFile(const Folder& store, Fd& lock) {
 
 Bound::Bound(int store, milliseconds wait, uint64_t number)
     : store_(store), wait_(wait), deadline_(Clock::now() + wait), hands_(handsOf(store)), number_(number),
-      before_(heldBefore(store, number)) {}
+      before_(turnsBefore(store, number, false)) {}
 
 bool Bound::over() {
     if (Clock::now() < deadline_) return false;
     const uint64_t hands = handsOf(store_);
-    const std::size_t before = heldBefore(store_, number_);
+    const std::size_t before = turnsBefore(store_, number_, true);
     if (hands == hands_ || before >= before_) return true;
     before_ = before;
     hands_ = hands;

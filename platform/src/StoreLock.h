@@ -41,7 +41,7 @@ private:
     std::chrono::steady_clock::time_point deadline_;
     uint64_t hands_;
     uint64_t number_;
-    std::size_t before_;  // turns held before this writer's when it came or the wait was last renewed
+    std::size_t before_;  // turns before this writer's when it came, then those held at the last renewal
 };
 
 // A writer's place in the queue for the store's lock: a file "lock.<n>" in
