@@ -248,7 +248,7 @@ LONG Turn::join(const Folder& store) {
             return std::any_of(turns.begin(), turns.end(), [n](const Listed& turn) { return turn.number == n; });
         };
         while (taken(number)) ++number;
-        // No number left (a stray file of the largest is held): behind every turn, without a file of its own.
+        // No number left (a file of the largest is held): behind that turn, without a file of its own.
         if (number > kLargestTurn) {
             number_ = number;
             return ERROR_SUCCESS;
@@ -282,11 +282,13 @@ LONG Turn::wait(Bound& bound, int lock) {
     for (;;) {
         if (!turnsIn(folder_, turns)) return failed(errno, path_);
         // The highest turn before this one that a writer holds; those nobody
-        // holds are their ended writers', removed where they may be.
+        // holds are their ended writers', removed where they may be. Without a
+        // file of its own (no number was left), only the last number's counts.
         Fd file;
         const Listed* before = nullptr;
         for (const Listed& turn : turns) {
-            if (turn.number >= number_ || !(file = lookAt(folder_, turn))) continue;
+            const bool passed = turn.number >= number_ || (!file_ && turn.number < kLargestTurn);
+            if (passed || !(file = lookAt(folder_, turn))) continue;
             const int held = heldTurn(file.get());
             if (held < 0) return ERROR_SUCCESS;  // the file system refuses locks
             if (held == 1) {
@@ -333,10 +335,7 @@ LONG StoreLock::take(Store& store, Making making, milliseconds wait) {
         turn_.leave();
         return lockedByAnother(store.folder.path + "/" + kLockName);
     }
-    if (error != 0) {
-        turn_.leave();
-        return ERROR_SUCCESS;  // the file system refuses locks: on as alone
-    }
+    if (error != 0) return ERROR_SUCCESS;  // the file system refuses locks: on as alone
     if (removed(folder)) return failed(ERROR_CANTWRITE, store.folder.path, "the store's folder was removed meanwhile");
     countHand(lock.get());
     lock_ = std::move(lock);

@@ -41,12 +41,12 @@ private:
     std::chrono::steady_clock::time_point deadline_;
     uint64_t hands_;
     uint64_t number_;
-    std::size_t before_;  // turns before this writer's when it came, then those held at the last renewal
+    std::size_t before_;  // turns listed before this writer's when it came, then those held at the last renewal
 };
 
 // A writer's place in the queue for the store's lock: a file "lock.<n>" in
 // the store's folder, locked by its writer while it waits and writes, its
-// number one above the highest held. Its turn comes once no lower number is
+// number the first free one above the highest held. Its turn comes once no lower number is
 // held: a turn whose writer has ended is nobody's, and removed by the writer
 // that finds it; an entry of that name that is no file is passed over.
 class Turn {
@@ -57,7 +57,7 @@ public:
     Turn& operator=(const Turn&) = delete;
 
     // Takes the next place in the queue of `store`; where no number is left,
-    // one behind every turn, without a file. ERROR_SUCCESS without a place
+    // one behind the last number's turn, without a file. ERROR_SUCCESS without a place
     // where none can be had (the file cannot be made, the file system refuses
     // locks, others keep taking every number): the lock alone keeps the
     // writers apart then. Fails only where the folder cannot be listed.

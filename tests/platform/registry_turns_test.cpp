@@ -427,7 +427,7 @@ TEST(RegistryTurns, AWaitIsRenewedOnlyWhereTheHandsAndTheWritersBeforeItMove) {
             if (write(ready[1], "x", 1) != 1) _exit(1);
             if (!c.heldLater.empty()) {
                 while (!fs::exists(turn(c.heldFirst.back() + 1))) std::this_thread::sleep_for(milliseconds(1));
-                std::this_thread::sleep_for(milliseconds(100));  // past the writer's look at those before it
+                std::this_thread::sleep_for(milliseconds(200));  // past the writer's look at those before it
                 for (const int number : c.heldLater) hold(number);
             }
             for (uint64_t tick = 1;; ++tick) {
@@ -465,6 +465,43 @@ TEST(RegistryTurns, AWaitIsRenewedOnlyWhereTheHandsAndTheWritersBeforeItMove) {
         RegCloseKey(key);
         RegCloseKey(root);
     }
+}
+
+// A writer that found no number left waits for the turn of the last number
+// alone: once that is let go, it is not held up by the turns of writers that
+// came after it.
+TEST(RegistryTurns, AWriterThatFoundNoNumberLeftWaitsOnlyForTheLastNumbersTurn) {
+    const TempRegistry store;
+    makeKeyK();
+    platform::registrySetLockWait(3000);
+    const fs::path last = store.root() / "lock.4294967296";
+    std::ofstream(last).close();
+    const pid_t holder = startChild([&last] {
+        const int held = holdEntry(last);
+        pause();
+        return held >= 0;
+    });
+    ASSERT_GT(holder, 0);
+    EXPECT_TRUE(comesTrue([&] { return holdsATurn(holder, store.root()); }));
+    const pid_t writer = startChild([] {
+        HKEY root = nullptr;
+        HKEY key = nullptr;
+        return RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, &root) == ERROR_SUCCESS &&
+               RegOpenKeyExA(root, "K", 0, KEY_WRITE, &key) == ERROR_SUCCESS && setString(key, "V", "x") == ERROR_SUCCESS;
+    });
+    ASSERT_GT(writer, 0);
+    EXPECT_TRUE(comesToWaitForLock(writer, last));
+    std::ofstream(store.root() / "lock.1").close();
+    const int later = holdEntry(store.root() / "lock.1");  // a writer that came after it, and stays
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    std::optional<int> ended = endsWithin(writer, milliseconds(1500));
+    EXPECT_EQ(ended, 0) << "the writer waited for a turn that came after it";
+    if (!ended) {
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+    }
+    close(later);
 }
 
 }  // namespace
