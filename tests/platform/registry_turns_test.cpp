@@ -347,6 +347,30 @@ TEST(RegistryTurns, WhatStandsInTheQueueHoldsAWriterUpNoLongerThanTheLock) {
     }
 }
 
+// Sets value V of K in a child process beside `other`, which is then ended,
+// while the test holds the store's lock as `lock`, let go afterwards: the
+// writer fails naming the lock, after one wait of 300 ms and within `withinMs`.
+void failsNamingTheLockBeside(const TempRegistry& store, pid_t other, int lock, long withinMs) {
+    HKEY root = nullptr;
+    HKEY key = nullptr;
+    const bool opened = RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, &root) == ERROR_SUCCESS &&
+                        RegOpenKeyExA(root, "K", 0, KEY_WRITE, &key) == ERROR_SUCCESS;
+    const std::optional<Called> called =
+        opened ? callInChild([&] { return setString(key, "V", "x"); }) : std::nullopt;
+    kill(other, SIGKILL);
+    waitpid(other, nullptr, 0);
+    close(lock);
+    ASSERT_TRUE(opened);
+    ASSERT_TRUE(called) << "the wait did not end";
+    EXPECT_EQ(called->result, ERROR_WRITE_FAULT);
+    EXPECT_GE(called->took.count(), 300);
+    EXPECT_LT(called->took.count(), withinMs);
+    EXPECT_EQ(called->failures, "RegSetValueExA on HKEY_LOCAL_MACHINE\\K value \"V\": " + store.root().string() +
+                                    "/lock: the store is locked by another process (error 29)\n");
+    RegCloseKey(key);
+    RegCloseKey(root);
+}
+
 // The count of hands in the lock file may be written by anyone who may
 // write the store: one who holds the lock and keeps counting holds a writer
 // up no longer than where no writer before it is served, however many
@@ -367,22 +391,7 @@ TEST(RegistryTurns, ACountOfHandsKeptMovingDoesNotMakeTheWaitEndless) {
         }
     }
     ASSERT_GT(counter, 0);
-    HKEY root = nullptr;
-    HKEY key = nullptr;
-    ASSERT_EQ(RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, &root), ERROR_SUCCESS);
-    ASSERT_EQ(RegOpenKeyExA(root, "K", 0, KEY_WRITE, &key), ERROR_SUCCESS);
-    const std::optional<Called> called = callInChild([&] { return setString(key, "V", "x"); });
-    kill(counter, SIGKILL);
-    waitpid(counter, nullptr, 0);
-    close(lock);
-    ASSERT_TRUE(called) << "the wait did not end";
-    EXPECT_EQ(called->result, ERROR_WRITE_FAULT);
-    EXPECT_GE(called->took.count(), 300);
-    EXPECT_LT(called->took.count(), 2000);
-    EXPECT_EQ(called->failures, "RegSetValueExA on HKEY_LOCAL_MACHINE\\K value \"V\": " + store.root().string() +
-                                    "/lock: the store is locked by another process (error 29)\n");
-    RegCloseKey(key);
-    RegCloseKey(root);
+    failsNamingTheLockBeside(store, counter, lock, 2000);
 }
 
 // What moves beside a lock held in one hand renews a writer's wait only
@@ -448,22 +457,7 @@ TEST(RegistryTurns, AWaitIsRenewedOnlyWhereTheHandsAndTheWritersBeforeItMove) {
         ASSERT_EQ(read(ready[0], &byte, 1), 1);
         close(ready[0]);
         close(ready[1]);
-        HKEY root = nullptr;
-        HKEY key = nullptr;
-        ASSERT_EQ(RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, &root), ERROR_SUCCESS);
-        ASSERT_EQ(RegOpenKeyExA(root, "K", 0, KEY_WRITE, &key), ERROR_SUCCESS);
-        const std::optional<Called> called = callInChild([&] { return setString(key, "V", "x"); });
-        kill(meddler, SIGKILL);
-        waitpid(meddler, nullptr, 0);
-        close(lock);
-        ASSERT_TRUE(called) << "the wait did not end";
-        EXPECT_EQ(called->result, ERROR_WRITE_FAULT);
-        EXPECT_GE(called->took.count(), 300);
-        EXPECT_LT(called->took.count(), 900);
-        EXPECT_EQ(called->failures, "RegSetValueExA on HKEY_LOCAL_MACHINE\\K value \"V\": " + store.root().string() +
-                                        "/lock: the store is locked by another process (error 29)\n");
-        RegCloseKey(key);
-        RegCloseKey(root);
+        failsNamingTheLockBeside(store, meddler, lock, 900);
     }
 }
 
