@@ -235,7 +235,7 @@ LONG Turn::join(const Folder& store) {
     std::vector<Listed> turns;
     for (int tries = 0; tries < kJoinTries; ++tries) {
         if (!turnsIn(at, turns)) return failed(errno, store.path);
-        // One above the highest turn a writer holds, and above every name there.
+        // The first free number above the highest turn a writer holds.
         uint64_t number = 1;
         for (const Listed& turn : turns) {
             const Fd file = lookAt(at, turn);
@@ -247,10 +247,11 @@ LONG Turn::join(const Folder& store) {
         const auto taken = [&](uint64_t n) {
             return std::any_of(turns.begin(), turns.end(), [n](const Listed& turn) { return turn.number == n; });
         };
+        const uint64_t aboveHeld = number;
         while (taken(number)) ++number;
-        // No number left (a file of the largest is held): behind that turn, without a file of its own.
+        // No number left: right behind the highest turn held, without a file of its own.
         if (number > kLargestTurn) {
-            number_ = number;
+            number_ = aboveHeld;
             return ERROR_SUCCESS;
         }
         const std::string name = kTurnPrefix + std::to_string(number);
@@ -283,11 +284,11 @@ LONG Turn::wait(Bound& bound, int lock) {
         if (!turnsIn(folder_, turns)) return failed(errno, path_);
         // The highest turn before this one that a writer holds; those nobody
         // holds are their ended writers', removed where they may be. Without a
-        // file of its own (no number was left), only the last number's counts.
+        // file of its own (no number was left), only the one right before counts.
         Fd file;
         const Listed* before = nullptr;
         for (const Listed& turn : turns) {
-            const bool passed = turn.number >= number_ || (!file_ && turn.number < kLargestTurn);
+            const bool passed = turn.number >= number_ || (!file_ && turn.number + 1 < number_);
             if (passed || !(file = lookAt(folder_, turn))) continue;
             const int held = heldTurn(file.get());
             if (held < 0) return ERROR_SUCCESS;  // the file system refuses locks

@@ -57,7 +57,7 @@ public:
     Turn& operator=(const Turn&) = delete;
 
     // Takes the next place in the queue of `store`; where no number is left,
-    // one behind the last number's turn, without a file. ERROR_SUCCESS without a place
+    // one right behind the highest turn held, without a file. ERROR_SUCCESS without a place
     // where none can be had (the file cannot be made, the file system refuses
     // locks, others keep taking every number): the lock alone keeps the
     // writers apart then. Fails only where the folder cannot be listed.

@@ -259,13 +259,14 @@ std::optional<Called> callInChild(const std::function<LONG()>& call) {
 // holds is its ended writer's, and removed; what is no turn file, and a
 // stray file of a number no writer takes, are passed over and left as they
 // are, also where a turn held stands below them. A turn held at the last
-// number leaves no number to take: a writer waits behind it, as behind any.
+// number, or files of every number above the highest turn held, leave no
+// number to take: a writer waits right behind that turn, as behind any.
 TEST(RegistryTurns, WhatStandsInTheQueueHoldsAWriterUpNoLongerThanTheLock) {
     struct Case {
         const char* name;
         const char* entry;                               // where it stands in the store's folder
         std::function<int(const fs::path& turn)> plant;  // what it holds: closed afterwards (-1: nothing)
-        bool heldBelow;                                  // a turn held, "lock.1", stands below it
+        const char* heldBelow;                           // a turn held that stands below it ("": none)
         bool holdLock;                                   // the lock held too
         bool stays;                                      // the entry is left as it is
         const char* why;  // where it holds the writer up: what the failure names, and why ("": nowhere)
@@ -288,29 +289,31 @@ TEST(RegistryTurns, WhatStandsInTheQueueHoldsAWriterUpNoLongerThanTheLock) {
     const char* const heldUpByATurn = "lock.1: the store is held up by another writer's turn, which does not move";
     const char* const largest = "lock.18446744073709551615";
     const Case cases[] = {
-        {"a turn held", "lock.1", heldTurn, false, false, true, heldUpByATurn},
-        {"a turn held, waiting for the lock held", "lock.1", heldTurn, false, true, true,
+        {"a turn held", "lock.1", heldTurn, "", false, true, heldUpByATurn},
+        {"a turn held, waiting for the lock held", "lock.1", heldTurn, "", true, true,
          "lock: the store is locked by another process"},
-        {"a turn nobody holds", "lock.1", file, false, false, false, ""},
-        {"a turn nobody holds, above a turn held", "lock.2", file, true, false, false, heldUpByATurn},
-        {"a folder", "lock.1", folder, false, false, true, ""},
-        {"a folder, above a turn held", "lock.2", folder, true, false, true, heldUpByATurn},
+        {"a turn nobody holds", "lock.1", file, "", false, false, ""},
+        {"a turn nobody holds, above a turn held", "lock.2", file, "lock.1", false, false, heldUpByATurn},
+        {"a folder", "lock.1", folder, "", false, true, ""},
+        {"a folder, above a turn held", "lock.2", folder, "lock.1", false, true, heldUpByATurn},
         {"a pipe", "lock.1",
          [](const fs::path& turn) {
              EXPECT_EQ(mkfifo(turn.c_str(), 0600), 0);
              return -1;
          },
-         false, false, true, ""},
+         "", false, true, ""},
         {"a link", "lock.1",
          [](const fs::path& turn) {
              fs::create_symlink(turn.parent_path() / "lock", turn);
              return -1;
          },
-         false, false, true, ""},
-        {"a turn held at the last number", "lock.4294967296", heldTurn, false, false, true,
+         "", false, true, ""},
+        {"a turn held at the last number", "lock.4294967296", heldTurn, "", false, true,
          "lock.4294967296: the store is held up by another writer's turn, which does not move"},
-        {"a stray file of the largest number", largest, file, false, false, true, ""},
-        {"a stray file of the largest number held", largest, heldTurn, false, false, true, ""},
+        {"a turn nobody holds at the last number, above a turn held", "lock.4294967296", file, "lock.4294967295", false,
+         true, "lock.4294967295: the store is held up by another writer's turn, which does not move"},
+        {"a stray file of the largest number", largest, file, "", false, true, ""},
+        {"a stray file of the largest number held", largest, heldTurn, "", false, true, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -318,7 +321,7 @@ TEST(RegistryTurns, WhatStandsInTheQueueHoldsAWriterUpNoLongerThanTheLock) {
         makeKeyK();
         platform::registrySetLockWait(300);
         const fs::path entry = store.root() / c.entry;
-        const int below = c.heldBelow ? heldTurn(store.root() / "lock.1") : -1;
+        const int below = *c.heldBelow != '\0' ? heldTurn(store.root() / c.heldBelow) : -1;
         const int held = c.plant(entry);
         const int lock = c.holdLock ? holdLock(store.root()) : -1;
         HKEY root = nullptr;
@@ -485,6 +488,7 @@ TEST(RegistryTurns, AWriterThatFoundNoNumberLeftWaitsOnlyForTheLastNumbersTurn) 
     });
     ASSERT_GT(writer, 0);
     EXPECT_TRUE(comesToWaitForLock(writer, last));
+    EXPECT_FALSE(endsWithin(writer, milliseconds(100))) << "the writer did not wait for the last number's turn";
     std::ofstream(store.root() / "lock.1").close();
     const int later = holdEntry(store.root() / "lock.1");  // a writer that came after it, and stays
     kill(holder, SIGKILL);
