@@ -77,12 +77,12 @@
 // permissions of the store's folder, so that every writer that may write the
 // store may take it, and counts the hands it passes through. A writer fails
 // only where, for 10 seconds, the lock has not changed hands or no writer
-// before it has been served (no fewer turns held below its number than were
-// listed there when it came, or held at the last renewal), however many, naming
-// what held it up: the lock, where someone holds it, else the number before its
-// own that did not move. A lock file that cannot be made or opened for writing,
-// or an entry "lock" that is no lock file (a folder, a link, a pipe), makes
-// them fail, naming it, rather than go on unlocked.
+// before it has been served (no fewer turns held below its number, or at all
+// without one, than were listed there when it came, or held at the last
+// renewal), however many, naming what held it up: the lock, where someone holds
+// it, else the turn it waited for. A lock file that cannot be made or opened
+// for writing, or an entry "lock" that is no lock file (a folder, a link, a
+// pipe), makes them fail, naming it, rather than go on unlocked.
 // Where another writer made the same key (or one above it) while ours was
 // built aside, ours is merged into theirs when its handle is closed: each of
 // our values replaces theirs of the same name in one exchange, subkeys
