@@ -627,6 +627,9 @@ LSTATUS RegDeleteKeyA(HKEY key, LPCSTR subKey) {
             StoreLock lock;
             const LONG locked = lock.take(store, Making::LockFile, state().lockWait);
             if (locked != ERROR_SUCCESS) return locked;
+            // Before the key is looked for: what a deletion that was killed left
+            // aside is cleared also where its key is gone.
+            removeLeftoversIfLocked(store, lock);
             Located at;
             const LONG located = locate(store, parent.root, path, at);
             if (located != ERROR_SUCCESS) return located;
@@ -634,7 +637,6 @@ LSTATUS RegDeleteKeyA(HKEY key, LPCSTR subKey) {
             if (!at.aside) {
                 const LONG opened = openAside(store, true, aside);
                 if (opened != ERROR_SUCCESS) return opened;
-                removeLeftoversIfLocked(store, lock);
             }
             // Keys with subkeys stay, those this process is building aside below it included.
             std::vector<std::pair<std::string, std::string>> subkeys;

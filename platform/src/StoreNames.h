@@ -20,9 +20,8 @@ constexpr const char* kValuePrefix = "v.";
 constexpr const char* kLinksName = ".links";
 
 // In the store's own folder, beside the roots' folders: the store's lock,
-// and each waiting writer's place in the queue for it, "lock.<n>" (n from 1).
+// which also holds the queue of the writers waiting for it.
 constexpr const char* kLockName = "lock";
-constexpr const char* kTurnPrefix = "lock.";
 // The folder of every temporary entry. The store has it once every key has
 // its link (see kLinksName); a store made before has neither until a writer
 // adds them.

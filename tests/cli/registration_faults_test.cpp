@@ -331,8 +331,8 @@ std::size_t checkAfterFirstRename(const std::vector<Call>& calls) {
 // - the unregistration's own look for the device's key, answered "missing":
 //   the export says done, and the tool, reading the store back, finds the
 //   key still there and fails;
-// - the file of the writer's turn in the queue (a full disk): the lock alone
-//   keeps it apart from other writers, and the registration is done;
+// - the writing of the writer's number in the queue (a full disk): the lock
+//   alone keeps it apart from other writers, and the registration is done;
 // - the look at a value just put in place, which fails or finds it gone:
 //   what was put in place is the store's own work, undone (the old value
 //   back, nothing kept aside as a stranger's), and the registration fails.
@@ -357,8 +357,8 @@ TEST(CliRegistryFaults, OneFailedCallOfARegistration) {
         {"the lock file", "register", true, {"openat"}, naming("\"lock\", O_RDWR", 1), "EACCES", 0, kDone},
         {"the read-back's open of the store made", "register", false, {"openat"}, nullptr, "ENOENT", 1, kNoAnswer},
         {"the unregistration's look for the key", "unregister", true, {"openat"}, naming(key, 2), "ENOENT", 1, kDone},
-        {"the writer's turn, which cannot be made", "register", true, {"openat"},
-         naming("\"lock.1\", O_RDWR|O_CREAT|O_EXCL", 1), "ENOSPC", 0, kDone},
+        {"the writer's number, which cannot be written", "register", true, {"openat", "pwrite64"},
+         naming(", 8, 8)", 1), "ENOSPC", 0, kDone},
         {"the look at a value put in place fails", "register", true, {"renameat2", "newfstatat"}, checkAfterFirstRename,
          "EIO", 1, kRefused},
         {"the look at a value put in place finds nothing", "register", true, {"renameat2", "newfstatat"},

@@ -1,6 +1,6 @@
 // Writers in other processes, as the store's tests start them and watch
-// them wait: the store's lock held as another writer holds it, a child
-// started as another user, and waits for what comes true.
+// them wait: the store's lock and turns in its queue held as other writers
+// hold them, a child started as another user, and waits for what comes true.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,19 +14,100 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 
-// The store's lock, taken as another writer would take it; closing the
-// descriptor releases it.
-inline int holdLock(const std::filesystem::path& store) {
+// The bytes of the store's lock file: the lock, with its count of hands;
+// the next writer's number; then one byte for each writer's turn.
+constexpr off_t kHandsAt = 0;
+constexpr off_t kNextAt = 8;
+constexpr off_t kFirstTurnAt = 16;
+
+// `length` bytes at `start` of the store's lock file, held as a writer holds
+// them, through a descriptor of its own; closing it lets them go.
+inline int holdRange(const std::filesystem::path& store, off_t start, off_t length) {
     const int fd = open((store / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    struct flock range {};
+    range.l_type = F_WRLCK;
+    range.l_whence = SEEK_SET;
+    range.l_start = start;
+    range.l_len = length;
     EXPECT_GE(fd, 0);
-    EXPECT_EQ(flock(fd, LOCK_EX), 0);
+    EXPECT_EQ(fcntl(fd, F_OFD_SETLKW, &range), 0);
     return fd;
+}
+
+// The store's lock, taken as another writer would take it.
+inline int holdLock(const std::filesystem::path& store) { return holdRange(store, kHandsAt, 8); }
+
+// Takes the next `count` numbers of the store's queue as writers coming one
+// after the other would, and holds their turns.
+inline int holdTurns(const std::filesystem::path& store, uint64_t count) {
+    const int fd = holdRange(store, kNextAt, 8);
+    uint64_t next = 0;
+    if (pread(fd, &next, sizeof next, kNextAt) != static_cast<ssize_t>(sizeof next) || next == 0) next = 1;
+    struct flock turns {};
+    turns.l_type = F_WRLCK;
+    turns.l_whence = SEEK_SET;
+    turns.l_start = kFirstTurnAt + static_cast<off_t>(next);
+    turns.l_len = static_cast<off_t>(count);
+    EXPECT_EQ(fcntl(fd, F_OFD_SETLK, &turns), 0);
+    next += count;
+    EXPECT_EQ(pwrite(fd, &next, sizeof next, kNextAt), static_cast<ssize_t>(sizeof next));
+    struct flock counter {};
+    counter.l_type = F_UNLCK;
+    counter.l_whence = SEEK_SET;
+    counter.l_start = kNextAt;
+    counter.l_len = 8;
+    EXPECT_EQ(fcntl(fd, F_OFD_SETLK, &counter), 0);
+    return fd;
+}
+
+// Writes `count` at byte `at` of the store's lock file (the count of hands, the next number).
+inline void writeCount(const std::filesystem::path& store, off_t at, uint64_t count) {
+    const int fd = open((store / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    EXPECT_EQ(pwrite(fd, &count, sizeof count, at), static_cast<ssize_t>(sizeof count));
+    close(fd);
+}
+
+inline uint64_t readCount(const std::filesystem::path& store, off_t at) {
+    const int fd = open((store / "lock").c_str(), O_RDONLY | O_CLOEXEC);
+    uint64_t count = 0;
+    if (fd >= 0 && pread(fd, &count, sizeof count, at) != static_cast<ssize_t>(sizeof count)) count = 0;
+    if (fd >= 0) close(fd);
+    return count;
+}
+
+// The turn process `pid` holds in the queue of `store`, as /proc/<pid>/fdinfo
+// lists the locks of its descriptor of the lock file; nothing where it holds none.
+inline std::optional<uint64_t> turnOf(pid_t pid, const std::filesystem::path& store) {
+    struct stat lock {};
+    if (stat((store / "lock").c_str(), &lock) != 0) return std::nullopt;
+    const std::string inode = ":" + std::to_string(lock.st_ino);
+    const std::string fds = "/proc/" + std::to_string(pid) + "/fdinfo";
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(fds, error)) {
+        std::ifstream info(entry.path());
+        // "lock:\t1: OFDLCK ADVISORY  WRITE -1 fe:00:1234 17 17"
+        for (std::string line; std::getline(info, line);) {
+            std::istringstream fields(line);
+            std::string label, number, kind, advisory, mode, holder, file;
+            uint64_t start = 0;
+            if (fields >> label >> number >> kind >> advisory >> mode >> holder >> file >> start && label == "lock:" &&
+                kind == "OFDLCK" && file.size() > inode.size() &&
+                file.compare(file.size() - inode.size(), inode.size(), inode) == 0 &&
+                start >= static_cast<uint64_t>(kFirstTurnAt)) {
+                return start - static_cast<uint64_t>(kFirstTurnAt);
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 // Whether process `pid` has the file `lock` open: while the test holds that

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Registry.h"
@@ -225,33 +227,47 @@ TEST_F(RegistryTest, CrashBetweenWriteAndRenameKeepsTheOldValue) {
 }
 
 TEST_F(RegistryTest, CrashWhileDeletingLeavesNoKeyBehind) {
-    makeKey("P\\Q");
-    {
-        Root root;
-        HKEY q = nullptr;
-        ASSERT_EQ(RegOpenKeyExA(root.key, "P\\Q", 0, KEY_WRITE, &q), ERROR_SUCCESS);
-        ASSERT_EQ(setString(q, "V", "x"), ERROR_SUCCESS);
-        RegCloseKey(q);
-        platform::registryCrashNext("RegDeleteKeyA");
-        EXPECT_EQ(RegDeleteKeyA(root.key, "P\\Q"), ERROR_WRITE_FAULT);
-    }
-    EXPECT_FALSE(keyExists("P\\Q"));
-    EXPECT_TRUE(subkeysOf("P").empty());
-    ASSERT_EQ(store.temporaries().size(), 1u);
-
     // A key renamed away lives only within the call that deletes it, whoever
-    // holds it now: the next writer removes what is left, and the key can be
-    // made again and its parent deleted.
-    const int held = holdEntry(std::filesystem::path(store.temporaries().front()));
-    EXPECT_GE(held, 0);
-    makeKey("P\\Q");
-    EXPECT_TRUE(store.temporaries().empty());
-    close(held);
-    Root root;
-    EXPECT_EQ(RegDeleteKeyA(root.key, "P\\Q"), ERROR_SUCCESS);
-    EXPECT_EQ(RegDeleteKeyA(root.key, "P"), ERROR_SUCCESS);
-    EXPECT_TRUE(subkeysOf("").empty());
-    EXPECT_TRUE(store.temporaries().empty());
+    // holds it now: the next writer of either kind removes what is left, the
+    // next deletion also where the key it names is gone (as a second
+    // unregistration after one that was killed), and the key can be made
+    // again and its parent deleted.
+    const std::pair<const char*, std::function<void()>> nextWriters[] = {
+        {"the key made again", [] { makeKey("P\\Q"); }},
+        {"the key that is gone deleted again",
+         [] {
+             Root root;
+             EXPECT_EQ(RegDeleteKeyA(root.key, "P\\Q"), ERROR_FILE_NOT_FOUND);
+         }},
+    };
+    for (const auto& [name, nextWriter] : nextWriters) {
+        SCOPED_TRACE(name);
+        makeKey("P\\Q");
+        {
+            Root root;
+            HKEY q = nullptr;
+            ASSERT_EQ(RegOpenKeyExA(root.key, "P\\Q", 0, KEY_WRITE, &q), ERROR_SUCCESS);
+            ASSERT_EQ(setString(q, "V", "x"), ERROR_SUCCESS);
+            RegCloseKey(q);
+            platform::registryCrashNext("RegDeleteKeyA");
+            EXPECT_EQ(RegDeleteKeyA(root.key, "P\\Q"), ERROR_WRITE_FAULT);
+        }
+        EXPECT_FALSE(keyExists("P\\Q"));
+        EXPECT_TRUE(subkeysOf("P").empty());
+        ASSERT_EQ(store.temporaries().size(), 1u);
+
+        const int held = holdEntry(std::filesystem::path(store.temporaries().front()));
+        EXPECT_GE(held, 0);
+        nextWriter();
+        EXPECT_TRUE(store.temporaries().empty());
+        close(held);
+        makeKey("P\\Q");
+        Root root;
+        EXPECT_EQ(RegDeleteKeyA(root.key, "P\\Q"), ERROR_SUCCESS);
+        EXPECT_EQ(RegDeleteKeyA(root.key, "P"), ERROR_SUCCESS);
+        EXPECT_TRUE(subkeysOf("").empty());
+        EXPECT_TRUE(store.temporaries().empty());
+    }
 }
 
 // Where the store lies: DTM_REGISTRY_ROOT, else XDG_DATA_HOME, else HOME; the

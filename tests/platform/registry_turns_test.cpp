@@ -1,12 +1,12 @@
 // The order in which writers get the store's lock, and how long one waits:
-// writers are served in the order they come, and one fails only where, for
-// one wait, the lock has not changed hands or no writer before it has been
-// served, however many came before.
+// writers are served in the order they come, a writer that ends leaves
+// nothing in the queue, and one fails only where, for one wait, the lock has
+// not changed hands or no writer before it has been served, however many
+// came before.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,7 +17,9 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -46,18 +48,31 @@ void makeKeyK() {
     RegCloseKey(root);
 }
 
-// How one writer fared: its calls, those that failed, and its longest call.
-struct Fared {
+// Sets value V of K to `value`; true where it succeeded.
+bool setsV(const char* value) {
+    HKEY root = nullptr;
+    HKEY key = nullptr;
+    const bool set = RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, &root) == ERROR_SUCCESS &&
+                     RegOpenKeyExA(root, "K", 0, KEY_WRITE, &key) == ERROR_SUCCESS &&
+                     setString(key, "V", value) == ERROR_SUCCESS;
+    if (key != nullptr) RegCloseKey(key);
+    if (root != nullptr) RegCloseKey(root);
+    return set;
+}
+
+// One call as the writer saw it while it held the lock: the count of hands
+// then, the turn it had, and who it was.
+struct Served {
+    uint64_t hands;
+    uint64_t turn;  // 0: it had none
     std::string who;
-    int calls = 0;
-    int failures = 0;
-    long longestMs = 0;
 };
 
-// Sets value `name` of K until `end`, waiting `pause` between two calls
-// (after waiting until `begin`), and appends how it fared to `results`.
-int setValuesUntil(const fs::path& results, const std::string& who, Clock::time_point begin, Clock::time_point end,
-                   milliseconds pause) {
+// Sets value `who` of K from `begin` until `end`, waiting `pause` between
+// two calls; each call notes how it was served in `log`. The number of
+// calls that failed.
+int setValuesUntil(const fs::path& store, const fs::path& log, const std::string& who, Clock::time_point begin,
+                   Clock::time_point end, milliseconds pause) {
     HKEY root = nullptr;
     HKEY key = nullptr;
     if (RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, &root) != ERROR_SUCCESS ||
@@ -65,113 +80,75 @@ int setValuesUntil(const fs::path& results, const std::string& who, Clock::time_
         return 1;
     }
     std::this_thread::sleep_until(begin);
-    Fared fared;
+    int failures = 0;
     while (Clock::now() < end) {
-        const auto start = Clock::now();
-        if (setString(key, who.c_str(), std::to_string(fared.calls)) != ERROR_SUCCESS) ++fared.failures;
-        ++fared.calls;
-        fared.longestMs = std::max<long>(
-            fared.longestMs, std::chrono::duration_cast<milliseconds>(Clock::now() - start).count());
+        platform::registryPauseNext("RegSetValueExA", [&] {
+            std::ofstream(log, std::ios::app) << readCount(store, kHandsAt) << ' ' << turnOf(getpid(), store).value_or(0)
+                                              << ' ' << who << '\n';
+        });
+        failures += setString(key, who.c_str(), "x") != ERROR_SUCCESS;
         std::this_thread::sleep_for(pause);
     }
-    std::ofstream(results, std::ios::app) << who << ' ' << fared.calls << ' ' << fared.failures << ' '
-                                          << fared.longestMs << '\n';
-    return 0;
-}
-
-std::vector<Fared> faredOf(const fs::path& results) {
-    std::vector<Fared> all;
-    std::ifstream in(results);
-    for (Fared fared; in >> fared.who >> fared.calls >> fared.failures >> fared.longestMs;) all.push_back(fared);
-    return all;
+    return std::min(failures, 100);
 }
 
 // Ten writers set a value again and again, and a late one sets a value every
-// tenth of a second beside them: each of its calls is served within about a
-// second, as every writer's turn comes in the order they came, and no
-// writer fails.
-TEST(RegistryTurns, ALateWriterBesideLoopingWritersIsServedWithinASecond) {
+// tenth of a second beside them: the lock passes from hand to hand in the
+// order of the writers' turns, each had one, and none fails.
+TEST(RegistryTurns, WritersAreServedInTheOrderOfTheirTurns) {
     const TempRegistry store;
     makeKeyK();
-    const fs::path results = store.outside() / "results";
+    const fs::path log = store.outside() / "served";
     const auto begin = Clock::now() + milliseconds(200);
-    const auto end = begin + milliseconds(3000);
+    const auto end = begin + milliseconds(2000);
     std::vector<std::function<int()>> jobs;
     for (int i = 0; i < 10; ++i) {
-        jobs.push_back([=] { return setValuesUntil(results, "L" + std::to_string(i), begin, end, milliseconds(0)); });
+        jobs.push_back([&, i] { return setValuesUntil(store.root(), log, "L" + std::to_string(i), begin, end, milliseconds(0)); });
     }
-    jobs.push_back([=] { return setValuesUntil(results, "late", begin + milliseconds(300), end, milliseconds(100)); });
+    jobs.push_back([&] { return setValuesUntil(store.root(), log, "late", begin + milliseconds(300), end, milliseconds(100)); });
     EXPECT_EQ(startTogether(jobs, 60), std::vector<int>(jobs.size(), 0));
-    const std::vector<Fared> all = faredOf(results);
-    ASSERT_EQ(all.size(), jobs.size());
-    for (const Fared& fared : all) {
-        SCOPED_TRACE(fared.who + ": " + std::to_string(fared.calls) + " calls, the longest " +
-                     std::to_string(fared.longestMs) + " ms");
-        EXPECT_EQ(fared.failures, 0);
-        EXPECT_GT(fared.calls, 0);
-        if (fared.who == "late") {
-            EXPECT_GE(fared.calls, 10);
-            EXPECT_LT(fared.longestMs, 1000);
-        }
+    std::vector<Served> served;
+    std::ifstream in(log);
+    for (Served call; in >> call.hands >> call.turn >> call.who;) served.push_back(call);
+    ASSERT_FALSE(served.empty());
+    std::sort(served.begin(), served.end(), [](const Served& a, const Served& b) { return a.hands < b.hands; });
+    std::map<std::string, int> calls;
+    for (std::size_t i = 0; i < served.size(); ++i) {
+        SCOPED_TRACE(served[i].who + " with turn " + std::to_string(served[i].turn) + " at hand " +
+                     std::to_string(served[i].hands));
+        ++calls[served[i].who];
+        EXPECT_NE(served[i].turn, 0u);
+        if (i == 0) continue;
+        EXPECT_EQ(served[i].hands, served[i - 1].hands + 1) << "a hand that noted nothing";
+        EXPECT_GT(served[i].turn, served[i - 1].turn) << "served before a writer whose turn came first";
     }
-}
-
-// Whether process `pid` holds a place in the queue of `store`: the lock of
-// a file "lock.<n>" there, as the kernel's table of locks shows it.
-bool holdsATurn(pid_t pid, const fs::path& store) {
-    std::vector<ino_t> turns;
-    for (const auto& entry : fs::directory_iterator(store)) {
-        struct stat st {};
-        if (entry.path().filename().string().rfind("lock.", 0) == 0 && stat(entry.path().c_str(), &st) == 0) {
-            turns.push_back(st.st_ino);
-        }
-    }
-    // "1: FLOCK  ADVISORY  WRITE <pid> <major>:<minor>:<inode> 0 EOF"
-    std::ifstream locks("/proc/locks");
-    for (std::string line; std::getline(locks, line);) {
-        std::istringstream fields(line);
-        std::string number, kind, advisory, mode, holder, file;
-        fields >> number >> kind >> advisory >> mode >> holder >> file;
-        if (kind != "FLOCK" || mode != "WRITE" || holder != std::to_string(pid)) continue;
-        const ino_t inode = std::stoull(file.substr(file.rfind(':') + 1));
-        if (std::find(turns.begin(), turns.end(), inode) != turns.end()) return true;
-    }
-    return false;
+    EXPECT_EQ(calls.size(), jobs.size());
+    EXPECT_GT(calls["late"], 0);
 }
 
 // A writer that came first is served first, also where it is held up after
 // it came (here stopped) while the lock is free: the one after it waits.
-// (So a writer stopped while it waits holds those after it up as a holder
-// of the lock does.)
-TEST(RegistryTurns, WritersAreServedInTheOrderTheyCame) {
+// Numbers come from the queue's count, above every turn given before, not
+// from a free place below a turn held.
+TEST(RegistryTurns, AWriterHeldUpAfterItCameIsNotOvertaken) {
     const TempRegistry store;
     makeKeyK();
     const fs::path order = store.outside() / "order";
-    // Stray files of numbers no writer takes play no part: a writer's number
-    // is one above the highest turn held, and is never larger than
-    // 4294967296 (a file of that number nobody holds, and one above it, held).
-    std::ofstream(store.root() / "lock.4294967296").close();
-    std::ofstream(store.root() / "lock.18446744073709551614").close();
-    const int stray = holdEntry(store.root() / "lock.18446744073709551614");
     const int held = holdLock(store.root());
+    writeCount(store.root(), kNextAt, 5);  // turns 1 to 4 free below the first writer's
     const auto writer = [&](const char* name) {
         return startChild([&order, name] {
-            HKEY root = nullptr;
-            HKEY key = nullptr;
-            if (RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, &root) != ERROR_SUCCESS ||
-                RegOpenKeyExA(root, "K", 0, KEY_WRITE, &key) != ERROR_SUCCESS || setString(key, "V", name) != ERROR_SUCCESS) {
-                return false;
-            }
+            if (!setsV(name)) return false;
             std::ofstream(order, std::ios::app) << name;
             return true;
         }, held);
     };
     const pid_t first = writer("A");
     ASSERT_GT(first, 0);
-    EXPECT_TRUE(comesTrue([&] { return holdsATurn(first, store.root()); }));
+    EXPECT_TRUE(comesTrue([&] { return turnOf(first, store.root()) == 5u; }));
     const pid_t second = writer("B");
     ASSERT_GT(second, 0);
-    EXPECT_TRUE(comesTrue([&] { return holdsATurn(second, store.root()); }));
+    EXPECT_TRUE(comesTrue([&] { return turnOf(second, store.root()) == 6u; }));
     kill(first, SIGSTOP);
     close(held);
     std::optional<int> secondEnded = endsWithin(second, milliseconds(700));
@@ -182,39 +159,73 @@ TEST(RegistryTurns, WritersAreServedInTheOrderTheyCame) {
     EXPECT_EQ(secondEnded, 0);
     std::ifstream written(order);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), "AB");
-    close(stray);
 }
 
-// Six writers at once, each holding the lock for 150 ms, with a wait of
-// 300 ms: the last waits far longer than that, yet none fails, as the lock
+// Writers killed while they wait, however they are killed, leave nothing
+// behind: the writer before them and the next one are served, no turn stays
+// held, and the store's folder holds what it held before.
+TEST(RegistryTurns, NothingAWriterKilledWhileItWaitsLeavesStays) {
+    const TempRegistry store;
+    makeKeyK();
+    std::set<fs::path> before;
+    for (const auto& entry : fs::directory_iterator(store.root())) before.insert(entry.path());
+    const int held = holdLock(store.root());
+    const uint64_t next = readCount(store.root(), kNextAt);
+    std::vector<pid_t> writers;
+    for (uint64_t turn = next; turn < next + 4; ++turn) {
+        writers.push_back(startChild([] { return setsV("x"); }, held));
+        ASSERT_GT(writers.back(), 0);
+        EXPECT_TRUE(comesTrue([&] { return turnOf(writers.back(), store.root()) == turn; }));
+    }
+    const int signals[] = {SIGTERM, SIGKILL, SIGINT};
+    for (int i = 0; i < 3; ++i) {
+        kill(writers[i + 1], signals[i]);
+        EXPECT_EQ(endsWithin(writers[i + 1], std::chrono::seconds(30)), -1);
+    }
+    close(held);
+    EXPECT_EQ(endsWithin(writers[0], std::chrono::seconds(30)), 0);
+    EXPECT_EQ(endsWithin(startChild([] { return setsV("y"); }), std::chrono::seconds(30)), 0);
+    const int look = open((store.root() / "lock").c_str(), O_RDWR | O_CLOEXEC);
+    struct flock range {};
+    range.l_type = F_WRLCK;
+    range.l_whence = SEEK_SET;
+    ASSERT_EQ(fcntl(look, F_OFD_GETLK, &range), 0);
+    EXPECT_EQ(range.l_type, F_UNLCK) << "a range held from byte " << range.l_start;
+    close(look);
+    std::set<fs::path> after;
+    for (const auto& entry : fs::directory_iterator(store.root())) after.insert(entry.path());
+    EXPECT_EQ(after, before);
+}
+
+// Nine writers at once, each holding the lock for 150 ms, with a wait of one
+// second: the last waits longer than that, yet none fails, as the lock
 // changes hands all along.
 TEST(RegistryTurns, AWaitRunsOutOnlyWhileTheLockStaysInOneHand) {
     const TempRegistry store;
     makeKeyK();
-    platform::registrySetLockWait(300);
-    const auto slowWriter = [](int i) {
-        return [i] {
+    platform::registrySetLockWait(1000);
+    std::vector<std::function<int()>> jobs;
+    for (int i = 0; i < 9; ++i) {
+        jobs.push_back([i] {
+            platform::registryPauseNext("RegSetValueExA", [] { std::this_thread::sleep_for(milliseconds(150)); });
             HKEY root = nullptr;
             HKEY key = nullptr;
-            if (RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, &root) != ERROR_SUCCESS ||
-                RegOpenKeyExA(root, "K", 0, KEY_WRITE, &key) != ERROR_SUCCESS) {
-                return 1;
-            }
-            platform::registryPauseNext("RegSetValueExA", [] { std::this_thread::sleep_for(milliseconds(150)); });
-            return setString(key, ("W" + std::to_string(i)).c_str(), "x") == ERROR_SUCCESS ? 0 : 1;
-        };
-    };
-    std::vector<std::function<int()>> jobs;
-    for (int i = 0; i < 6; ++i) jobs.push_back(slowWriter(i));
+            return RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, &root) == ERROR_SUCCESS &&
+                           RegOpenKeyExA(root, "K", 0, KEY_WRITE, &key) == ERROR_SUCCESS &&
+                           setString(key, ("W" + std::to_string(i)).c_str(), "x") == ERROR_SUCCESS
+                       ? 0
+                       : 1;
+        });
+    }
     const auto start = Clock::now();
     EXPECT_EQ(startTogether(jobs, 60), std::vector<int>(jobs.size(), 0));
-    EXPECT_GE(Clock::now() - start, milliseconds(900));
-    EXPECT_EQ(valueNamesOf("K"), (std::vector<std::string>{"W0", "W1", "W2", "W3", "W4", "W5"}));
+    EXPECT_GE(Clock::now() - start, milliseconds(1350));
+    EXPECT_EQ(valueNamesOf("K"), (std::vector<std::string>{"W0", "W1", "W2", "W3", "W4", "W5", "W6", "W7", "W8"}));
 }
 
 // A call made in a child process, so that a wait that never ends fails the
 // test rather than hang it: its result, how long it took and the failures it
-// reported; nothing where it did not end within ten seconds.
+// reported; nothing where it did not end within twenty seconds.
 struct Called {
     LONG result;
     milliseconds took;
@@ -235,7 +246,7 @@ std::optional<Called> callInChild(const std::function<LONG()>& call) {
         _exit(write(out[1], text.data(), text.size()) == static_cast<ssize_t>(text.size()) ? 0 : 1);
     }
     close(out[1]);
-    const std::optional<int> ended = endsWithin(child, std::chrono::seconds(10));
+    const std::optional<int> ended = endsWithin(child, std::chrono::seconds(20));
     if (!ended) {
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
@@ -253,253 +264,181 @@ std::optional<Called> callInChild(const std::function<LONG()>& call) {
     return Called{static_cast<LONG>(result), milliseconds(took), text.substr(static_cast<std::size_t>(in.tellg()))};
 }
 
-// What may stand in the queue before a writer: a turn held (of another
-// user's, where the test runs as root) holds it up no longer than the
-// lock held does, and the failure names what held it up; a turn nobody
-// holds is its ended writer's, and removed; what is no turn file, and a
-// stray file of a number no writer takes, are passed over and left as they
-// are, also where a turn held stands below them. A turn held at the last
-// number, or files of every number above the highest turn held, leave no
-// number to take: a writer waits right behind that turn, as behind any.
+// Sets value V of K in a child process with a wait of 300 ms.
+std::optional<Called> setVInChild() {
+    HKEY root = nullptr;
+    HKEY key = nullptr;
+    if (RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, &root) != ERROR_SUCCESS ||
+        RegOpenKeyExA(root, "K", 0, KEY_WRITE, &key) != ERROR_SUCCESS) {
+        return std::nullopt;
+    }
+    platform::registrySetLockWait(300);
+    std::optional<Called> called = callInChild([&] { return setString(key, "V", "x"); });
+    platform::registrySetLockWait(10000);
+    RegCloseKey(key);
+    RegCloseKey(root);
+    return called;
+}
+
+std::string failureOnV(const TempRegistry& store, const std::string& why) {
+    return "RegSetValueExA on HKEY_LOCAL_MACHINE\\K value \"V\": " + store.root().string() + "/lock: " + why +
+           " (error 29)\n";
+}
+
+constexpr const char* kLockedByAnother = "the store is locked by another process";
+constexpr const char* kHeldUpByATurn = "the store is held up by another writer's turn, which does not move";
+
+// What may stand in the queue before a writer: a turn held holds it up no
+// longer than the lock held does, and the failure names what held it up; a
+// turn whose writer has ended holds nobody up. Where its own turn is held
+// already, or the count of numbers has run past the last, the writer still
+// gets the lock; so it does, after one wait, where the count stays locked.
+// Entries named as the turns of files once were play no part.
 TEST(RegistryTurns, WhatStandsInTheQueueHoldsAWriterUpNoLongerThanTheLock) {
     struct Case {
         const char* name;
-        const char* entry;                               // where it stands in the store's folder
-        std::function<int(const fs::path& turn)> plant;  // what it holds: closed afterwards (-1: nothing)
-        const char* heldBelow;                           // a turn held that stands below it ("": none)
-        bool holdLock;                                   // the lock held too
-        bool stays;                                      // the entry is left as it is
-        const char* why;  // where it holds the writer up: what the failure names, and why ("": nowhere)
+        std::function<std::vector<int>(const fs::path& store)> plant;  // descriptors closed afterwards
+        const char* why;  // what the failure says ("": the call succeeds)
     };
-    const auto heldTurn = [](const fs::path& turn) {
-        std::ofstream(turn).close();
-        if (geteuid() == 0) {
-            EXPECT_EQ(chown(turn.c_str(), 65534, 65534), 0);
-        }
-        return holdEntry(turn);
-    };
-    const auto file = [](const fs::path& turn) {
-        std::ofstream(turn).close();
-        return -1;
-    };
-    const auto folder = [](const fs::path& turn) {
-        fs::create_directory(turn);
-        return -1;
-    };
-    const char* const heldUpByATurn = "lock.1: the store is held up by another writer's turn, which does not move";
-    const char* const largest = "lock.18446744073709551615";
+    using Fds = std::vector<int>;
     const Case cases[] = {
-        {"a turn held", "lock.1", heldTurn, "", false, true, heldUpByATurn},
-        {"a turn held, waiting for the lock held", "lock.1", heldTurn, "", true, true,
-         "lock: the store is locked by another process"},
-        {"a turn nobody holds", "lock.1", file, "", false, false, ""},
-        {"a turn nobody holds, above a turn held", "lock.2", file, "lock.1", false, false, heldUpByATurn},
-        {"a folder", "lock.1", folder, "", false, true, ""},
-        {"a folder, above a turn held", "lock.2", folder, "lock.1", false, true, heldUpByATurn},
-        {"a pipe", "lock.1",
-         [](const fs::path& turn) {
-             EXPECT_EQ(mkfifo(turn.c_str(), 0600), 0);
-             return -1;
+        {"a turn held", [](const fs::path& s) { return Fds{holdTurns(s, 1)}; }, kHeldUpByATurn},
+        {"a turn held, waiting for the lock held",
+         [](const fs::path& s) { return Fds{holdTurns(s, 1), holdLock(s)}; }, kLockedByAnother},
+        {"a turn whose writer ended", [](const fs::path& s) { close(holdTurns(s, 1)); return Fds{}; }, ""},
+        {"the writer's own turn held by a stranger",
+         [](const fs::path& s) { return Fds{holdRange(s, kFirstTurnAt + static_cast<off_t>(readCount(s, kNextAt)), 1)}; },
+         ""},
+        {"every turn held by a stranger", [](const fs::path& s) { return Fds{holdRange(s, kFirstTurnAt, 0)}; }, ""},
+        {"the count of numbers past the last",
+         [](const fs::path& s) {
+             writeCount(s, kNextAt, ~uint64_t{0});
+             return Fds{holdRange(s, kFirstTurnAt + 2, 1)};  // a stranger's turn past the writer's
          },
-         "", false, true, ""},
-        {"a link", "lock.1",
-         [](const fs::path& turn) {
-             fs::create_symlink(turn.parent_path() / "lock", turn);
-             return -1;
+         ""},
+        {"the count of numbers locked", [](const fs::path& s) { return Fds{holdRange(s, kNextAt, 8)}; }, ""},
+        {"the count of numbers locked, and the lock",
+         [](const fs::path& s) { return Fds{holdRange(s, kNextAt, 8), holdLock(s)}; }, kLockedByAnother},
+        {"entries named as turns of files",
+         [](const fs::path& s) {
+             for (int n = 1; n <= 50; ++n) fs::create_directory(s / ("lock." + std::to_string(n)));
+             std::ofstream(s / "lock.51").close();
+             return Fds{holdEntry(s / "lock.51")};
          },
-         "", false, true, ""},
-        {"a turn held at the last number", "lock.4294967296", heldTurn, "", false, true,
-         "lock.4294967296: the store is held up by another writer's turn, which does not move"},
-        {"a turn nobody holds at the last number, above a turn held", "lock.4294967296", file, "lock.4294967295", false,
-         true, "lock.4294967295: the store is held up by another writer's turn, which does not move"},
-        {"a stray file of the largest number", largest, file, "", false, true, ""},
-        {"a stray file of the largest number held", largest, heldTurn, "", false, true, ""},
+         ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const TempRegistry store;
         makeKeyK();
-        platform::registrySetLockWait(300);
-        const fs::path entry = store.root() / c.entry;
-        const int below = *c.heldBelow != '\0' ? heldTurn(store.root() / c.heldBelow) : -1;
-        const int held = c.plant(entry);
-        const int lock = c.holdLock ? holdLock(store.root()) : -1;
-        HKEY root = nullptr;
-        HKEY key = nullptr;
-        ASSERT_EQ(RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, &root), ERROR_SUCCESS);
-        ASSERT_EQ(RegOpenKeyExA(root, "K", 0, KEY_WRITE, &key), ERROR_SUCCESS);
-        const std::optional<Called> called = callInChild([&] { return setString(key, "V", "x"); });
+        const std::vector<int> held = c.plant(store.root());
+        const std::optional<Called> called = setVInChild();
         ASSERT_TRUE(called) << "the wait did not end";
         if (*c.why != '\0') {
             EXPECT_EQ(called->result, ERROR_WRITE_FAULT);
             EXPECT_GE(called->took.count(), 300);
-            EXPECT_EQ(called->failures, "RegSetValueExA on HKEY_LOCAL_MACHINE\\K value \"V\": " +
-                                            store.root().string() + "/" + c.why + " (error 29)\n");
+            EXPECT_EQ(called->failures, failureOnV(store, c.why));
         } else {
             EXPECT_EQ(called->result, ERROR_SUCCESS) << called->failures;
-            EXPECT_LT(called->took.count(), 300);
         }
-        EXPECT_EQ(fs::exists(fs::symlink_status(entry)), c.stays);
-        for (const int fd : {below, held, lock}) {
-            if (fd >= 0) close(fd);
-        }
-        // Let go, the turns are nobody's: the next writer passes them.
-        EXPECT_EQ(setString(key, "V", "y"), ERROR_SUCCESS);
-        RegCloseKey(key);
-        RegCloseKey(root);
+        for (const int fd : held) close(fd);
+        // Let go, they hold nobody up.
+        EXPECT_TRUE(setsV("y"));
     }
 }
 
-// Sets value V of K in a child process beside `other`, which is then ended,
-// while the test holds the store's lock as `lock`, let go afterwards: the
-// writer fails naming the lock, after one wait of 300 ms and within `withinMs`.
-void failsNamingTheLockBeside(const TempRegistry& store, pid_t other, int lock, long withinMs) {
-    HKEY root = nullptr;
-    HKEY key = nullptr;
-    const bool opened = RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, &root) == ERROR_SUCCESS &&
-                        RegOpenKeyExA(root, "K", 0, KEY_WRITE, &key) == ERROR_SUCCESS;
-    const std::optional<Called> called =
-        opened ? callInChild([&] { return setString(key, "V", "x"); }) : std::nullopt;
-    kill(other, SIGKILL);
-    waitpid(other, nullptr, 0);
-    close(lock);
-    ASSERT_TRUE(opened);
+// Lets go of turn `turn` held through `fd`.
+void letGo(int fd, uint64_t turn) {
+    struct flock range {};
+    range.l_type = F_UNLCK;
+    range.l_whence = SEEK_SET;
+    range.l_start = kFirstTurnAt + static_cast<off_t>(turn);
+    range.l_len = 1;
+    EXPECT_EQ(fcntl(fd, F_OFD_SETLK, &range), 0);
+}
+
+// A writer beside a meddler: a process of its own that holds the store's
+// lock, counts a hand every `countEvery` ticks of 50 ms (0: only at the
+// third), runs `meddle` at each tick and lets the lock go at tick
+// `letGoAt`. The writer, started once the meddler holds the lock, fails
+// after one wait of 300 ms, naming the lock, long before the meddler lets it
+// go, which a writer whose wait was renewed would get.
+void failsNamingTheLockBeside(const TempRegistry& store, int countEvery, int letGoAt,
+                              const std::function<void(int tick)>& meddle) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t meddler = fork();
+    if (meddler == 0) {
+        alarm(30);
+        const int lock = holdLock(store.root());
+        if (write(ready[1], "x", 1) != 1) _exit(1);
+        for (int tick = 1;; ++tick) {
+            std::this_thread::sleep_for(milliseconds(50));
+            const uint64_t hands = 1000 + static_cast<uint64_t>(tick);
+            if ((countEvery == 0 ? tick == 3 : tick % countEvery == 0) &&
+                pwrite(lock, &hands, sizeof hands, kHandsAt) != static_cast<ssize_t>(sizeof hands)) {
+                _exit(1);
+            }
+            meddle(tick);
+            if (tick == letGoAt) close(lock);
+        }
+    }
+    ASSERT_GT(meddler, 0);
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    close(ready[0]);
+    close(ready[1]);
+    const std::optional<Called> called = setVInChild();
+    kill(meddler, SIGKILL);
+    waitpid(meddler, nullptr, 0);
     ASSERT_TRUE(called) << "the wait did not end";
     EXPECT_EQ(called->result, ERROR_WRITE_FAULT);
     EXPECT_GE(called->took.count(), 300);
-    EXPECT_LT(called->took.count(), withinMs);
-    EXPECT_EQ(called->failures, "RegSetValueExA on HKEY_LOCAL_MACHINE\\K value \"V\": " + store.root().string() +
-                                    "/lock: the store is locked by another process (error 29)\n");
-    RegCloseKey(key);
-    RegCloseKey(root);
+    EXPECT_EQ(called->failures, failureOnV(store, kLockedByAnother));
 }
 
 // The count of hands in the lock file may be written by anyone who may
 // write the store: one who holds the lock and keeps counting holds a writer
-// up no longer than where no writer before it is served, however many
-// entries that are no turns stand in the queue.
+// up no longer than where no writer before it is served.
 TEST(RegistryTurns, ACountOfHandsKeptMovingDoesNotMakeTheWaitEndless) {
     const TempRegistry store;
     makeKeyK();
-    platform::registrySetLockWait(300);
-    for (int n = 1; n <= 20; ++n) fs::create_directory(store.root() / ("lock." + std::to_string(n)));
-    const int lock = holdLock(store.root());
-    // Counting in a process of its own, so that the writer's process is forked from one without threads.
-    const pid_t counter = fork();
-    if (counter == 0) {
-        alarm(30);
-        for (uint64_t hands = 1000;; ++hands) {
-            if (pwrite(lock, &hands, sizeof hands, 0) != static_cast<ssize_t>(sizeof hands)) _exit(1);
-            std::this_thread::sleep_for(milliseconds(50));
-        }
-    }
-    ASSERT_GT(counter, 0);
-    failsNamingTheLockBeside(store, counter, lock, 2000);
+    failsNamingTheLockBeside(store, 1, 60, [](int) {});
 }
 
 // What moves beside a lock held in one hand renews a writer's wait only
-// where both move: the lock's count of hands, and the turns held before the
-// writer's when it came. Turns made before its own after it came count
-// against it, so that they cannot stretch its wait.
+// where both move: the lock's count of hands, and the writers before it,
+// the lowest turn held before its own rising. Turns let go above the lowest
+// do not count, nor do turns made below its own after it came, let go one
+// by one.
 TEST(RegistryTurns, AWaitIsRenewedOnlyWhereTheHandsAndTheWritersBeforeItMove) {
-    struct Case {
-        const char* name;
-        std::vector<int> heldFirst;  // turns held before the writer comes
-        std::vector<int> heldLater;  // turns made and held once the writer has its place
-        int countEvery;              // ticks of 50 ms between two hands counted (0: only one, at the third)
-        int leaveEvery;              // ticks between two of these turns let go
-    };
-    const Case cases[] = {
-        {"the writers before it leave, one hand counted", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {}, 0, 3},
-        {"turns made before its own after it came leave, the hands counted all along",
-         {100},
-         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20},
-         1,
-         5},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+    {
+        SCOPED_TRACE("the writers before it leave from the last, one hand counted");
         const TempRegistry store;
         makeKeyK();
-        platform::registrySetLockWait(300);
-        const int lock = holdLock(store.root());
-        const auto turn = [&](int number) { return store.root() / ("lock." + std::to_string(number)); };
-        int ready[2];
-        ASSERT_EQ(pipe(ready), 0);
-        // Holds the turns in a process of its own, so that letting one go there lets it go.
-        const pid_t meddler = fork();
-        if (meddler == 0) {
-            alarm(30);
-            std::vector<int> held;
-            const auto hold = [&](int number) {
-                std::ofstream(turn(number)).close();
-                held.push_back(holdEntry(turn(number)));
-            };
-            for (const int number : c.heldFirst) hold(number);
-            if (write(ready[1], "x", 1) != 1) _exit(1);
-            if (!c.heldLater.empty()) {
-                while (!fs::exists(turn(c.heldFirst.back() + 1))) std::this_thread::sleep_for(milliseconds(1));
-                std::this_thread::sleep_for(milliseconds(200));  // past the writer's look at those before it
-                for (const int number : c.heldLater) hold(number);
-            }
-            for (uint64_t tick = 1;; ++tick) {
-                std::this_thread::sleep_for(milliseconds(50));
-                const uint64_t hands = 1000 + tick;
-                if ((c.countEvery == 0 ? tick == 3 : tick % c.countEvery == 0) &&
-                    pwrite(lock, &hands, sizeof hands, 0) != static_cast<ssize_t>(sizeof hands)) {
-                    _exit(1);
-                }
-                if (tick % c.leaveEvery == 0 && !held.empty()) {
-                    close(held.back());
-                    held.pop_back();
-                }
-            }
-        }
-        ASSERT_GT(meddler, 0);
-        char byte = 0;
-        ASSERT_EQ(read(ready[0], &byte, 1), 1);
-        close(ready[0]);
-        close(ready[1]);
-        failsNamingTheLockBeside(store, meddler, lock, 900);
+        const int before = holdTurns(store.root(), 10);  // turns 1 to 10; the writer's is 11
+        failsNamingTheLockBeside(store, 0, 36, [&](int tick) {
+            if (tick % 3 == 0 && tick <= 30) letGo(before, static_cast<uint64_t>(11 - tick / 3));
+        });
+        close(before);
     }
-}
-
-// A writer that found no number left waits for the turn of the last number
-// alone: once that is let go, it is not held up by the turns of writers that
-// came after it.
-TEST(RegistryTurns, AWriterThatFoundNoNumberLeftWaitsOnlyForTheLastNumbersTurn) {
-    const TempRegistry store;
-    makeKeyK();
-    platform::registrySetLockWait(3000);
-    const fs::path last = store.root() / "lock.4294967296";
-    std::ofstream(last).close();
-    const pid_t holder = startChild([&last] {
-        const int held = holdEntry(last);
-        pause();
-        return held >= 0;
-    });
-    ASSERT_GT(holder, 0);
-    EXPECT_TRUE(comesTrue([&] { return holdsATurn(holder, store.root()); }));
-    const pid_t writer = startChild([] {
-        HKEY root = nullptr;
-        HKEY key = nullptr;
-        return RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, &root) == ERROR_SUCCESS &&
-               RegOpenKeyExA(root, "K", 0, KEY_WRITE, &key) == ERROR_SUCCESS && setString(key, "V", "x") == ERROR_SUCCESS;
-    });
-    ASSERT_GT(writer, 0);
-    EXPECT_TRUE(comesToWaitForLock(writer, last));
-    EXPECT_FALSE(endsWithin(writer, milliseconds(100))) << "the writer did not wait for the last number's turn";
-    std::ofstream(store.root() / "lock.1").close();
-    const int later = holdEntry(store.root() / "lock.1");  // a writer that came after it, and stays
-    kill(holder, SIGKILL);
-    waitpid(holder, nullptr, 0);
-    std::optional<int> ended = endsWithin(writer, milliseconds(1500));
-    EXPECT_EQ(ended, 0) << "the writer waited for a turn that came after it";
-    if (!ended) {
-        kill(writer, SIGKILL);
-        waitpid(writer, nullptr, 0);
+    {
+        SCOPED_TRACE("turns made before its own after it came leave from the first, the hands counted all along");
+        const TempRegistry store;
+        makeKeyK();
+        writeCount(store.root(), kNextAt, 100);
+        const int first = holdTurns(store.root(), 1);  // turn 100; the writer's is 101
+        int later = -1;
+        failsNamingTheLockBeside(store, 1, 40, [&](int tick) {
+            if (tick == 5) {
+                while (readCount(store.root(), kNextAt) != 102) std::this_thread::sleep_for(milliseconds(1));
+                later = holdRange(store.root(), kFirstTurnAt + 1, 6);  // turns 1 to 6
+            }
+            if (tick % 5 == 0 && tick >= 10 && tick <= 35) letGo(later, static_cast<uint64_t>(tick / 5 - 1));
+            if (tick == 38) letGo(first, 100);
+        });
+        close(first);
     }
-    close(later);
 }
 
 }  // namespace

@@ -219,8 +219,8 @@ TEST(RegistryWriters, ALockHeldTooLongMakesAWriterFail) {
     close(started[1]);
 
     EXPECT_FALSE(registered);
+    // It gave up: the holder let the lock go after three seconds, when a writer that waited on would have registered.
     EXPECT_GE(waited, std::chrono::milliseconds(200));
-    EXPECT_LT(waited, std::chrono::seconds(2));
     EXPECT_EQ(failures, "RegCreateKeyExA on HKEY_LOCAL_MACHINE\\" + kKey + ": " + (store.root() / "lock").string() +
                             ": the store is locked by another process (error 29)\n");
     EXPECT_EQ(store.everything(), (std::vector<fs::path>{store.root(), store.root() / "lock"}));
@@ -264,7 +264,7 @@ TEST(RegistryWriters, EveryWriterThatMayWriteTheStoreTakesItsLock) {
         return !registered && reported.find(lock.string() + ": Permission denied (error 5)") != std::string::npos;
     };
     EXPECT_EQ(endsWithin(startChild(refused, -1, true), std::chrono::seconds(30)), 0);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));  // not after the lock's wait of 10 s
     EXPECT_FALSE(keyExists(kKey));
     ASSERT_TRUE(unregisters());
     EXPECT_EQ(endsWithin(startChild(registers, -1, true), std::chrono::seconds(30)), 0);
@@ -304,7 +304,7 @@ TEST(RegistryWriters, ALockFileThatCannotBeMadeFailsAWriterAtOnce) {
     const auto start = std::chrono::steady_clock::now();
     const std::string failures = reportedFailures([&] { registered = registers(); });
     EXPECT_FALSE(registered);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));  // not after the lock's wait of 10 s
     EXPECT_EQ(failures, "RegCreateKeyExA on HKEY_LOCAL_MACHINE\\" + kKey +
                             ": /proc/lock: the lock file cannot be made there (No such file or directory) (error 1013)\n");
 }

@@ -67,22 +67,23 @@
 // closed last stands with all it wrote; in a key that exists, each value
 // written replaces the one before. They take turns on the store, in the
 // order they come: RegCreateKeyExA, RegSetValueExA, RegDeleteKeyA, and
-// RegCloseKey where it puts a key into place, each hold an exclusive lock on
-// the file "lock" in the store's folder (beside the roots' folders) while
-// they run, and wait for it in a queue: each takes the first free number above
-// the highest held, a file "lock.<n>" there that it holds locked until it has
-// let the lock go, and its turn comes once no lower number is held (where no
-// number is left, a writer waits for the highest turn held alone; where none
-// can be made, the lock alone keeps it apart). The lock file takes the
-// permissions of the store's folder, so that every writer that may write the
-// store may take it, and counts the hands it passes through. A writer fails
-// only where, for 10 seconds, the lock has not changed hands or no writer
-// before it has been served (no fewer turns held below its number, or at all
-// without one, than were listed there when it came, or held at the last
-// renewal), however many, naming what held it up: the lock, where someone holds
-// it, else the turn it waited for. A lock file that cannot be made or opened
-// for writing, or an entry "lock" that is no lock file (a folder, a link, a
-// pipe), makes them fail, naming it, rather than go on unlocked.
+// RegCloseKey where it puts a key into place, each hold the store's lock, a
+// lock of its open file description on the file "lock" in the store's
+// folder (beside the roots' folders), while they run, and wait for it in a
+// queue kept in the same file: each takes the next number and holds the byte
+// of its turn until it has let the lock go, and its turn comes once no lower
+// turn is held (where no turn can be had, the lock alone keeps it apart). The
+// kernel lets go of what a writer holds however it ends, so a dead writer
+// leaves nothing in the queue. The lock file takes the permissions of the
+// store's folder, so that every writer that may write the store may take it,
+// and counts the hands it passes through. A writer fails only where, for 10
+// seconds, the lock has not changed hands or no writer before it has been
+// served (the lowest turn held before its own has not moved on since the
+// wait began or was last renewed), however many, naming what held it up: the
+// lock where someone holds it, else the turn it waited for. A lock file that
+// cannot be made or opened for writing, or an entry "lock" that is no lock
+// file (a folder, a link, a pipe), makes them fail, naming it, rather than go
+// on unlocked.
 // Where another writer made the same key (or one above it) while ours was
 // built aside, ours is merged into theirs when its handle is closed: each of
 // our values replaces theirs of the same name in one exchange, subkeys
