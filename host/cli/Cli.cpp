@@ -1060,6 +1060,11 @@ int registration(Context& context, bool add) {
     }
     if (status == 0 && !unread.empty()) throw Failure(unread);
     const bool afterRead = unopened.empty() && after.failure.empty();
+    // The other keys are the listing less the device's own, so they are
+    // counted only where its key was read too. A registration said done
+    // whose key the look does not find is no such read: the look may have
+    // missed a key that the listing holds.
+    const bool keyKnown = afterRead && !(add && status == 0 && !after.found);
     const bool removed = afterRead && !after.found && before.failure.empty() && before.found;
     const platform::RegistryKey& shown = removed ? before : after;
     Value device = Value::object();
@@ -1072,7 +1077,7 @@ int registration(Context& context, bool add) {
     answer.set("statusHex", hexText(status));
     answer.set("store", fileNameText(platform::registryStoreRoot()));
     answer.set("device", device);
-    answer.set("otherDevices", afterRead && keys.failure.empty()
+    answer.set("otherDevices", keyKnown && keys.failure.empty()
                                    ? Value(static_cast<int64_t>(keys.count - (after.found && keys.count > 0 ? 1 : 0)))
                                    : Value());
     Value& errors = answer.set("errors", Value::array());
