@@ -1034,8 +1034,8 @@ int registrationResult(bool add, int32_t status, const platform::RegistryKey& af
 // its path meanwhile (where it is not there yet, the registration makes it,
 // and the answer opens it then). A store that cannot be read back fails the
 // run, naming why, and what was not read is not answered (null in JSON,
-// "unknown" in text): only where there is no store at all is nothing
-// registered there.
+// "unknown" in text). The store's location is known here: without one the
+// run was refused before the plug-in was loaded.
 int registration(Context& context, bool add) {
     host::PluginModule& module = *context.module;
     const platform::HeldRegistryStore store;
@@ -1060,6 +1060,11 @@ int registration(Context& context, bool add) {
     }
     if (status == 0 && !unread.empty()) throw Failure(unread);
     const bool afterRead = unopened.empty() && after.failure.empty();
+    // The other keys are the listing less the device's own, so they are
+    // counted only where its key was read too. A registration said done
+    // whose key the look does not find is no such read: the look may have
+    // missed a key that the listing holds.
+    const bool keyKnown = afterRead && !(add && status == 0 && !after.found);
     const bool removed = afterRead && !after.found && before.failure.empty() && before.found;
     const platform::RegistryKey& shown = removed ? before : after;
     Value device = Value::object();
@@ -1072,7 +1077,7 @@ int registration(Context& context, bool add) {
     answer.set("statusHex", hexText(status));
     answer.set("store", fileNameText(platform::registryStoreRoot()));
     answer.set("device", device);
-    answer.set("otherDevices", afterRead && keys.failure.empty()
+    answer.set("otherDevices", keyKnown && keys.failure.empty()
                                    ? Value(static_cast<int64_t>(keys.count - (after.found && keys.count > 0 ? 1 : 0)))
                                    : Value());
     Value& errors = answer.set("errors", Value::array());
@@ -1089,8 +1094,7 @@ int registration(Context& context, bool add) {
     std::ostream& out = context.out;
     const std::string& folder = answer.find("store")->asString();
     out << (add ? "DllRegisterServer" : "DllUnregisterServer") << " returned " << statusText(status) << "\n"
-        << "registry store: "
-        << (folder.empty() ? std::string("(none)") : boundedLine(folder, kLineCharacters)) << "\n"
+        << "registry store: " << boundedLine(folder, kLineCharacters) << "\n"
         << "HKEY_LOCAL_MACHINE\\" << kRegistrationParent << "\\" << device.find("key")->asString() << ": "
         << (!afterRead ? "unknown" : after.found ? "registered" : removed ? "removed" : "not registered") << "\n";
     if (!(device.find("values")->type() == Value::Type::Null)) {
@@ -1223,7 +1227,8 @@ void writeUsage(std::ostream& out) {
            "  XDG_DATA_HOME            else the store is $XDG_DATA_HOME/dtm-registry; only an\n"
            "                           absolute value counts (a relative one is ignored)\n"
            "  HOME                     else the store is $HOME/.local/share/dtm-registry; only\n"
-           "                           an absolute value counts (else there is no default store)\n"
+           "                           an absolute value counts. With none of these and no\n"
+           "                           --registry, register and unregister are refused (exit status 2)\n"
            "  DTM_SERVICE_ACCESS_CODE  the service access code the access-code methods compare\n"
            "                           with: four decimal digits; unset, no code gives service access\n"
            "  A DTM_ setting is read only where it applies. Set but empty, it is refused there\n"
@@ -1277,8 +1282,16 @@ int dispatch(const Options& options, std::ostream& out, std::ostream& err) {
     }
 
     // The platform's registry store reads its folder from the environment.
-    if (!options.registry && (command.bit & (kRegister | kUnregister)) != 0) refuseEmptySetting("DTM_REGISTRY_ROOT");
+    const bool usesStore = (command.bit & (kRegister | kUnregister)) != 0;
+    if (!options.registry && usesStore) refuseEmptySetting("DTM_REGISTRY_ROOT");
     const EnvironmentOverride registryRoot("DTM_REGISTRY_ROOT", options.registry);
+    // Without a store there is nothing to register into or read back: a
+    // setting left out, refused before the plug-in is loaded.
+    if (usesStore && platform::registryStoreRoot().empty()) {
+        throw UsageError(std::string(command.name) +
+                         " needs a registry store: give --registry, or set DTM_REGISTRY_ROOT, or XDG_DATA_HOME or "
+                         "HOME to an absolute path");
+    }
     if (!options.plugin) refuseEmptySetting("DTM_PLUGIN");
     // A file that the user did not name on this command line is hard to
     // place: a refusal says where it came from.

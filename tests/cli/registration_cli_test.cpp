@@ -27,6 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 class TempFolder {
 public:
@@ -312,23 +313,77 @@ TEST(CliRegistry, AStoreThatCannotBeReadBackFailsTheRun) {
     }
 }
 
-// Relative XDG_DATA_HOME and HOME choose no store: nothing is made under the
-// current folder, and the answer says there is no store rather than naming an
-// empty one.
-TEST(CliRegistry, RelativeSettingsChooseNoDefaultStore) {
+// A store is DTM_REGISTRY_ROOT (relative or not), else $XDG_DATA_HOME or
+// $HOME where absolute, or what --registry names. With none of them there is
+// no store to register into or read back: register and unregister refuse
+// the run as a setting left out, before the plug-in is loaded, and make
+// nothing (a relative setting is not taken below the current folder).
+TEST(CliRegistry, NoStoreLocationIsASettingLeftOut) {
     TempFolder folder;
-    const fs::path before = fs::current_path();
-    fs::current_path(folder.path());
+    const std::string at = folder.path().string();
+    struct Case {
+        const char* name;
+        const char* root;  // DTM_REGISTRY_ROOT (null: unset)
+        const char* data;  // XDG_DATA_HOME
+        const char* home;  // HOME
+        const char* registry;  // --registry (null: not given)
+        std::string store;  // where the store is, relative to the folder ("": refused)
+    };
+    const std::string data = at + "/data";
+    const std::string home = at + "/home";
+    const Case cases[] = {
+        {"nothing set", nullptr, nullptr, nullptr, nullptr, ""},
+        {"a relative HOME", nullptr, nullptr, "home", nullptr, ""},
+        {"a relative XDG_DATA_HOME, no HOME", nullptr, "data", nullptr, nullptr, ""},
+        {"both relative", nullptr, "data", "home", nullptr, ""},
+        {"an absolute XDG_DATA_HOME", nullptr, data.c_str(), "home", nullptr, "data/dtm-registry"},
+        {"an absolute HOME", nullptr, "data", home.c_str(), nullptr, "home/.local/share/dtm-registry"},
+        {"a relative DTM_REGISTRY_ROOT", "root", nullptr, nullptr, nullptr, "root"},
+        {"--registry", nullptr, nullptr, nullptr, "given", "given"},
+    };
+    struct InFolder {
+        const fs::path before = fs::current_path();
+        explicit InFolder(const fs::path& folder) { fs::current_path(folder); }
+        ~InFolder() { fs::current_path(before); }
+    } inFolder(folder.path());
+    for (const Case& c : cases) {
+        for (const std::string subcommand : {"register", "unregister"}) {
+            SCOPED_TRACE(std::string(c.name) + ", " + subcommand);
+            const ScopedSetting root("DTM_REGISTRY_ROOT", c.root);
+            const ScopedSetting xdg("XDG_DATA_HOME", c.data);
+            const ScopedSetting user("HOME", c.home);
+            std::vector<std::string> args = {"--json", subcommand};
+            if (c.registry != nullptr) args.insert(args.begin(), {"--registry", c.registry});
+            const ToolRun run = tool(args);
+            if (c.store.empty()) {
+                EXPECT_EQ(run.status, cli::kExitUsage);
+                EXPECT_EQ(run.out, "");
+                EXPECT_EQ(run.err, "dtmhost: " + subcommand +
+                                       " needs a registry store: give --registry, or set DTM_REGISTRY_ROOT, or "
+                                       "XDG_DATA_HOME or HOME to an absolute path\n"
+                                       "(dtmhost --help lists subcommands and options)\n");
+                EXPECT_TRUE(folder.everything().empty());
+            } else {
+                EXPECT_EQ(run.status, cli::kExitOk) << run.err;
+                const cli::Value answer = clitest::parseJson(run.out);
+                const fs::path store = fs::absolute(answer.find("store")->asString());
+                EXPECT_EQ(store.lexically_relative(folder.path()).string(), c.store);
+                EXPECT_EQ(answer.find("device")->find("registered")->asBool(), subcommand == "register");
+                EXPECT_EQ(fs::is_directory(folder.path() / c.store), subcommand == "register");
+                fs::remove_all(folder.path() / c.store);
+            }
+            fs::remove_all(folder.path() / "data");
+            fs::remove_all(folder.path() / "home");
+        }
+    }
+    // Refused before the plug-in is loaded: one that cannot be opened is not named.
     const ScopedSetting root("DTM_REGISTRY_ROOT", nullptr);
-    const ScopedSetting data("XDG_DATA_HOME", "data");
-    const ScopedSetting home("HOME", "home");
-    const ToolRun run = tool({"register"});
-    fs::current_path(before);
-    EXPECT_EQ(run.status, cli::kExitFailure);
-    EXPECT_THAT(run.out, HasSubstr("registry store: (none)\n"));
-    EXPECT_THAT(run.err, HasSubstr("no registry store (none of DTM_REGISTRY_ROOT, an absolute XDG_DATA_HOME or an "
-                                   "absolute HOME is set)"));
-    EXPECT_TRUE(folder.everything().empty());
+    const ScopedSetting xdg("XDG_DATA_HOME", nullptr);
+    const ScopedSetting user("HOME", nullptr);
+    const ToolRun missing = toolAsGiven({"--plugin", (folder.path() / "nosuch.so").string(), "register"});
+    EXPECT_EQ(missing.status, cli::kExitUsage);
+    EXPECT_THAT(missing.err, HasSubstr("register needs a registry store"));
+    EXPECT_THAT(missing.err, Not(HasSubstr("nosuch.so")));
 }
 
 // A mistyped store is not made by unregistering: there is nothing to remove.

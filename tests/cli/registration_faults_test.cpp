@@ -319,11 +319,13 @@ std::size_t checkAfterFirstRename(const std::vector<Call>& calls) {
 }
 
 // One call of a registration or an unregistration fails, each case on a
-// store where the device is registered or where there is no store:
+// store where the device is registered beside other devices' keys, or where
+// there is no store:
 // - the tool's own look for the device's key when it reads the store back
-//   after a registration: the export said done, and the run fails saying
-//   that the store does not hold the key whole, rather than answer that a
-//   registration it did not see done is;
+//   after a registration, as missing or as no folder: the export said done,
+//   and the run fails saying that the store does not hold the key whole,
+//   rather than answer that a registration it did not see done is; the other
+//   keys are not counted, as the listing of them may hold the device's own;
 // - the lock file's, refused as one that another user's writer made a moment
 //   ago and has not yet given the store's permissions: it is tried again;
 // - the tool's open, for the read-back, of the store the registration made:
@@ -348,26 +350,35 @@ TEST(CliRegistryFaults, OneFailedCallOfARegistration) {
         const char* error;
         int status;
         int64_t exported;  // what the export returned, as the answer gives it (kNoAnswer: no answer)
+        int64_t others;    // the other device keys the answer counts (kUncounted: null)
     };
     constexpr int64_t kDone = 0;
     constexpr int64_t kRefused = -2147220991;
     constexpr int64_t kNoAnswer = -1;
+    constexpr int64_t kUncounted = -1;
+    constexpr int64_t kOthers = 3;
     const std::vector<Case> cases = {
-        {"the read-back's look for the key", "register", true, {"openat"}, naming(key, -1), "ENOENT", 1, kDone},
-        {"the lock file", "register", true, {"openat"}, naming("\"lock\", O_RDWR", 1), "EACCES", 0, kDone},
-        {"the read-back's open of the store made", "register", false, {"openat"}, nullptr, "ENOENT", 1, kNoAnswer},
-        {"the unregistration's look for the key", "unregister", true, {"openat"}, naming(key, 2), "ENOENT", 1, kDone},
+        {"the read-back's look for the key", "register", true, {"openat"}, naming(key, -1), "ENOENT", 1, kDone,
+         kUncounted},
+        {"the read-back's look for the key, no folder", "register", true, {"openat"}, naming(key, -1), "ENOTDIR", 1,
+         kDone, kUncounted},
+        {"the lock file", "register", true, {"openat"}, naming("\"lock\", O_RDWR", 1), "EACCES", 0, kDone, kOthers},
+        {"the read-back's open of the store made", "register", false, {"openat"}, nullptr, "ENOENT", 1, kNoAnswer,
+         kUncounted},
+        {"the unregistration's look for the key", "unregister", true, {"openat"}, naming(key, 2), "ENOENT", 1, kDone,
+         kOthers},
         {"the writer's number, which cannot be written", "register", true, {"openat", "pwrite64"},
-         naming(", 8, 8)", 1), "ENOSPC", 0, kDone},
+         naming(", 8, 8)", 1), "ENOSPC", 0, kDone, kOthers},
         {"the look at a value put in place fails", "register", true, {"renameat2", "newfstatat"}, checkAfterFirstRename,
-         "EIO", 1, kRefused},
+         "EIO", 1, kRefused, kOthers},
         {"the look at a value put in place finds nothing", "register", true, {"renameat2", "newfstatat"},
-         checkAfterFirstRename, "ENOENT", 1, kRefused},
+         checkAfterFirstRename, "ENOENT", 1, kRefused, kOthers},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const TempRegistry store;
         if (c.storeThere) {
+            plantOtherDevices(store.root(), kOthers);
             ASSERT_EQ(run(tool(store.root(), "register")).status, 0);
         }
         const std::vector<Call> calls = callsOnTheStore(store.root(), c.subcommand, c.calls);
@@ -383,6 +394,12 @@ TEST(CliRegistryFaults, OneFailedCallOfARegistration) {
         EXPECT_FALSE(failed.line.empty());
         EXPECT_EQ(failed.ran.status, c.status);
         EXPECT_EQ(exportStatus(failed.ran), c.exported);
+        if (c.exported != kNoAnswer) {
+            const cli::Value answer = clitest::JsonReader(failed.ran.out).document();
+            const cli::Value* others = answer.find("otherDevices");
+            ASSERT_NE(others, nullptr);
+            EXPECT_EQ(others->type() == cli::Value::Type::Null ? kUncounted : others->asInt(), c.others);
+        }
         EXPECT_EQ(deviceValues(store.root()), kValueNames);
         EXPECT_EQ(temporaries(store.root()), std::vector<std::string>{});
     }
