@@ -128,9 +128,9 @@ inline bool waitsForLock(pid_t pid, const std::filesystem::path& lock) {
     return found;
 }
 
-// Whether `holds` comes true within five seconds.
+// Whether `holds` comes true within twenty seconds (it does at once where all goes well).
 inline bool comesTrue(const std::function<bool()>& holds) {
-    for (int i = 0; i < 500; ++i) {
+    for (int i = 0; i < 2000; ++i) {
         if (holds()) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }

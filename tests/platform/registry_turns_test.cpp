@@ -81,14 +81,14 @@ int setValuesUntil(const fs::path& store, const fs::path& log, const std::string
     }
     std::this_thread::sleep_until(begin);
     int failures = 0;
-    while (Clock::now() < end) {
+    do {  // once at least, however late a busy machine lets it start
         platform::registryPauseNext("RegSetValueExA", [&] {
             std::ofstream(log, std::ios::app) << readCount(store, kHandsAt) << ' ' << turnOf(getpid(), store).value_or(0)
                                               << ' ' << who << '\n';
         });
         failures += setString(key, who.c_str(), "x") != ERROR_SUCCESS;
         std::this_thread::sleep_for(pause);
-    }
+    } while (Clock::now() < end);
     return std::min(failures, 100);
 }
 
