@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "StoreErrors.h"
 #include "StoreNames.h"
@@ -87,6 +89,23 @@ uint64_t lowestBefore(int fd, uint64_t number) {
     return lowest;
 }
 
+// How many ranges others hold among turns `from` to `number` (not included),
+// each part left beside a range found asked again.
+uint64_t heldBetween(int fd, uint64_t from, uint64_t number) {
+    uint64_t held = 0;
+    std::vector<std::pair<off_t, off_t>> parts{{kFirstTurn + static_cast<off_t>(from), kFirstTurn + static_cast<off_t>(number)}};
+    while (!parts.empty()) {
+        const auto [start, end] = parts.back();
+        parts.pop_back();
+        struct flock asked = span(F_WRLCK, start, end - start);
+        if (end <= start || fcntl(fd, F_OFD_GETLK, &asked) != 0 || asked.l_type == F_UNLCK) continue;
+        ++held;
+        parts.emplace_back(start, std::max(asked.l_start, start));
+        if (asked.l_len != 0 && asked.l_start + asked.l_len < end) parts.emplace_back(asked.l_start + asked.l_len, end);
+    }
+    return held;
+}
+
 uint64_t readCount(int fd, off_t at) {
     uint64_t count = 0;
     return pread(fd, &count, sizeof count, at) == static_cast<ssize_t>(sizeof count) ? count : 0;
@@ -108,9 +127,12 @@ uint64_t handsOf(int store) {
 // or was last renewed, the store's lock has not changed hands or no writer
 // before this one has been served, however many come first. Each writer that
 // takes the lock counts one more hand in the lock file; as anyone who may
-// write the store may write that count, the lowest turn held before this
-// writer's must have moved on too. The wait begins at the first look that
-// finds the writer held up.
+// write the store may write that count, fewer turns must be held before this
+// writer's too. Those counted lie between the lowest held when the wait began
+// and its own number, the numbers given out meanwhile: turns taken below
+// them, or taken as others are let go, cannot renew it. The wait begins at
+// the first look that finds the writer held up; the turns are counted only
+// where it runs out.
 class Bound {
 public:
     Bound(int store, int lock, milliseconds wait) : store_(store), lock_(lock), wait_(wait) {}
@@ -119,14 +141,15 @@ public:
     bool over(uint64_t number) {
         if (!begun_) {
             begun_ = true;
-            renew(handsOf(store_), lowestBefore(lock_, number));
+            from_ = lowestBefore(lock_, number);
+            renew(handsOf(store_), from_ < number ? number - from_ : 0);
             return false;
         }
         if (Clock::now() < deadline_) return false;
         const uint64_t hands = handsOf(store_);
-        const uint64_t lowest = lowestBefore(lock_, number);
-        if (hands == hands_ || lowest <= lowest_) return true;
-        renew(hands, lowest);
+        const uint64_t before = from_ < number ? heldBetween(lock_, from_, number) : 0;
+        if (hands == hands_ || before >= before_) return true;
+        renew(hands, before);
         return false;
     }
     // Sleeps for `nap`, or until the wait runs out where that comes first.
@@ -136,9 +159,9 @@ public:
     }
 
 private:
-    void renew(uint64_t hands, uint64_t lowest) {
+    void renew(uint64_t hands, uint64_t before) {
         hands_ = hands;
-        lowest_ = lowest;
+        before_ = before;
         deadline_ = Clock::now() + wait_;
     }
 
@@ -148,7 +171,8 @@ private:
     bool begun_ = false;
     Clock::time_point deadline_;
     uint64_t hands_ = 0;
-    uint64_t lowest_ = 0;
+    uint64_t from_ = 0;    // the lowest turn held before this writer's when the wait began
+    uint64_t before_ = 0;  // turns that may be held between that and its own then, those held at the last renewal
 };
 
 // Takes `length` bytes at `start` of `fd` while `bound` lasts, for the writer

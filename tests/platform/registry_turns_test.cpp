@@ -293,7 +293,7 @@ constexpr const char* kHeldUpByATurn = "the store is held up by another writer's
 // turn whose writer has ended holds nobody up. Where its own turn is held
 // already, or the count of numbers has run past the last, the writer still
 // gets the lock; so it does, after one wait, where the count stays locked.
-// Entries named as the turns of files once were play no part.
+// Entries named like turns in the store's folder play no part.
 TEST(RegistryTurns, WhatStandsInTheQueueHoldsAWriterUpNoLongerThanTheLock) {
     struct Case {
         const char* name;
@@ -359,7 +359,8 @@ void letGo(int fd, uint64_t turn) {
 
 // A writer beside a meddler: a process of its own that holds the store's
 // lock, counts a hand every `countEvery` ticks of 50 ms (0: only at the
-// third), runs `meddle` at each tick and lets the lock go at tick
+// third), runs `meddle` at each tick (and at tick 0, before the writer
+// comes) and lets the lock go at tick
 // `letGoAt`. The writer, started once the meddler holds the lock, fails
 // after one wait of 300 ms, naming the lock, long before the meddler lets it
 // go, which a writer whose wait was renewed would get.
@@ -371,6 +372,7 @@ void failsNamingTheLockBeside(const TempRegistry& store, int countEvery, int let
     if (meddler == 0) {
         alarm(30);
         const int lock = holdLock(store.root());
+        meddle(0);
         if (write(ready[1], "x", 1) != 1) _exit(1);
         for (int tick = 1;; ++tick) {
             std::this_thread::sleep_for(milliseconds(50));
@@ -408,9 +410,9 @@ TEST(RegistryTurns, ACountOfHandsKeptMovingDoesNotMakeTheWaitEndless) {
 
 // What moves beside a lock held in one hand renews a writer's wait only
 // where both move: the lock's count of hands, and the writers before it,
-// the lowest turn held before its own rising. Turns let go above the lowest
-// do not count, nor do turns made below its own after it came, let go one
-// by one.
+// fewer turns held between the lowest when it came and its own. Turns made
+// below those after it came and let go one by one do not count, nor does a
+// turn taken as another is let go.
 TEST(RegistryTurns, AWaitIsRenewedOnlyWhereTheHandsAndTheWritersBeforeItMove) {
     {
         SCOPED_TRACE("the writers before it leave from the last, one hand counted");
@@ -418,7 +420,7 @@ TEST(RegistryTurns, AWaitIsRenewedOnlyWhereTheHandsAndTheWritersBeforeItMove) {
         makeKeyK();
         const int before = holdTurns(store.root(), 10);  // turns 1 to 10; the writer's is 11
         failsNamingTheLockBeside(store, 0, 36, [&](int tick) {
-            if (tick % 3 == 0 && tick <= 30) letGo(before, static_cast<uint64_t>(11 - tick / 3));
+            if (tick > 0 && tick % 3 == 0 && tick <= 30) letGo(before, static_cast<uint64_t>(11 - tick / 3));
         });
         close(before);
     }
@@ -438,6 +440,24 @@ TEST(RegistryTurns, AWaitIsRenewedOnlyWhereTheHandsAndTheWritersBeforeItMove) {
             if (tick == 38) letGo(first, 100);
         });
         close(first);
+    }
+    {
+        SCOPED_TRACE("a turn before its own taken as another is let go, again and again, the hands counted all along");
+        const TempRegistry store;
+        makeKeyK();
+        int rolled = -1;
+        uint64_t turn = 0;
+        failsNamingTheLockBeside(store, 1, 40, [&](int tick) {
+            if (tick == 0) {
+                rolled = holdTurns(store.root(), 1);
+                turn = readCount(store.root(), kNextAt) - 1;
+                writeCount(store.root(), kNextAt, 100);  // the writer's is 100
+                return;
+            }
+            const int next = holdRange(store.root(), kFirstTurnAt + static_cast<off_t>(++turn), 1);
+            close(rolled);
+            rolled = next;
+        });
     }
 }
 
