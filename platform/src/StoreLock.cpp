@@ -141,8 +141,9 @@ public:
     bool over(uint64_t number) {
         if (!begun_) {
             begun_ = true;
-            from_ = lowestBefore(lock_, number);
-            renew(handsOf(store_), from_ < number ? number - from_ : 0);
+            hands_ = handsOf(store_);
+            deadline_ = Clock::now() + wait_;
+            numbered(number);
             return false;
         }
         if (Clock::now() < deadline_) return false;
@@ -151,6 +152,13 @@ public:
         if (hands == hands_ || before >= before_) return true;
         renew(hands, before);
         return false;
+    }
+    // Where the wait began before the writer had its number (waiting for
+    // the count of numbers), the turns before it are those before that number.
+    void numbered(uint64_t number) {
+        if (!begun_) return;
+        from_ = lowestBefore(lock_, number);
+        before_ = from_ < number ? number - from_ : 0;
     }
     // Sleeps for `nap`, or until the wait runs out where that comes first.
     void nap(milliseconds nap) const {
@@ -198,6 +206,7 @@ int joinQueue(int lock, Bound& bound, uint64_t& number) {
     if (next == 0 || next > kLastNumber) next = 1;
     if (writeCount(lock, kNext, next + 1) && lockRange(lock, F_WRLCK, kFirstTurn + static_cast<off_t>(next), 1) == 0) {
         number = next;
+        bound.numbered(number);
     }
     lockRange(lock, F_UNLCK, kNext, 8);
     return 0;
@@ -209,7 +218,10 @@ bool turnComes(int lock, uint64_t number, Bound& bound) {
         const off_t at = heldIn(lock, kFirstTurn, static_cast<off_t>(number));
         if (at < 0) return true;
         if (bound.over(number)) return false;
-        const uint64_t places = number - static_cast<uint64_t>(at - kFirstTurn);
+        // Numbers left empty (writers killed, numbers skipped) do not count as places.
+        const uint64_t places = heldIn(lock, at + 1, kFirstTurn + static_cast<off_t>(number) - at - 1) < 0
+                                    ? 1
+                                    : number - static_cast<uint64_t>(at - kFirstTurn);
         bound.nap(std::min(kNapPerPlace * static_cast<int64_t>(std::min<uint64_t>(places, 1000)), kLongestTurnNap));
     }
 }

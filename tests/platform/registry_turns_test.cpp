@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <stdlib.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -264,15 +265,15 @@ std::optional<Called> callInChild(const std::function<LONG()>& call) {
     return Called{static_cast<LONG>(result), milliseconds(took), text.substr(static_cast<std::size_t>(in.tellg()))};
 }
 
-// Sets value V of K in a child process with a wait of 300 ms.
-std::optional<Called> setVInChild() {
+// Sets value V of K in a child process with a wait of `waitMs`.
+std::optional<Called> setVInChild(int32_t waitMs = 300) {
     HKEY root = nullptr;
     HKEY key = nullptr;
     if (RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, &root) != ERROR_SUCCESS ||
         RegOpenKeyExA(root, "K", 0, KEY_WRITE, &key) != ERROR_SUCCESS) {
         return std::nullopt;
     }
-    platform::registrySetLockWait(300);
+    platform::registrySetLockWait(waitMs);
     std::optional<Called> called = callInChild([&] { return setString(key, "V", "x"); });
     platform::registrySetLockWait(10000);
     RegCloseKey(key);
@@ -357,17 +358,14 @@ void letGo(int fd, uint64_t turn) {
     EXPECT_EQ(fcntl(fd, F_OFD_SETLK, &range), 0);
 }
 
-// A writer beside a meddler: a process of its own that holds the store's
-// lock, counts a hand every `countEvery` ticks of 50 ms (0: only at the
-// third), runs `meddle` at each tick (and at tick 0, before the writer
-// comes) and lets the lock go at tick
-// `letGoAt`. The writer, started once the meddler holds the lock, fails
-// after one wait of 300 ms, naming the lock, long before the meddler lets it
-// go, which a writer whose wait was renewed would get.
-void failsNamingTheLockBeside(const TempRegistry& store, int countEvery, int letGoAt,
-                              const std::function<void(int tick)>& meddle) {
+// A writer with a wait of `waitMs` beside a meddler: a process of its own
+// that holds the store's lock, counts a hand every `countEvery` ticks of
+// 50 ms (0: only at the third), runs `meddle` at each tick (and at tick 0,
+// before the writer comes) and lets the lock go at tick `letGoAt`.
+std::optional<Called> besideAMeddler(const TempRegistry& store, int32_t waitMs, int countEvery, int letGoAt,
+                                     const std::function<void(int tick)>& meddle) {
     int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
+    if (pipe(ready) != 0) return std::nullopt;
     const pid_t meddler = fork();
     if (meddler == 0) {
         alarm(30);
@@ -385,14 +383,24 @@ void failsNamingTheLockBeside(const TempRegistry& store, int countEvery, int let
             if (tick == letGoAt) close(lock);
         }
     }
-    ASSERT_GT(meddler, 0);
     char byte = 0;
-    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    const bool started = meddler > 0 && read(ready[0], &byte, 1) == 1;
     close(ready[0]);
     close(ready[1]);
-    const std::optional<Called> called = setVInChild();
-    kill(meddler, SIGKILL);
-    waitpid(meddler, nullptr, 0);
+    const std::optional<Called> called = started ? setVInChild(waitMs) : std::nullopt;
+    if (meddler > 0) {
+        kill(meddler, SIGKILL);
+        waitpid(meddler, nullptr, 0);
+    }
+    return called;
+}
+
+// The writer beside a meddler (see besideAMeddler) fails after one wait of
+// 300 ms, naming the lock, long before the meddler lets it go, which a
+// writer whose wait was renewed would get.
+void failsNamingTheLockBeside(const TempRegistry& store, int countEvery, int letGoAt,
+                              const std::function<void(int tick)>& meddle) {
+    const std::optional<Called> called = besideAMeddler(store, 300, countEvery, letGoAt, meddle);
     ASSERT_TRUE(called) << "the wait did not end";
     EXPECT_EQ(called->result, ERROR_WRITE_FAULT);
     EXPECT_GE(called->took.count(), 300);
@@ -410,54 +418,136 @@ TEST(RegistryTurns, ACountOfHandsKeptMovingDoesNotMakeTheWaitEndless) {
 
 // What moves beside a lock held in one hand renews a writer's wait only
 // where both move: the lock's count of hands, and the writers before it,
-// fewer turns held between the lowest when it came and its own. Turns made
-// below those after it came and let go one by one do not count, nor does a
-// turn taken as another is let go.
+// fewer of their turns held. Each case lets the lock go once what it moves
+// is over, which a writer renewed on either alone would still be waiting for.
+// Turns made below those before it after it came, and let go one by one, do
+// not count, nor does a turn taken as another is let go.
 TEST(RegistryTurns, AWaitIsRenewedOnlyWhereTheHandsAndTheWritersBeforeItMove) {
-    {
-        SCOPED_TRACE("the writers before it leave from the last, one hand counted");
+    struct Case {
+        const char* name;
+        int countEvery;  // see failsNamingTheLockBeside
+        int letGoAt;
+        // Sets the queue up at tick 0 in the meddler (the writer's number comes
+        // next), and moves it at each later tick.
+        std::function<void(const fs::path& store, int tick)> meddle;
+    };
+    const auto tenBefore = [](const fs::path& store, int tick, std::vector<int>& turns) {
+        if (tick == 0) {
+            for (int i = 0; i < 10; ++i) turns.push_back(holdTurns(store, 1));
+        }
+    };
+    const Case cases[] = {
+        {"the writers before it leave from the last, one hand counted", 0, 32,
+         [&, turns = std::vector<int>()](const fs::path& store, int tick) mutable {
+             tenBefore(store, tick, turns);
+             if (tick > 0 && tick % 3 == 0 && !turns.empty()) {
+                 close(turns.back());
+                 turns.pop_back();
+             }
+         }},
+        {"the writers before it leave from the first, no hand counted", 1000000, 22,
+         [&, turns = std::vector<int>()](const fs::path& store, int tick) mutable {
+             tenBefore(store, tick, turns);
+             if (tick > 0 && tick % 2 == 0 && !turns.empty()) {
+                 close(turns.front());
+                 turns.erase(turns.begin());
+             }
+         }},
+        {"turns made before theirs after it came leave from the first, the hands counted all along", 1, 14,
+         [later = -1](const fs::path& store, int tick) mutable {
+             if (tick == 0) {
+                 writeCount(store, kNextAt, 100);
+                 holdTurns(store, 1);  // turn 100; the writer's is 101
+             } else if (tick == 1) {
+                 while (readCount(store, kNextAt) != 102) std::this_thread::sleep_for(milliseconds(1));
+                 later = holdRange(store, kFirstTurnAt + 1, 6);  // turns 1 to 6
+             } else if (tick <= 7) {
+                 letGo(later, static_cast<uint64_t>(tick - 1));
+             }
+         }},
+        {"a turn before its own taken as another is let go, again and again, the hands counted all along", 1, 40,
+         [rolled = -1, turn = uint64_t{0}](const fs::path& store, int tick) mutable {
+             if (tick == 0) {
+                 rolled = holdTurns(store, 1);
+                 turn = readCount(store, kNextAt) - 1;
+                 writeCount(store, kNextAt, 100);  // the writer's is 100
+                 return;
+             }
+             const int next = holdRange(store, kFirstTurnAt + static_cast<off_t>(++turn), 1);
+             close(rolled);
+             rolled = next;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         const TempRegistry store;
         makeKeyK();
-        const int before = holdTurns(store.root(), 10);  // turns 1 to 10; the writer's is 11
-        failsNamingTheLockBeside(store, 0, 36, [&](int tick) {
-            if (tick > 0 && tick % 3 == 0 && tick <= 30) letGo(before, static_cast<uint64_t>(11 - tick / 3));
+        auto meddle = c.meddle;
+        failsNamingTheLockBeside(store, c.countEvery, c.letGoAt, [&](int tick) { meddle(store.root(), tick); });
+    }
+}
+
+// A writer that came while the count of numbers was locked, and waited for
+// it, counts the writers before the number it then takes: as they are served
+// and the lock changes hands, its wait is renewed.
+TEST(RegistryTurns, AWriterThatWaitedForItsNumberCountsTheWritersBeforeIt) {
+    const TempRegistry store;
+    makeKeyK();
+    const std::optional<Called> called =
+        besideAMeddler(store, 1000, 1, 30, [counter = -1, turns = std::vector<int>()](int tick) mutable {
+            const fs::path root = fs::path(std::getenv("DTM_REGISTRY_ROOT"));
+            if (tick == 0) counter = holdRange(root, kNextAt, 8);
+            if (tick == 2) {  // four writers take their numbers before it
+                const uint64_t next = readCount(root, kNextAt);
+                for (uint64_t n = next; n < next + 4; ++n) turns.push_back(holdRange(root, kFirstTurnAt + static_cast<off_t>(n), 1));
+                writeCount(root, kNextAt, next + 4);
+                close(counter);
+            }
+            if (tick > 2 && tick % 4 == 0 && !turns.empty()) {  // one served every 200 ms
+                close(turns.front());
+                turns.erase(turns.begin());
+            }
         });
-        close(before);
+    ASSERT_TRUE(called) << "the wait did not end";
+    EXPECT_EQ(called->result, ERROR_SUCCESS) << called->failures;
+}
+
+// What a writer holds goes with its call, in the process that lives on after
+// it: a call that failed, and a call that forked a child meanwhile, hold
+// nobody up.
+TEST(RegistryTurns, WhatAWriterHeldGoesWithItsCall) {
+    {
+        SCOPED_TRACE("a call that failed on the lock");
+        const TempRegistry store;
+        makeKeyK();
+        const int held = holdLock(store.root());
+        platform::registrySetLockWait(300);
+        EXPECT_FALSE(setsV("x"));
+        platform::registrySetLockWait(10000);
+        close(held);
+        const std::optional<Called> called = setVInChild();
+        ASSERT_TRUE(called) << "the wait did not end";
+        EXPECT_EQ(called->result, ERROR_SUCCESS) << called->failures;
     }
     {
-        SCOPED_TRACE("turns made before its own after it came leave from the first, the hands counted all along");
+        SCOPED_TRACE("a call that forked a child while it held the lock");
         const TempRegistry store;
         makeKeyK();
-        writeCount(store.root(), kNextAt, 100);
-        const int first = holdTurns(store.root(), 1);  // turn 100; the writer's is 101
-        int later = -1;
-        failsNamingTheLockBeside(store, 1, 40, [&](int tick) {
-            if (tick == 5) {
-                while (readCount(store.root(), kNextAt) != 102) std::this_thread::sleep_for(milliseconds(1));
-                later = holdRange(store.root(), kFirstTurnAt + 1, 6);  // turns 1 to 6
+        pid_t child = -1;
+        platform::registryPauseNext("RegSetValueExA", [&] {
+            child = fork();
+            if (child == 0) {
+                alarm(30);
+                pause();
+                _exit(0);
             }
-            if (tick % 5 == 0 && tick >= 10 && tick <= 35) letGo(later, static_cast<uint64_t>(tick / 5 - 1));
-            if (tick == 38) letGo(first, 100);
         });
-        close(first);
-    }
-    {
-        SCOPED_TRACE("a turn before its own taken as another is let go, again and again, the hands counted all along");
-        const TempRegistry store;
-        makeKeyK();
-        int rolled = -1;
-        uint64_t turn = 0;
-        failsNamingTheLockBeside(store, 1, 40, [&](int tick) {
-            if (tick == 0) {
-                rolled = holdTurns(store.root(), 1);
-                turn = readCount(store.root(), kNextAt) - 1;
-                writeCount(store.root(), kNextAt, 100);  // the writer's is 100
-                return;
-            }
-            const int next = holdRange(store.root(), kFirstTurnAt + static_cast<off_t>(++turn), 1);
-            close(rolled);
-            rolled = next;
-        });
+        EXPECT_TRUE(setsV("x"));
+        const std::optional<Called> called = setVInChild();
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        ASSERT_TRUE(called) << "the wait did not end";
+        EXPECT_EQ(called->result, ERROR_SUCCESS) << called->failures;
     }
 }
 
