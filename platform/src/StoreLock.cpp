@@ -44,7 +44,7 @@ constexpr milliseconds kLongestNap(10);
 // turns before it, for each place it stands from the front: the writer next
 // in line looks often, those behind it seldom, so a hand-over costs the same
 // however long the queue.
-constexpr milliseconds kNapPerPlace(2);
+constexpr milliseconds kNapPerPlace(1);
 constexpr milliseconds kLongestTurnNap(250);
 // How often a lock file that may not be opened is tried again: another
 // user's writer may have made it a moment ago and not yet given it the
