@@ -38,6 +38,9 @@ constexpr uint64_t kLastNumber = uint64_t{1} << 48;
 // The number of a writer without a turn: every turn held stands before it.
 constexpr uint64_t kNoTurn = kLastNumber + 1;
 
+// How many ranges a wait that runs out counts at most: a queue longer than
+// that before a writer is no queue of installers, and does not renew it.
+constexpr uint64_t kMostCounted = 4096;
 // How long a writer sleeps at most between two tries of a range that another holds.
 constexpr milliseconds kLongestNap(10);
 // How long a writer waiting for its turn sleeps between two looks at the
@@ -89,19 +92,30 @@ uint64_t lowestBefore(int fd, uint64_t number) {
     return lowest;
 }
 
-// How many ranges others hold among turns `from` to `number` (not included),
-// each part left beside a range found asked again.
-uint64_t heldBetween(int fd, uint64_t from, uint64_t number) {
-    uint64_t held = 0;
+// How many ranges others hold among turns `from` to `number` (not
+// included), and how many turns they cover; each part left beside a range
+// found is asked again. Counted only while fewer than `below` of either, as
+// more cannot renew a wait: their count is `below` then. Past kMostCounted
+// ranges, as each look walks the kernel's list of the file's locks.
+struct Held {
+    uint64_t ranges = 0;
+    uint64_t turns = 0;
+};
+Held heldBetween(int fd, uint64_t from, uint64_t number, const Held& below) {
+    Held held;
     std::vector<std::pair<off_t, off_t>> parts{{kFirstTurn + static_cast<off_t>(from), kFirstTurn + static_cast<off_t>(number)}};
     while (!parts.empty()) {
+        if (held.ranges >= std::min(below.ranges, kMostCounted) || held.turns >= below.turns) return below;
         const auto [start, end] = parts.back();
         parts.pop_back();
         struct flock asked = span(F_WRLCK, start, end - start);
         if (end <= start || fcntl(fd, F_OFD_GETLK, &asked) != 0 || asked.l_type == F_UNLCK) continue;
-        ++held;
-        parts.emplace_back(start, std::max(asked.l_start, start));
-        if (asked.l_len != 0 && asked.l_start + asked.l_len < end) parts.emplace_back(asked.l_start + asked.l_len, end);
+        const off_t first = std::max(asked.l_start, start);
+        const off_t last = asked.l_len == 0 ? end : std::min(end, asked.l_start + asked.l_len);
+        ++held.ranges;
+        held.turns += static_cast<uint64_t>(last - first);
+        parts.emplace_back(start, first);
+        parts.emplace_back(last, end);
     }
     return held;
 }
@@ -128,11 +142,13 @@ uint64_t handsOf(int store) {
 // before this one has been served, however many come first. Each writer that
 // takes the lock counts one more hand in the lock file; as anyone who may
 // write the store may write that count, fewer turns must be held before this
-// writer's too. Those counted lie between the lowest held when the wait began
-// and its own number, the numbers given out meanwhile: turns taken below
-// them, or taken as others are let go, cannot renew it. The wait begins at
-// the first look that finds the writer held up; the turns are counted only
-// where it runs out.
+// writer's too, in fewer ranges (each writer holds one of its own), so that
+// neither filling the gaps between one's ranges nor letting go of part of a
+// range counts. The turns counted lie between the lowest held when the wait
+// began and the writer's own number: turns taken below them, or taken as
+// others are let go, cannot renew it. The wait begins at the first look that
+// finds the writer held up, counting at first every number in between rather
+// than looking at each; the turns are counted only where it runs out.
 class Bound {
 public:
     Bound(int store, int lock, milliseconds wait) : store_(store), lock_(lock), wait_(wait) {}
@@ -148,9 +164,11 @@ public:
         }
         if (Clock::now() < deadline_) return false;
         const uint64_t hands = handsOf(store_);
-        const uint64_t before = from_ < number ? heldBetween(lock_, from_, number) : 0;
-        if (hands == hands_ || before >= before_) return true;
-        renew(hands, before);
+        const Held before = from_ < number ? heldBetween(lock_, from_, number, before_) : Held{};
+        if (hands == hands_ || before.ranges >= before_.ranges || before.turns >= before_.turns) return true;
+        hands_ = hands;
+        before_ = before;
+        deadline_ = Clock::now() + wait_;
         return false;
     }
     // Where the wait began before the writer had its number (waiting for
@@ -158,7 +176,8 @@ public:
     void numbered(uint64_t number) {
         if (!begun_) return;
         from_ = lowestBefore(lock_, number);
-        before_ = from_ < number ? number - from_ : 0;
+        const uint64_t between = from_ < number ? number - from_ : 0;
+        before_ = Held{between, between};
     }
     // Sleeps for `nap`, or until the wait runs out where that comes first.
     void nap(milliseconds nap) const {
@@ -167,20 +186,14 @@ public:
     }
 
 private:
-    void renew(uint64_t hands, uint64_t before) {
-        hands_ = hands;
-        before_ = before;
-        deadline_ = Clock::now() + wait_;
-    }
-
     int store_;
     int lock_;
     milliseconds wait_;
     bool begun_ = false;
     Clock::time_point deadline_;
     uint64_t hands_ = 0;
-    uint64_t from_ = 0;    // the lowest turn held before this writer's when the wait began
-    uint64_t before_ = 0;  // turns that may be held between that and its own then, those held at the last renewal
+    uint64_t from_ = 0;  // the lowest turn held before this writer's when the wait began
+    Held before_;        // what may be held between that and its own then, what was at the last renewal
 };
 
 // Takes `length` bytes at `start` of `fd` while `bound` lasts, for the writer
@@ -206,9 +219,9 @@ int joinQueue(int lock, Bound& bound, uint64_t& number) {
     if (next == 0 || next > kLastNumber) next = 1;
     if (writeCount(lock, kNext, next + 1) && lockRange(lock, F_WRLCK, kFirstTurn + static_cast<off_t>(next), 1) == 0) {
         number = next;
-        bound.numbered(number);
     }
     lockRange(lock, F_UNLCK, kNext, 8);
+    if (number != kNoTurn) bound.numbered(number);
     return 0;
 }
 
@@ -230,8 +243,23 @@ LONG lockedByAnother(const std::string& path) {
     return failed(ERROR_WRITE_FAULT, path, "the store is locked by another process");
 }
 
+// Gives the lock file open as `lock`, where this user made it, reading and
+// writing for each class of users that may write the store's folder open as
+// `folder`, and nothing for the others: one who may only read the store could
+// otherwise hold its lock.
+void shareLockFile(int lock, int folder) {
+    struct stat st {};
+    struct stat store {};
+    if (fstat(lock, &st) != 0 || st.st_uid != geteuid() || fstat(folder, &store) != 0) return;
+    mode_t mode = S_IRUSR | S_IWUSR;
+    for (const mode_t write : {S_IWGRP, S_IWOTH}) {
+        if ((store.st_mode & write) != 0) mode |= write | (write << 1);  // its class's read bit is the next above
+    }
+    if ((st.st_mode & 07777) != mode) fchmod(lock, mode);
+}
+
 // Opens the lock file of `store` for writing, made where missing with the
-// permissions of the store's folder.
+// permissions of the store's folder (see shareLockFile).
 LONG openLockFile(const Folder& store, Fd& lock) {
     const int folder = store.fd.get();
     const std::string path = store.path + "/" + kLockName;
@@ -258,7 +286,7 @@ LONG openLockFile(const Folder& store, Fd& lock) {
     struct stat st {};
     if (fstat(lock.get(), &st) != 0) return failed(errno, path);
     if (!S_ISREG(st.st_mode)) return failed(ERROR_CANTWRITE, path, kNoLockFileNode);
-    shareAs(lock.get(), folder, 0666);
+    shareLockFile(lock.get(), folder);
     return ERROR_SUCCESS;
 }
 

@@ -101,7 +101,7 @@ TEST(RegistryTurns, WritersAreServedInTheOrderOfTheirTurns) {
     makeKeyK();
     const fs::path log = store.outside() / "served";
     const auto begin = Clock::now() + milliseconds(200);
-    const auto end = begin + milliseconds(2000);
+    const auto end = begin + milliseconds(1500);
     std::vector<std::function<int()>> jobs;
     for (int i = 0; i < 10; ++i) {
         jobs.push_back([&, i] { return setValuesUntil(store.root(), log, "L" + std::to_string(i), begin, end, milliseconds(0)); });
@@ -198,13 +198,13 @@ TEST(RegistryTurns, NothingAWriterKilledWhileItWaitsLeavesStays) {
     EXPECT_EQ(after, before);
 }
 
-// Nine writers at once, each holding the lock for 150 ms, with a wait of one
-// second: the last waits longer than that, yet none fails, as the lock
+// Nine writers at once, each holding the lock for 150 ms, with a wait of
+// 600 ms: the last waits twice as long as that, yet none fails, as the lock
 // changes hands all along.
 TEST(RegistryTurns, AWaitRunsOutOnlyWhileTheLockStaysInOneHand) {
     const TempRegistry store;
     makeKeyK();
-    platform::registrySetLockWait(1000);
+    platform::registrySetLockWait(600);
     std::vector<std::function<int()>> jobs;
     for (int i = 0; i < 9; ++i) {
         jobs.push_back([i] {
@@ -418,10 +418,11 @@ TEST(RegistryTurns, ACountOfHandsKeptMovingDoesNotMakeTheWaitEndless) {
 
 // What moves beside a lock held in one hand renews a writer's wait only
 // where both move: the lock's count of hands, and the writers before it,
-// fewer of their turns held. Each case lets the lock go once what it moves
-// is over, which a writer renewed on either alone would still be waiting for.
-// Turns made below those before it after it came, and let go one by one, do
-// not count, nor does a turn taken as another is let go.
+// fewer of their turns held, in fewer ranges. Each case lets the lock go
+// once what it moves is over, which a writer renewed on either alone would
+// still be waiting for. Turns made below those before it after it came, and
+// let go one by one, do not count, nor does a turn taken as another is let
+// go, nor do the gaps between turns filled.
 TEST(RegistryTurns, AWaitIsRenewedOnlyWhereTheHandsAndTheWritersBeforeItMove) {
     struct Case {
         const char* name;
@@ -453,16 +454,52 @@ TEST(RegistryTurns, AWaitIsRenewedOnlyWhereTheHandsAndTheWritersBeforeItMove) {
                  turns.erase(turns.begin());
              }
          }},
-        {"turns made before theirs after it came leave from the first, the hands counted all along", 1, 14,
-         [later = -1](const fs::path& store, int tick) mutable {
+        {"turns made below those before it after it came leave one by one, the hands counted all along", 1, 20,
+         [later = std::vector<int>()](const fs::path& store, int tick) mutable {
              if (tick == 0) {
+                 writeCount(store, kNextAt, 50);
+                 holdTurns(store, 1);  // turn 50, and numbers left empty up to the writer's, 100
                  writeCount(store, kNextAt, 100);
-                 holdTurns(store, 1);  // turn 100; the writer's is 101
              } else if (tick == 1) {
-                 while (readCount(store, kNextAt) != 102) std::this_thread::sleep_for(milliseconds(1));
-                 later = holdRange(store, kFirstTurnAt + 1, 6);  // turns 1 to 6
-             } else if (tick <= 7) {
-                 letGo(later, static_cast<uint64_t>(tick - 1));
+                 while (readCount(store, kNextAt) != 101) std::this_thread::sleep_for(milliseconds(1));
+                 for (off_t turn = 1; turn <= 12; ++turn) later.push_back(holdRange(store, kFirstTurnAt + turn, 1));
+             } else if (!later.empty()) {
+                 close(later.front());
+                 later.erase(later.begin());
+             }
+         }},
+        {"one range of the turns before it let go turn by turn, the hands counted all along", 1, 22,
+         [held = -1, first = uint64_t{0}](const fs::path& store, int tick) mutable {
+             if (tick == 0) {
+                 first = readCount(store, kNextAt);
+                 held = holdTurns(store, 10);
+             } else if (tick % 2 == 0 && tick <= 20) {
+                 letGo(held, first + static_cast<uint64_t>(tick / 2 - 1));
+             }
+         }},
+        {"the gaps between the turns before it filled, none let go, the hands counted all along", 1, 40,
+         [held = -1, first = uint64_t{0}](const fs::path& store, int tick) mutable {
+             if (tick == 0) {  // turns first, first + 2, ... first + 18; the writer's is first + 20
+                 first = readCount(store, kNextAt);
+                 held = holdRange(store, kFirstTurnAt + static_cast<off_t>(first), 1);
+                 struct flock turn {};
+                 turn.l_type = F_WRLCK;
+                 turn.l_whence = SEEK_SET;
+                 turn.l_len = 1;
+                 for (uint64_t n = 2; n < 20; n += 2) {
+                     turn.l_start = kFirstTurnAt + static_cast<off_t>(first + n);
+                     fcntl(held, F_OFD_SETLK, &turn);
+                 }
+                 writeCount(store, kNextAt, first + 20);
+             } else if (tick == 40) {
+                 close(held);
+             } else if (tick % 5 == 1 && tick < 40) {  // one gap every 250 ms
+                 struct flock gap {};
+                 gap.l_type = F_WRLCK;
+                 gap.l_whence = SEEK_SET;
+                 gap.l_start = kFirstTurnAt + static_cast<off_t>(first + 1 + 2 * static_cast<uint64_t>(tick / 5));
+                 gap.l_len = 1;
+                 fcntl(held, F_OFD_SETLK, &gap);
              }
          }},
         {"a turn before its own taken as another is let go, again and again, the hands counted all along", 1, 40,
@@ -497,13 +534,13 @@ TEST(RegistryTurns, AWriterThatWaitedForItsNumberCountsTheWritersBeforeIt) {
         besideAMeddler(store, 1000, 1, 30, [counter = -1, turns = std::vector<int>()](int tick) mutable {
             const fs::path root = fs::path(std::getenv("DTM_REGISTRY_ROOT"));
             if (tick == 0) counter = holdRange(root, kNextAt, 8);
-            if (tick == 2) {  // four writers take their numbers before it
+            if (tick == 6) {  // four writers take their numbers before it
                 const uint64_t next = readCount(root, kNextAt);
                 for (uint64_t n = next; n < next + 4; ++n) turns.push_back(holdRange(root, kFirstTurnAt + static_cast<off_t>(n), 1));
                 writeCount(root, kNextAt, next + 4);
                 close(counter);
             }
-            if (tick > 2 && tick % 4 == 0 && !turns.empty()) {  // one served every 200 ms
+            if (tick > 6 && tick % 4 == 0 && !turns.empty()) {  // one served every 200 ms
                 close(turns.front());
                 turns.erase(turns.begin());
             }
@@ -513,8 +550,8 @@ TEST(RegistryTurns, AWriterThatWaitedForItsNumberCountsTheWritersBeforeIt) {
 }
 
 // What a writer holds goes with its call, in the process that lives on after
-// it: a call that failed, and a call that forked a child meanwhile, hold
-// nobody up.
+// it: a call that failed on the lock or on the turn before its own, and a
+// call that forked a child meanwhile, hold nobody up.
 TEST(RegistryTurns, WhatAWriterHeldGoesWithItsCall) {
     {
         SCOPED_TRACE("a call that failed on the lock");
@@ -525,6 +562,19 @@ TEST(RegistryTurns, WhatAWriterHeldGoesWithItsCall) {
         EXPECT_FALSE(setsV("x"));
         platform::registrySetLockWait(10000);
         close(held);
+        const std::optional<Called> called = setVInChild();
+        ASSERT_TRUE(called) << "the wait did not end";
+        EXPECT_EQ(called->result, ERROR_SUCCESS) << called->failures;
+    }
+    {
+        SCOPED_TRACE("a call that failed waiting for its turn");
+        const TempRegistry store;
+        makeKeyK();
+        const int turn = holdTurns(store.root(), 1);
+        platform::registrySetLockWait(300);
+        EXPECT_FALSE(setsV("x"));
+        platform::registrySetLockWait(10000);
+        close(turn);
         const std::optional<Called> called = setVInChild();
         ASSERT_TRUE(called) << "the wait did not end";
         EXPECT_EQ(called->result, ERROR_SUCCESS) << called->failures;

@@ -226,12 +226,12 @@ TEST(RegistryWriters, ALockHeldTooLongMakesAWriterFail) {
     EXPECT_EQ(store.everything(), (std::vector<fs::path>{store.root(), store.root() / "lock"}));
 }
 
-// The lock file takes the permissions of the store's folder, as the folder
-// aside does, so that on a store shared between users every writer that may
-// write the store takes the lock (here, waiting for it while the test holds
-// it). One made before, for its owner only, fails another user's writer at
-// once, naming it, rather than let it go on unlocked, until its owner's next
-// write gives it the store's permissions.
+// The lock file may be written by every class of users that may write the
+// store's folder, so that on a store shared between users every writer that
+// may write the store takes the lock (here, waiting for it while the test
+// holds it). One made for its owner only fails another user's writer after
+// its tries, naming it, rather than let it go on unlocked, until its owner's
+// next write gives it the store's permissions.
 TEST(RegistryWriters, EveryWriterThatMayWriteTheStoreTakesItsLock) {
     const TempRegistry store;
     const fs::path lock = store.root() / "lock";
@@ -269,6 +269,35 @@ TEST(RegistryWriters, EveryWriterThatMayWriteTheStoreTakesItsLock) {
     ASSERT_TRUE(unregisters());
     EXPECT_EQ(endsWithin(startChild(registers, -1, true), std::chrono::seconds(30)), 0);
     EXPECT_EQ(valueNamesOf(kKey), kValueNames);
+}
+
+// The lock file may be read and written by each class of users that may
+// write the store's folder, and by no other: one who may only read the store
+// cannot open it, and so cannot hold its lock.
+TEST(RegistryWriters, OnlyWhoMayWriteTheStoreMayOpenItsLock) {
+    const std::pair<fs::perms, fs::perms> modes[] = {
+        {fs::perms::all, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                             fs::perms::group_write | fs::perms::others_read | fs::perms::others_write},
+        {fs::perms::owner_all | fs::perms::group_all | fs::perms::others_read | fs::perms::others_exec,
+         fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::group_write},
+        {fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
+             fs::perms::others_exec,
+         fs::perms::owner_read | fs::perms::owner_write},
+    };
+    for (const auto& [folder, lock] : modes) {
+        SCOPED_TRACE(static_cast<int>(folder));
+        const TempRegistry store;
+        fs::create_directories(store.root());
+        fs::permissions(store.outside(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+        fs::permissions(store.root(), folder);
+        ASSERT_TRUE(registers());
+        EXPECT_EQ(fs::status(store.root() / "lock").permissions(), lock);
+        if (geteuid() != 0 || (folder & fs::perms::others_write) != fs::perms::none) continue;
+        const fs::path path = store.root() / "lock";
+        EXPECT_EQ(endsWithin(startChild([&path] { return open(path.c_str(), O_RDONLY) < 0 && errno == EACCES; }, -1, true),
+                             std::chrono::seconds(30)),
+                  0);
+    }
 }
 
 // A writer waiting for the lock while the store's folder is taken away, lock

@@ -74,13 +74,15 @@
 // of its turn until it has let the lock go, and its turn comes once no lower
 // turn is held (where no turn can be had, the lock alone keeps it apart). The
 // kernel lets go of what a writer holds however it ends, so a dead writer
-// leaves nothing in the queue. The lock file takes the permissions of the
-// store's folder, so that every writer that may write the store may take it,
-// and counts the hands it passes through. A writer fails only where, for 10
-// seconds, the lock has not changed hands or no writer before it has been
-// served (the lowest turn held before its own has not moved on since the
-// wait began or was last renewed), however many, naming what held it up: the
-// lock where someone holds it, else the turn it waited for. A lock file that
+// leaves nothing in the queue. The lock file may be read and written by each
+// class of users that may write the store's folder, and by no other, so that
+// every writer that may write the store may take it and nobody who may only
+// read it can hold it; it counts the hands it passes through. A writer fails
+// only where, for 10 seconds, the lock has not changed hands or no writer
+// before it has been served (no fewer turns held, in no fewer ranges, between
+// the lowest held when its wait began and its own number), however many,
+// naming what held it up: the lock where someone holds it, else the turn it
+// waited for. A lock file that
 // cannot be made or opened for writing, or an entry "lock" that is no lock
 // file (a folder, a link, a pipe), makes them fail, naming it, rather than go
 // on unlocked.
