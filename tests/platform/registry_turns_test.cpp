@@ -101,7 +101,7 @@ TEST(RegistryTurns, WritersAreServedInTheOrderOfTheirTurns) {
     makeKeyK();
     const fs::path log = store.outside() / "served";
     const auto begin = Clock::now() + milliseconds(200);
-    const auto end = begin + milliseconds(1500);
+    const auto end = begin + milliseconds(1200);
     std::vector<std::function<int()>> jobs;
     for (int i = 0; i < 10; ++i) {
         jobs.push_back([&, i] { return setValuesUntil(store.root(), log, "L" + std::to_string(i), begin, end, milliseconds(0)); });
@@ -139,9 +139,9 @@ TEST(RegistryTurns, AWriterHeldUpAfterItCameIsNotOvertaken) {
     writeCount(store.root(), kNextAt, 5);  // turns 1 to 4 free below the first writer's
     const auto writer = [&](const char* name) {
         return startChild([&order, name] {
-            if (!setsV(name)) return false;
-            std::ofstream(order, std::ios::app) << name;
-            return true;
+            // Noted while it holds the lock, so that the order is the lock's own.
+            platform::registryPauseNext("RegSetValueExA", [&] { std::ofstream(order, std::ios::app) << name; });
+            return setsV(name);
         }, held);
     };
     const pid_t first = writer("A");
@@ -198,15 +198,15 @@ TEST(RegistryTurns, NothingAWriterKilledWhileItWaitsLeavesStays) {
     EXPECT_EQ(after, before);
 }
 
-// Nine writers at once, each holding the lock for 150 ms, with a wait of
-// 600 ms: the last waits twice as long as that, yet none fails, as the lock
+// Twelve writers at once, each holding the lock for 150 ms, with a wait of
+// 800 ms: the last waits twice as long as that, yet none fails, as the lock
 // changes hands all along.
 TEST(RegistryTurns, AWaitRunsOutOnlyWhileTheLockStaysInOneHand) {
     const TempRegistry store;
     makeKeyK();
-    platform::registrySetLockWait(600);
+    platform::registrySetLockWait(800);
     std::vector<std::function<int()>> jobs;
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < 12; ++i) {
         jobs.push_back([i] {
             platform::registryPauseNext("RegSetValueExA", [] { std::this_thread::sleep_for(milliseconds(150)); });
             HKEY root = nullptr;
@@ -220,8 +220,11 @@ TEST(RegistryTurns, AWaitRunsOutOnlyWhileTheLockStaysInOneHand) {
     }
     const auto start = Clock::now();
     EXPECT_EQ(startTogether(jobs, 60), std::vector<int>(jobs.size(), 0));
-    EXPECT_GE(Clock::now() - start, milliseconds(1350));
-    EXPECT_EQ(valueNamesOf("K"), (std::vector<std::string>{"W0", "W1", "W2", "W3", "W4", "W5", "W6", "W7", "W8"}));
+    EXPECT_GE(Clock::now() - start, milliseconds(1800));
+    std::vector<std::string> names;
+    for (int i = 0; i < 12; ++i) names.push_back("W" + std::to_string(i));
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(valueNamesOf("K"), names);
 }
 
 // A call made in a child process, so that a wait that never ends fails the

@@ -36,11 +36,13 @@ namespace fs = std::filesystem;
 
 const std::string kKey = "SOFTWARE\\Nequizer\\PB\\DTMs\\E15\\Tarvix Flow / 47 / PA / V2.03.00";
 
-// Each job in a process of its own, all released at once; 0 where the job succeeded.
+// Each job in a process of its own, all released at once; 0 where the job
+// succeeded. The alarm only guards against a hang: 64 registrations beside a
+// machine's worth of busy processes take a minute or two.
 std::vector<int> runTogether(const std::vector<std::function<bool()>>& jobs) {
     std::vector<std::function<int()>> processes;
     for (const auto& job : jobs) processes.push_back([job] { return job() ? 0 : 1; });
-    return startTogether(processes, 30);
+    return startTogether(processes, 600);
 }
 
 bool registers() { return DllRegisterServer() == kSelfRegOk; }
