@@ -38,9 +38,11 @@ constexpr uint64_t kLastNumber = uint64_t{1} << 48;
 // The number of a writer without a turn: every turn held stands before it.
 constexpr uint64_t kNoTurn = kLastNumber + 1;
 
-// How many ranges a wait that runs out counts at most: a queue longer than
-// that before a writer is no queue of installers, and does not renew it.
-constexpr uint64_t kMostCounted = 4096;
+// How many ranges a wait that runs out counts at most, and how often a call's
+// wait is renewed at most: a queue of installers is far shorter, and one who
+// may write the store and feigns writers served cannot hold a call longer
+// (about three hours).
+constexpr uint64_t kMostCounted = 1024;
 // How long a writer sleeps at most between two tries of a range that another holds.
 constexpr milliseconds kLongestNap(10);
 // How long a writer waiting for its turn sleeps between two looks at the
@@ -82,30 +84,36 @@ off_t heldIn(int fd, off_t start, off_t length) {
     return std::max(asked.l_start, start);
 }
 
-// The lowest turn held before number `number` (kNoTurn: none).
+// The lowest turn held before number `number` (kNoTurn: none), asked again
+// below each range found, as the kernel names any one of those held: at most
+// kMostCounted times, each look walking the kernel's list of the file's locks.
 uint64_t lowestBefore(int fd, uint64_t number) {
-    // Asked again below each range found, as the kernel names any one of those held.
     uint64_t lowest = kNoTurn;
-    for (off_t at = heldIn(fd, kFirstTurn, static_cast<off_t>(number)); at >= 0; at = heldIn(fd, kFirstTurn, at - kFirstTurn)) {
+    off_t at = heldIn(fd, kFirstTurn, static_cast<off_t>(number));
+    for (uint64_t looks = 1; at >= 0 && looks <= kMostCounted; ++looks) {
         lowest = static_cast<uint64_t>(at - kFirstTurn);
+        at = heldIn(fd, kFirstTurn, at - kFirstTurn);
     }
     return lowest;
 }
 
-// How many ranges others hold among turns `from` to `number` (not
-// included), and how many turns they cover; each part left beside a range
-// found is asked again. Counted only while fewer than `below` of either, as
-// more cannot renew a wait: their count is `below` then. Past kMostCounted
-// ranges, as each look walks the kernel's list of the file's locks.
+// Turns held before a writer's, and the ranges they lie in.
 struct Held {
     uint64_t ranges = 0;
     uint64_t turns = 0;
 };
-Held heldBetween(int fd, uint64_t from, uint64_t number, const Held& below) {
+
+// Whether fewer turns than `base`, in fewer ranges, are held among turns
+// `from` to `number` (not included); where so, `base` becomes what is held.
+// Each part left beside a range found is asked again, while the count stays
+// below `base` and below kMostCounted ranges.
+bool fewerHeld(int fd, uint64_t from, uint64_t number, Held& base) {
     Held held;
-    std::vector<std::pair<off_t, off_t>> parts{{kFirstTurn + static_cast<off_t>(from), kFirstTurn + static_cast<off_t>(number)}};
-    while (!parts.empty()) {
-        if (held.ranges >= std::min(below.ranges, kMostCounted) || held.turns >= below.turns) return below;
+    std::vector<std::pair<off_t, off_t>> parts;
+    if (from < number) parts.emplace_back(kFirstTurn + static_cast<off_t>(from), kFirstTurn + static_cast<off_t>(number));
+    for (;;) {
+        if (held.ranges >= std::min(base.ranges, kMostCounted) || held.turns >= base.turns) return false;
+        if (parts.empty()) break;
         const auto [start, end] = parts.back();
         parts.pop_back();
         struct flock asked = span(F_WRLCK, start, end - start);
@@ -117,7 +125,8 @@ Held heldBetween(int fd, uint64_t from, uint64_t number, const Held& below) {
         parts.emplace_back(start, first);
         parts.emplace_back(last, end);
     }
-    return held;
+    base = held;
+    return true;
 }
 
 uint64_t readCount(int fd, off_t at) {
@@ -148,7 +157,8 @@ uint64_t handsOf(int store) {
 // began and the writer's own number: turns taken below them, or taken as
 // others are let go, cannot renew it. The wait begins at the first look that
 // finds the writer held up, counting at first every number in between rather
-// than looking at each; the turns are counted only where it runs out.
+// than looking at each; the turns are counted only where it runs out. A
+// call's wait is renewed kMostCounted times at most.
 class Bound {
 public:
     Bound(int store, int lock, milliseconds wait) : store_(store), lock_(lock), wait_(wait) {}
@@ -164,10 +174,9 @@ public:
         }
         if (Clock::now() < deadline_) return false;
         const uint64_t hands = handsOf(store_);
-        const Held before = from_ < number ? heldBetween(lock_, from_, number, before_) : Held{};
-        if (hands == hands_ || before.ranges >= before_.ranges || before.turns >= before_.turns) return true;
+        if (hands == hands_ || renewals_ >= kMostCounted || !fewerHeld(lock_, from_, number, before_)) return true;
+        ++renewals_;
         hands_ = hands;
-        before_ = before;
         deadline_ = Clock::now() + wait_;
         return false;
     }
@@ -192,6 +201,7 @@ private:
     bool begun_ = false;
     Clock::time_point deadline_;
     uint64_t hands_ = 0;
+    uint64_t renewals_ = 0;
     uint64_t from_ = 0;  // the lowest turn held before this writer's when the wait began
     Held before_;        // what may be held between that and its own then, what was at the last renewal
 };

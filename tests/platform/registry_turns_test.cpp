@@ -152,7 +152,7 @@ TEST(RegistryTurns, AWriterHeldUpAfterItCameIsNotOvertaken) {
     EXPECT_TRUE(comesTrue([&] { return turnOf(second, store.root()) == 6u; }));
     kill(first, SIGSTOP);
     close(held);
-    std::optional<int> secondEnded = endsWithin(second, milliseconds(700));
+    std::optional<int> secondEnded = endsWithin(second, milliseconds(500));
     EXPECT_FALSE(secondEnded) << "the second was served first";
     kill(first, SIGCONT);
     EXPECT_EQ(endsWithin(first, std::chrono::seconds(30)), 0);
@@ -268,8 +268,12 @@ std::optional<Called> callInChild(const std::function<LONG()>& call) {
     return Called{static_cast<LONG>(result), milliseconds(took), text.substr(static_cast<std::size_t>(in.tellg()))};
 }
 
+// A writer's wait in the tests where it must run out: far shorter than the
+// 10 s a writer waits, long beside a quiet machine's hand-over.
+constexpr int32_t kShortWait = 200;
+
 // Sets value V of K in a child process with a wait of `waitMs`.
-std::optional<Called> setVInChild(int32_t waitMs = 300) {
+std::optional<Called> setVInChild(int32_t waitMs = kShortWait) {
     HKEY root = nullptr;
     HKEY key = nullptr;
     if (RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, &root) != ERROR_SUCCESS ||
@@ -340,7 +344,7 @@ TEST(RegistryTurns, WhatStandsInTheQueueHoldsAWriterUpNoLongerThanTheLock) {
         ASSERT_TRUE(called) << "the wait did not end";
         if (*c.why != '\0') {
             EXPECT_EQ(called->result, ERROR_WRITE_FAULT);
-            EXPECT_GE(called->took.count(), 300);
+            EXPECT_GE(called->took.count(), kShortWait);
             EXPECT_EQ(called->failures, failureOnV(store, c.why));
         } else {
             EXPECT_EQ(called->result, ERROR_SUCCESS) << called->failures;
@@ -399,14 +403,14 @@ std::optional<Called> besideAMeddler(const TempRegistry& store, int32_t waitMs, 
 }
 
 // The writer beside a meddler (see besideAMeddler) fails after one wait of
-// 300 ms, naming the lock, long before the meddler lets it go, which a
+// kShortWait, naming the lock, long before the meddler lets it go, which a
 // writer whose wait was renewed would get.
 void failsNamingTheLockBeside(const TempRegistry& store, int countEvery, int letGoAt,
                               const std::function<void(int tick)>& meddle) {
-    const std::optional<Called> called = besideAMeddler(store, 300, countEvery, letGoAt, meddle);
+    const std::optional<Called> called = besideAMeddler(store, kShortWait, countEvery, letGoAt, meddle);
     ASSERT_TRUE(called) << "the wait did not end";
     EXPECT_EQ(called->result, ERROR_WRITE_FAULT);
-    EXPECT_GE(called->took.count(), 300);
+    EXPECT_GE(called->took.count(), kShortWait);
     EXPECT_EQ(called->failures, failureOnV(store, kLockedByAnother));
 }
 
@@ -480,7 +484,7 @@ TEST(RegistryTurns, AWaitIsRenewedOnlyWhereTheHandsAndTheWritersBeforeItMove) {
                  letGo(held, first + static_cast<uint64_t>(tick / 2 - 1));
              }
          }},
-        {"the gaps between the turns before it filled, none let go, the hands counted all along", 1, 40,
+        {"the gaps between the turns before it filled, none let go, the hands counted all along", 1, 26,
          [held = -1, first = uint64_t{0}](const fs::path& store, int tick) mutable {
              if (tick == 0) {  // turns first, first + 2, ... first + 18; the writer's is first + 20
                  first = readCount(store, kNextAt);
@@ -494,15 +498,40 @@ TEST(RegistryTurns, AWaitIsRenewedOnlyWhereTheHandsAndTheWritersBeforeItMove) {
                      fcntl(held, F_OFD_SETLK, &turn);
                  }
                  writeCount(store, kNextAt, first + 20);
-             } else if (tick == 40) {
+             } else if (tick == 26) {
                  close(held);
-             } else if (tick % 5 == 1 && tick < 40) {  // one gap every 250 ms
+             } else if (tick % 3 == 1) {  // one gap every 150 ms
                  struct flock gap {};
                  gap.l_type = F_WRLCK;
                  gap.l_whence = SEEK_SET;
-                 gap.l_start = kFirstTurnAt + static_cast<off_t>(first + 1 + 2 * static_cast<uint64_t>(tick / 5));
+                 gap.l_start = kFirstTurnAt + static_cast<off_t>(first + 1 + 2 * static_cast<uint64_t>(tick / 3));
                  gap.l_len = 1;
                  fcntl(held, F_OFD_SETLK, &gap);
+             }
+         }},
+        {"two thousand ranges before it in one hand let go one by one, the hands counted all along", 1, 20,
+         [held = -1, first = uint64_t{0}](const fs::path& store, int tick) mutable {
+             if (tick == 0) {  // past what a wait counts
+                 first = readCount(store, kNextAt);
+                 held = holdRange(store, kFirstTurnAt + static_cast<off_t>(first), 1);
+                 struct flock turn {};
+                 turn.l_type = F_WRLCK;
+                 turn.l_whence = SEEK_SET;
+                 turn.l_len = 1;
+                 for (uint64_t n = 2; n < 4000; n += 2) {
+                     turn.l_start = kFirstTurnAt + static_cast<off_t>(first + n);
+                     fcntl(held, F_OFD_SETLK, &turn);
+                 }
+                 writeCount(store, kNextAt, first + 4000);
+             } else if (tick == 20) {
+                 close(held);
+             } else {
+                 struct flock range {};
+                 range.l_type = F_UNLCK;
+                 range.l_whence = SEEK_SET;
+                 range.l_start = kFirstTurnAt + static_cast<off_t>(first + 4000 - 2 * static_cast<uint64_t>(tick));
+                 range.l_len = 1;
+                 fcntl(held, F_OFD_SETLK, &range);
              }
          }},
         {"a turn before its own taken as another is let go, again and again, the hands counted all along", 1, 40,
@@ -561,7 +590,7 @@ TEST(RegistryTurns, WhatAWriterHeldGoesWithItsCall) {
         const TempRegistry store;
         makeKeyK();
         const int held = holdLock(store.root());
-        platform::registrySetLockWait(300);
+        platform::registrySetLockWait(kShortWait);
         EXPECT_FALSE(setsV("x"));
         platform::registrySetLockWait(10000);
         close(held);
@@ -574,7 +603,7 @@ TEST(RegistryTurns, WhatAWriterHeldGoesWithItsCall) {
         const TempRegistry store;
         makeKeyK();
         const int turn = holdTurns(store.root(), 1);
-        platform::registrySetLockWait(300);
+        platform::registrySetLockWait(kShortWait);
         EXPECT_FALSE(setsV("x"));
         platform::registrySetLockWait(10000);
         close(turn);

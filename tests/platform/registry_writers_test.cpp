@@ -275,27 +275,41 @@ TEST(RegistryWriters, EveryWriterThatMayWriteTheStoreTakesItsLock) {
 
 // The lock file may be read and written by each class of users that may
 // write the store's folder, and by no other: one who may only read the store
-// cannot open it, and so cannot hold its lock.
+// cannot open it, and so cannot hold its lock. A lock file of wider modes is
+// narrowed by its owner's next write.
 TEST(RegistryWriters, OnlyWhoMayWriteTheStoreMayOpenItsLock) {
-    const std::pair<fs::perms, fs::perms> modes[] = {
-        {fs::perms::all, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                             fs::perms::group_write | fs::perms::others_read | fs::perms::others_write},
-        {fs::perms::owner_all | fs::perms::group_all | fs::perms::others_read | fs::perms::others_exec,
-         fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::group_write},
-        {fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
-             fs::perms::others_exec,
-         fs::perms::owner_read | fs::perms::owner_write},
+    using fs::perms;
+    const perms rw = perms::owner_read | perms::owner_write;
+    struct Case {
+        perms folder;
+        std::optional<perms> before;  // the lock file's, where one is there before
+        perms lock;
     };
-    for (const auto& [folder, lock] : modes) {
-        SCOPED_TRACE(static_cast<int>(folder));
+    const Case cases[] = {
+        {perms::all, std::nullopt, rw | perms::group_read | perms::group_write | perms::others_read | perms::others_write},
+        {perms::owner_all | perms::group_all | perms::others_read | perms::others_exec, std::nullopt,
+         rw | perms::group_read | perms::group_write},
+        {perms::owner_all | perms::group_read | perms::group_exec | perms::others_all, std::nullopt,
+         rw | perms::others_read | perms::others_write},
+        {perms::owner_all | perms::group_read | perms::group_exec | perms::others_read | perms::others_exec, std::nullopt,
+         rw},
+        {perms::owner_all | perms::group_read | perms::group_exec | perms::others_read | perms::others_exec,
+         rw | perms::group_read | perms::group_write | perms::others_read | perms::others_write, rw},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.folder));
         const TempRegistry store;
-        fs::create_directories(store.root());
-        fs::permissions(store.outside(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
-        fs::permissions(store.root(), folder);
-        ASSERT_TRUE(registers());
-        EXPECT_EQ(fs::status(store.root() / "lock").permissions(), lock);
-        if (geteuid() != 0 || (folder & fs::perms::others_write) != fs::perms::none) continue;
         const fs::path path = store.root() / "lock";
+        fs::create_directories(store.root());
+        fs::permissions(store.outside(), perms::owner_all | perms::group_exec | perms::others_exec);
+        fs::permissions(store.root(), c.folder);
+        if (c.before) {
+            std::ofstream(path).close();
+            fs::permissions(path, *c.before);
+        }
+        ASSERT_TRUE(registers());
+        EXPECT_EQ(fs::status(path).permissions(), c.lock);
+        if (geteuid() != 0 || (c.folder & perms::others_write) != perms::none) continue;
         EXPECT_EQ(endsWithin(startChild([&path] { return open(path.c_str(), O_RDONLY) < 0 && errno == EACCES; }, -1, true),
                              std::chrono::seconds(30)),
                   0);

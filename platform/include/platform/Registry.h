@@ -79,13 +79,13 @@
 // every writer that may write the store may take it and nobody who may only
 // read it can hold it; it counts the hands it passes through. A writer fails
 // only where, for 10 seconds, the lock has not changed hands or no writer
-// before it has been served (no fewer turns held, in no fewer ranges, between
-// the lowest held when its wait began and its own number), however many,
-// naming what held it up: the lock where someone holds it, else the turn it
-// waited for. A lock file that
-// cannot be made or opened for writing, or an entry "lock" that is no lock
-// file (a folder, a link, a pipe), makes them fail, naming it, rather than go
-// on unlocked.
+// before it has been served (not both fewer turns held, and in fewer ranges,
+// between the lowest held when its wait began and its own number), however
+// many, 1,024 renewals at most, naming what held it up: the lock where
+// someone holds it, else the turn it waited for. A lock file that cannot be
+// made or opened for writing, or an entry "lock" that is no lock file (a
+// folder, a link, a pipe), makes them fail, naming it, rather than go on
+// unlocked.
 // Where another writer made the same key (or one above it) while ours was
 // built aside, ours is merged into theirs when its handle is closed: each of
 // our values replaces theirs of the same name in one exchange, subkeys
