@@ -24,6 +24,8 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/Registry.h"
@@ -355,14 +357,27 @@ TEST(RegistryTurns, WhatStandsInTheQueueHoldsAWriterUpNoLongerThanTheLock) {
     }
 }
 
-// Lets go of turn `turn` held through `fd`.
-void letGo(int fd, uint64_t turn) {
+// Takes (F_WRLCK) or lets go of (F_UNLCK) turn `turn` through `fd`.
+void setTurn(int fd, short type, uint64_t turn) {
     struct flock range {};
-    range.l_type = F_UNLCK;
+    range.l_type = type;
     range.l_whence = SEEK_SET;
     range.l_start = kFirstTurnAt + static_cast<off_t>(turn);
     range.l_len = 1;
     EXPECT_EQ(fcntl(fd, F_OFD_SETLK, &range), 0);
+}
+
+void letGo(int fd, uint64_t turn) { setTurn(fd, F_UNLCK, turn); }
+
+// Holds the next `count` turns but one in two, in one hand, each a range of
+// its own: the descriptor, and the first's number (the next is the first's
+// plus twice `count`).
+std::pair<int, uint64_t> holdEveryOther(const fs::path& store, uint64_t count) {
+    const uint64_t first = readCount(store, kNextAt);
+    const int held = holdRange(store, kFirstTurnAt + static_cast<off_t>(first), 1);
+    for (uint64_t n = 1; n < count; ++n) setTurn(held, F_WRLCK, first + 2 * n);
+    writeCount(store, kNextAt, first + 2 * count);
+    return {held, first};
 }
 
 // A writer with a wait of `waitMs` beside a meddler: a process of its own
@@ -487,51 +502,21 @@ TEST(RegistryTurns, AWaitIsRenewedOnlyWhereTheHandsAndTheWritersBeforeItMove) {
         {"the gaps between the turns before it filled, none let go, the hands counted all along", 1, 26,
          [held = -1, first = uint64_t{0}](const fs::path& store, int tick) mutable {
              if (tick == 0) {  // turns first, first + 2, ... first + 18; the writer's is first + 20
-                 first = readCount(store, kNextAt);
-                 held = holdRange(store, kFirstTurnAt + static_cast<off_t>(first), 1);
-                 struct flock turn {};
-                 turn.l_type = F_WRLCK;
-                 turn.l_whence = SEEK_SET;
-                 turn.l_len = 1;
-                 for (uint64_t n = 2; n < 20; n += 2) {
-                     turn.l_start = kFirstTurnAt + static_cast<off_t>(first + n);
-                     fcntl(held, F_OFD_SETLK, &turn);
-                 }
-                 writeCount(store, kNextAt, first + 20);
+                 std::tie(held, first) = holdEveryOther(store, 10);
              } else if (tick == 26) {
                  close(held);
              } else if (tick % 3 == 1) {  // one gap every 150 ms
-                 struct flock gap {};
-                 gap.l_type = F_WRLCK;
-                 gap.l_whence = SEEK_SET;
-                 gap.l_start = kFirstTurnAt + static_cast<off_t>(first + 1 + 2 * static_cast<uint64_t>(tick / 3));
-                 gap.l_len = 1;
-                 fcntl(held, F_OFD_SETLK, &gap);
+                 setTurn(held, F_WRLCK, first + 1 + 2 * static_cast<uint64_t>(tick / 3));
              }
          }},
         {"two thousand ranges before it in one hand let go one by one, the hands counted all along", 1, 20,
          [held = -1, first = uint64_t{0}](const fs::path& store, int tick) mutable {
              if (tick == 0) {  // past what a wait counts
-                 first = readCount(store, kNextAt);
-                 held = holdRange(store, kFirstTurnAt + static_cast<off_t>(first), 1);
-                 struct flock turn {};
-                 turn.l_type = F_WRLCK;
-                 turn.l_whence = SEEK_SET;
-                 turn.l_len = 1;
-                 for (uint64_t n = 2; n < 4000; n += 2) {
-                     turn.l_start = kFirstTurnAt + static_cast<off_t>(first + n);
-                     fcntl(held, F_OFD_SETLK, &turn);
-                 }
-                 writeCount(store, kNextAt, first + 4000);
+                 std::tie(held, first) = holdEveryOther(store, 2000);
              } else if (tick == 20) {
                  close(held);
              } else {
-                 struct flock range {};
-                 range.l_type = F_UNLCK;
-                 range.l_whence = SEEK_SET;
-                 range.l_start = kFirstTurnAt + static_cast<off_t>(first + 4000 - 2 * static_cast<uint64_t>(tick));
-                 range.l_len = 1;
-                 fcntl(held, F_OFD_SETLK, &range);
+                 letGo(held, first + 4000 - 2 * static_cast<uint64_t>(tick));
              }
          }},
         {"a turn before its own taken as another is let go, again and again, the hands counted all along", 1, 40,
