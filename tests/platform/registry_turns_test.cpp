@@ -570,28 +570,19 @@ TEST(RegistryTurns, AWriterThatWaitedForItsNumberCountsTheWritersBeforeIt) {
 // it: a call that failed on the lock or on the turn before its own, and a
 // call that forked a child meanwhile, hold nobody up.
 TEST(RegistryTurns, WhatAWriterHeldGoesWithItsCall) {
-    {
-        SCOPED_TRACE("a call that failed on the lock");
+    const std::pair<const char*, std::function<int(const fs::path&)>> holdsItUp[] = {
+        {"a call that failed on the lock", holdLock},
+        {"a call that failed waiting for its turn", [](const fs::path& store) { return holdTurns(store, 1); }},
+    };
+    for (const auto& [name, holdUp] : holdsItUp) {
+        SCOPED_TRACE(name);
         const TempRegistry store;
         makeKeyK();
-        const int held = holdLock(store.root());
+        const int held = holdUp(store.root());
         platform::registrySetLockWait(kShortWait);
         EXPECT_FALSE(setsV("x"));
         platform::registrySetLockWait(10000);
         close(held);
-        const std::optional<Called> called = setVInChild();
-        ASSERT_TRUE(called) << "the wait did not end";
-        EXPECT_EQ(called->result, ERROR_SUCCESS) << called->failures;
-    }
-    {
-        SCOPED_TRACE("a call that failed waiting for its turn");
-        const TempRegistry store;
-        makeKeyK();
-        const int turn = holdTurns(store.root(), 1);
-        platform::registrySetLockWait(kShortWait);
-        EXPECT_FALSE(setsV("x"));
-        platform::registrySetLockWait(10000);
-        close(turn);
         const std::optional<Called> called = setVInChild();
         ASSERT_TRUE(called) << "the wait did not end";
         EXPECT_EQ(called->result, ERROR_SUCCESS) << called->failures;
