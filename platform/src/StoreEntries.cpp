@@ -48,7 +48,7 @@ LONG openAside(const Store& store, bool make, Folder& aside) {
     const LONG result = makeFolder(store.folder, kAsideName);
     if (result != ERROR_SUCCESS) return result;
     if (!enter(store.folder, kAsideName, aside)) return failedOn(store.folder.path, kAsideName);
-    shareAs(aside.fd.get(), store.folder.fd.get(), 07777);
+    shareAs(aside.fd.get(), store.folder.fd.get());
     return ERROR_SUCCESS;
 }
 

@@ -79,11 +79,11 @@ LONG makeFolder(const Folder& at, const std::string& name) {
     return ERROR_SUCCESS;
 }
 
-void shareAs(int fd, int folder, unsigned mask) {
+void shareAs(int fd, int folder) {
     struct stat st {};
     struct stat shared {};
     if (fstat(fd, &st) != 0 || st.st_uid != geteuid() || fstat(folder, &shared) != 0) return;
-    if ((st.st_mode & 07777) != (shared.st_mode & mask)) fchmod(fd, shared.st_mode & mask);
+    if ((st.st_mode & 07777) != (shared.st_mode & 07777)) fchmod(fd, shared.st_mode & 07777);
 }
 
 }  // namespace platform::store

@@ -27,10 +27,9 @@ LONG reachStore(Store& store, bool make);
 // Makes folder `name` of `at` where missing; an entry of that name that is
 // no folder (a link among them) is in the way.
 LONG makeFolder(const Folder& at, const std::string& name);
-// Gives the file or folder open as `fd`, where this user made it, the
-// permission bits `mask` leaves of those of the folder open as `folder`, so
-// that on a store shared between users every writer that may write the
-// store's folder may use it.
-void shareAs(int fd, int folder, unsigned mask);
+// Gives the folder open as `fd`, where this user made it, the permission
+// bits of the folder open as `folder`, so that on a store shared between
+// users every writer that may write the store's folder may use it.
+void shareAs(int fd, int folder);
 
 }  // namespace platform::store

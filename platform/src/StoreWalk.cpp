@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 #include "StoreNames.h"
@@ -120,7 +121,10 @@ bool removed(int fd) {
     return st.st_nlink == 0;
 }
 
-bool forEachEntry(int fd, const std::function<void(const char* name, unsigned char type)>& visit) {
+// Calls `visit` with each entry of the folder open as `fd` ("." and ".."
+// left out) and its kind as readdir() tells it; false (errno set) where the
+// folder cannot be read whole.
+static bool forEachEntry(int fd, const std::function<void(const char* name, unsigned char type)>& visit) {
     if (listingFault.nth > 0 && --listingFault.nth == 0) {
         errno = listingFault.error;
         return false;

@@ -7,7 +7,6 @@
 
 #include <sys/types.h>
 
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -92,10 +91,6 @@ Look kindOf(int at, const std::string& name, bool folder);
 Look isEntry(int at, const std::string& name, int fd);
 // Whether the folder open as `fd` has been removed.
 bool removed(int fd);
-// Calls `visit` with each entry of the folder open as `fd` ("." and ".."
-// left out) and its kind as readdir() tells it; false (errno set) where the
-// folder cannot be read whole.
-bool forEachEntry(int fd, const std::function<void(const char* name, unsigned char type)>& visit);
 // The entries of the folder open as `fd`, "." and ".." left out; false
 // (errno set) where it cannot be read whole.
 bool listing(int fd, std::vector<Entry>& found);
