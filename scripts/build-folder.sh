@@ -1,7 +1,26 @@
 # shellcheck shell=bash
+# Usage: source "$repo/scripts/build-folder.sh"   (in a script; run alone, it only answers --help)
 # Sourced by run.sh, test.sh and bench/run, which set $repo to the
-# repository's real path (pwd -P). Each function takes a build folder as
-# messages name it: relative to the repository (out/<preset>) or absolute.
+# repository's real path (pwd -P). It defines build_folder_path,
+# build_lock_name, lock_build_folder, build_folder_home, build_folder_moved,
+# renew_moved_build_folder, build_folder_is_current, quiet_build and
+# configurable_path, each described where it is defined. A function that takes
+# a build folder takes it as messages name it: relative to the repository
+# (out/<preset>) or absolute.
+
+# Run rather than sourced, it only tells what it is (the comment above): it
+# runs nothing of the caller's.
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+  usage() { awk 'NR > 1 { if (!/^#/) exit; sub(/^# ?/, ""); print }' "$0"; }
+  for arg in "$@"; do case "$arg" in -h | --help) usage; exit 0 ;; esac; done
+  if [ $# -gt 0 ]; then
+    echo "scripts/build-folder.sh: unknown argument: $1"
+  else
+    echo "scripts/build-folder.sh: the other scripts source it; run alone, it does nothing"
+  fi >&2
+  usage >&2
+  exit 2
+fi
 
 # The folder's path, and its lock file beside it (so that renewing the folder
 # leaves the lock in place): out/main locks out/.main.lock.

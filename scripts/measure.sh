@@ -1,14 +1,22 @@
 #!/usr/bin/env bash
+# Usage: scripts/measure.sh [release|build|touch|ci|all]   (default: all)
 # Times the build and CI on two cores, on a clean clone of the committed tree,
-# as CI's machine sees them.
-# Usage: scripts/measure.sh [release|build|ci|touch|all]   (default: all)
+# as CI's machine sees them:
 #   release  clean Release build (everything: plug-in, tool, tests, benchmarks)
-#   build  clean build of the default preset (the same, optimised with debug information)
-#   touch  rebuild after a change of one item file, one item list and one shared header
-#   ci     bash .ci/run on its own clean clone (the main command's checks, then both test presets: build and tests)
+#   build    clean build of the default preset (the same, optimised with debug information)
+#   touch    that build, then a rebuild after a change of one item file, one item list and one shared header
+#   ci       bash .ci/run on its own clean clone (the main command's checks, then both test presets: build and tests)
+#   all      each of these
+# The two cores are the CPUs 0 and 1, or those DTM_MEASURE_CORES lists as taskset -c takes them.
 set -euo pipefail
 # The repository is where this file really lies, also when it is run through a link.
 self="$(readlink -f -- "${BASH_SOURCE[0]}")"
+# The comment above is the usage that -h and --help print.
+usage() { awk 'NR > 1 { if (!/^#/) exit; sub(/^# ?/, ""); print }' "$self"; }
+refuse() { { echo "scripts/measure.sh: $1"; usage; } >&2; exit 2; }
+for arg in "$@"; do case "$arg" in -h | --help) usage; exit 0 ;; esac; done
+case "${1:-}" in '' | release | build | touch | ci | all) ;; *) refuse "unknown argument: $1" ;; esac
+[ $# -le 1 ] || refuse "too many arguments: $2"
 cd -- "$(dirname -- "$self")/.."
 what="${1:-all}"
 cores="${DTM_MEASURE_CORES:-0,1}"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# Usage: scripts/readme-commands.sh
 # Runs every command of README.md that builds or uses the main job, as
 # written, from the repository's folder: each code line or code span that
 # starts with bash, cd or cmake and names scripts/run.sh or out/main. Each
@@ -8,6 +9,13 @@
 # and no DTM_ setting is set. Fails naming the first command that fails, or when it finds none.
 set -euo pipefail
 self="$(readlink -f -- "${BASH_SOURCE[0]}")"
+# The comment above is the usage that -h and --help print.
+usage() { awk 'NR > 1 { if (!/^#/) exit; sub(/^# ?/, ""); print }' "$self"; }
+for arg in "$@"; do case "$arg" in -h | --help) usage; exit 0 ;; esac; done
+if [ $# -gt 0 ]; then
+  { echo "scripts/readme-commands.sh: unknown argument: $1"; usage; } >&2
+  exit 2
+fi
 repo="$(cd -- "$(dirname -- "$self")/.." && pwd -P)"
 cd "$repo"
 # Code spans may run on over a line break (read as a space); an indented line

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, where they are missing.
 # Usage: scripts/setup.sh [test|ci]
+# Installs the Debian packages the build needs, where they are missing:
 #   (none)  what the plug-in and dtmhost need: the compiler, CMake and Ninja
 #   test    also GoogleTest, GoogleMock and Google Benchmark, and strace (which
 #           makes the registry store's calls fail one by one), for the tests
@@ -8,6 +8,12 @@
 # Not run as root, it installs through sudo; without sudo it names what is
 # missing and how to install it as root, and fails.
 set -euo pipefail
+# The comment above is the usage that -h and --help print.
+usage() { awk 'NR > 1 { if (!/^#/) exit; sub(/^# ?/, ""); print }' "${BASH_SOURCE[0]}"; }
+refuse() { { echo "scripts/setup.sh: $1"; usage; } >&2; exit 2; }
+for arg in "$@"; do case "$arg" in -h | --help) usage; exit 0 ;; esac; done
+case "${1:-}" in '' | test | ci) ;; *) refuse "unknown argument: $1" ;; esac
+[ $# -le 1 ] || refuse "too many arguments: $2"
 packages=(g++ cmake ninja-build)
 case "${1:-}" in
   test | ci) packages+=(libgtest-dev libgmock-dev libbenchmark-dev strace) ;;

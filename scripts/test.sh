@@ -1,18 +1,22 @@
 #!/usr/bin/env bash
-# Builds everything and runs the tests. Usage: scripts/test.sh [default|sanitize]
+# Usage: scripts/test.sh [default|sanitize]   (default: default)
+# Builds everything with the tests in the preset's folder (out/default or
+# out/sanitize) and runs them.
 # Runs of one preset take turns, build and tests: the tests write into their
 # build folder. A checkout copied or moved with its build folder builds that
 # folder anew.
 set -euo pipefail
 # The repository is where this file really lies, also when it is run through a link.
 self="$(readlink -f -- "${BASH_SOURCE[0]}")"
+# The comment above is the usage that -h and --help print.
+usage() { awk 'NR > 1 { if (!/^#/) exit; sub(/^# ?/, ""); print }' "$self"; }
+refuse() { { echo "scripts/test.sh: $1"; usage; } >&2; exit 2; }
+for arg in "$@"; do case "$arg" in -h | --help) usage; exit 0 ;; esac; done
+case "${1:-}" in '' | default | sanitize) ;; *) refuse "unknown argument: $1" ;; esac
+[ $# -le 1 ] || refuse "too many arguments: $2"
 repo="$(cd -- "$(dirname -- "$self")/.." && pwd -P)"
 cd "$repo"
 preset="${1:-default}"
-case "$preset" in
-  default | sanitize) ;;
-  *) echo "usage: scripts/test.sh [default|sanitize]" >&2; exit 2 ;;
-esac
 source scripts/build-folder.sh
 configurable_path source "$repo" || exit 1
 lock_build_folder "out/$preset" exclusive
