@@ -604,8 +604,8 @@ LSTATUS RegSetValueExA(HKEY key, LPCSTR valueName, DWORD reserved, DWORD type, c
         std::vector<BYTE> bytes;
         for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<BYTE>(type >> shift));
         if (size > 0) bytes.insert(bytes.end(), data, data + size);
-        return writeAtomically(aside, at.folder, onDisk, bytes, takeCrash("RegSetValueExA"),
-                               [] { pauseHere("RegSetValueExA"); });
+        const auto placing = [&lock] { pauseHere("RegSetValueExA"); return lock.stillTheStores(); };
+        return writeAtomically(aside, at.folder, onDisk, bytes, takeCrash("RegSetValueExA"), placing);
     });
 }
 
@@ -646,6 +646,7 @@ LSTATUS RegDeleteKeyA(HKEY key, LPCSTR subKey) {
             }
             if (at.aside) return deleteAside(at.store, parent.root, path, at);
             pauseHere("RegDeleteKeyA");
+            if (const LONG kept = lock.stillTheStores(); kept != ERROR_SUCCESS) return kept;
             // Renamed away first, so the key vanishes at once; the rest is cleaned later if need be.
             std::string away;
             const LONG moved =
@@ -677,7 +678,8 @@ LSTATUS RegCloseKey(HKEY key) {
             state().pending.discard(id);
             return locked;
         }
-        return state().pending.publish(id, storeLinked(*store), [] { pauseHere("RegCloseKey"); });
+        const auto placing = [&lock] { pauseHere("RegCloseKey"); return lock.stillTheStores(); };
+        return state().pending.publish(id, storeLinked(*store), placing);
     });
 }
 

@@ -122,7 +122,7 @@ LONG putInPlace(const Folder& source, const std::string& from, int held, const F
 }
 
 LONG writeAtomically(const Folder& aside, const Folder& folder, const std::string& name,
-                     const std::vector<BYTE>& bytes, bool crash, const std::function<void()>& beforePlacing) {
+                     const std::vector<BYTE>& bytes, bool crash, const std::function<LONG()>& beforePlacing) {
     const int at = aside.fd.get();
     std::string temp;
     Fd fd;
@@ -153,7 +153,10 @@ LONG writeAtomically(const Folder& aside, const Folder& folder, const std::strin
     const int closed = close(fd.release()) == 0 ? 0 : errno;
     if (synced != 0 || closed != 0) return fail(synced != 0 ? synced : closed);
     if (crash) return ERROR_WRITE_FAULT;  // the temporary file stays, as after a real crash
-    beforePlacing();
+    if (const LONG refused = beforePlacing(); refused != ERROR_SUCCESS) {
+        unlinkat(at, temp.c_str(), 0);
+        return refused;
+    }
     bool replaced = false;
     const LONG placed = putInPlace(aside, temp, held.get(), folder, name, true, replaced, aside);
     if (placed != ERROR_SUCCESS) {

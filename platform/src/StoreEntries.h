@@ -49,9 +49,9 @@ LONG putInPlace(const Folder& source, const std::string& from, int held, const F
 // Writes `bytes` to a temporary file aside and puts it in place as value
 // file `name` of `folder`. With `crash`, it stops before that, the file
 // left behind as after a crash. `beforePlacing` runs once the file is
-// written, before it is put in place.
+// written, before it is put in place, which it may refuse with a failure.
 LONG writeAtomically(const Folder& aside, const Folder& folder, const std::string& name,
-                     const std::vector<BYTE>& bytes, bool crash, const std::function<void()>& beforePlacing);
+                     const std::vector<BYTE>& bytes, bool crash, const std::function<LONG()>& beforePlacing);
 // Renames the key `name` of `folder`, open as `key`, aside under a
 // temporary name (in `away`), so that it vanishes at once while it is
 // removed. Where something else has taken the key's place since it was

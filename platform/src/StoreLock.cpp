@@ -7,10 +7,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <thread>
-#include <utility>
-#include <vector>
 
 #include "StoreErrors.h"
 #include "StoreNames.h"
@@ -38,11 +37,11 @@ constexpr uint64_t kLastNumber = uint64_t{1} << 48;
 // The number of a writer without a turn: every turn held stands before it.
 constexpr uint64_t kNoTurn = kLastNumber + 1;
 
-// How many ranges a wait that runs out counts at most, and how often a call's
-// wait is renewed at most: a queue of installers is far shorter, and one who
-// may write the store and feigns writers served cannot hold a call longer
-// (about three hours).
-constexpr uint64_t kMostCounted = 1024;
+// How often a call's wait is renewed at most (installers need far fewer):
+// one who feigns writers served holds a call about three hours at most.
+constexpr int kMostRenewals = 1024;
+// How many ranges a look for the lowest turn asks about, each asking walking the kernel's list of locks.
+constexpr int kMostLooks = 1024;
 // How long a writer sleeps at most between two tries of a range that another holds.
 constexpr milliseconds kLongestNap(10);
 // How long a writer waiting for its turn sleeps between two looks at the
@@ -56,6 +55,10 @@ constexpr milliseconds kLongestTurnNap(250);
 // store's permissions.
 constexpr int kDeniedTries = 20;
 
+// What a look at a range finds, beside the start of a range held: none, or nothing known (the look failed).
+constexpr off_t kFree = -1;
+constexpr off_t kUnknown = -2;
+
 struct flock span(short type, off_t start, off_t length) {
     struct flock span {};
     span.l_type = type;
@@ -67,7 +70,7 @@ struct flock span(short type, off_t start, off_t length) {
 
 // Locks (F_WRLCK) or lets go (F_UNLCK) `length` bytes at `start` of the file
 // open as `fd`, for its open file description: 0, EAGAIN where another
-// holds some of them, else the error of a file system that refuses such locks.
+// holds some of them, else the error of the call.
 int lockRange(int fd, short type, off_t start, off_t length) {
     struct flock wanted = span(type, start, length);
     while (fcntl(fd, F_OFD_SETLK, &wanted) != 0) {
@@ -77,56 +80,27 @@ int lockRange(int fd, short type, off_t start, off_t length) {
 }
 
 // Where a range that another holds begins within `length` bytes at `start`
-// of the file open as `fd`; -1 where nobody holds any of them.
+// of the file open as `fd`: kFree where nobody holds any of them, kUnknown
+// where the look fails.
 off_t heldIn(int fd, off_t start, off_t length) {
+    if (length <= 0) return kFree;
     struct flock asked = span(F_WRLCK, start, length);
-    if (length <= 0 || fcntl(fd, F_OFD_GETLK, &asked) != 0 || asked.l_type == F_UNLCK) return -1;
-    return std::max(asked.l_start, start);
+    if (fcntl(fd, F_OFD_GETLK, &asked) != 0) return kUnknown;
+    return asked.l_type == F_UNLCK ? kFree : std::max(asked.l_start, start);
 }
 
-// The lowest turn held before number `number` (kNoTurn: none), asked again
-// below each range found, as the kernel names any one of those held: at most
-// kMostCounted times, each look walking the kernel's list of the file's locks.
-uint64_t lowestBefore(int fd, uint64_t number) {
-    uint64_t lowest = kNoTurn;
-    off_t at = heldIn(fd, kFirstTurn, static_cast<off_t>(number));
-    for (uint64_t looks = 1; at >= 0 && looks <= kMostCounted; ++looks) {
+// The lowest turn held before number `number`, or `number` where none is,
+// asked again below each range found, as the kernel names any one of those
+// held; nothing where a look fails.
+std::optional<uint64_t> lowestBefore(int fd, uint64_t number) {
+    uint64_t lowest = number;
+    for (int looks = 0; looks < kMostLooks; ++looks) {
+        const off_t at = heldIn(fd, kFirstTurn, static_cast<off_t>(lowest));
+        if (at == kUnknown) return std::nullopt;
+        if (at == kFree) break;
         lowest = static_cast<uint64_t>(at - kFirstTurn);
-        at = heldIn(fd, kFirstTurn, at - kFirstTurn);
     }
     return lowest;
-}
-
-// Turns held before a writer's, and the ranges they lie in.
-struct Held {
-    uint64_t ranges = 0;
-    uint64_t turns = 0;
-};
-
-// Whether fewer turns than `base`, in fewer ranges, are held among turns
-// `from` to `number` (not included); where so, `base` becomes what is held.
-// Each part left beside a range found is asked again, while the count stays
-// below `base` and below kMostCounted ranges.
-bool fewerHeld(int fd, uint64_t from, uint64_t number, Held& base) {
-    Held held;
-    std::vector<std::pair<off_t, off_t>> parts;
-    if (from < number) parts.emplace_back(kFirstTurn + static_cast<off_t>(from), kFirstTurn + static_cast<off_t>(number));
-    for (;;) {
-        if (held.ranges >= std::min(base.ranges, kMostCounted) || held.turns >= base.turns) return false;
-        if (parts.empty()) break;
-        const auto [start, end] = parts.back();
-        parts.pop_back();
-        struct flock asked = span(F_WRLCK, start, end - start);
-        if (end <= start || fcntl(fd, F_OFD_GETLK, &asked) != 0 || asked.l_type == F_UNLCK) continue;
-        const off_t first = std::max(asked.l_start, start);
-        const off_t last = asked.l_len == 0 ? end : std::min(end, asked.l_start + asked.l_len);
-        ++held.ranges;
-        held.turns += static_cast<uint64_t>(last - first);
-        parts.emplace_back(start, first);
-        parts.emplace_back(last, end);
-    }
-    base = held;
-    return true;
 }
 
 uint64_t readCount(int fd, off_t at) {
@@ -147,46 +121,30 @@ uint64_t handsOf(int store) {
 }
 
 // How long a writer may still wait: the wait runs out where, since it began
-// or was last renewed, the store's lock has not changed hands or no writer
-// before this one has been served, however many come first. Each writer that
-// takes the lock counts one more hand in the lock file; as anyone who may
-// write the store may write that count, fewer turns must be held before this
-// writer's too, in fewer ranges (each writer holds one of its own), so that
-// neither filling the gaps between one's ranges nor letting go of part of a
-// range counts. The turns counted lie between the lowest held when the wait
-// began and the writer's own number: turns taken below them, or taken as
-// others are let go, cannot renew it. The wait begins at the first look that
-// finds the writer held up, counting at first every number in between rather
-// than looking at each; the turns are counted only where it runs out. A
-// call's wait is renewed kMostCounted times at most.
+// or was last renewed, the lock has not changed hands (each writer that takes
+// it counts a hand in the lock file) or the lowest turn held before the
+// writer's has not risen (no writer before it was served). That turn rises
+// only towards the writer's own, so a wait is renewed at most once for each
+// number in between, and kMostRenewals times at most. A failed look renews nothing.
 class Bound {
 public:
     Bound(int store, int lock, milliseconds wait) : store_(store), lock_(lock), wait_(wait) {}
 
-    // Whether the wait of the writer of `number` is over.
+    // Whether the wait of the writer of `number` is over; the first call begins it.
     bool over(uint64_t number) {
-        if (!begun_) {
-            begun_ = true;
-            hands_ = handsOf(store_);
-            deadline_ = Clock::now() + wait_;
-            numbered(number);
-            return false;
-        }
-        if (Clock::now() < deadline_) return false;
+        if (begun_ && Clock::now() < deadline_) return false;
         const uint64_t hands = handsOf(store_);
-        if (hands == hands_ || renewals_ >= kMostCounted || !fewerHeld(lock_, from_, number, before_)) return true;
-        ++renewals_;
+        const std::optional<uint64_t> lowest = lowestBefore(lock_, number);
+        if (begun_ && (hands == hands_ || !lowest || *lowest <= lowest_ || ++renewals_ > kMostRenewals)) return true;
+        begun_ = true;
         hands_ = hands;
+        lowest_ = lowest.value_or(0);
         deadline_ = Clock::now() + wait_;
         return false;
     }
-    // Where the wait began before the writer had its number (waiting for
-    // the count of numbers), the turns before it are those before that number.
+    // The writer has its number: the turns before it are those before that number.
     void numbered(uint64_t number) {
-        if (!begun_) return;
-        from_ = lowestBefore(lock_, number);
-        const uint64_t between = from_ < number ? number - from_ : 0;
-        before_ = Held{between, between};
+        if (begun_) lowest_ = lowestBefore(lock_, number).value_or(0);
     }
     // Sleeps for `nap`, or until the wait runs out where that comes first.
     void nap(milliseconds nap) const {
@@ -201,50 +159,60 @@ private:
     bool begun_ = false;
     Clock::time_point deadline_;
     uint64_t hands_ = 0;
-    uint64_t renewals_ = 0;
-    uint64_t from_ = 0;  // the lowest turn held before this writer's when the wait began
-    Held before_;        // what may be held between that and its own then, what was at the last renewal
+    uint64_t lowest_ = 0;  // the lowest turn held before the writer's when the wait began or was last renewed
+    int renewals_ = 0;
 };
 
-// Takes `length` bytes at `start` of `fd` while `bound` lasts, for the writer
-// of `number`: 0 once they are ours, EAGAIN where the wait ran out, or the
-// error of a file system that refuses locks.
-int lockWithin(int fd, off_t start, off_t length, Bound& bound, uint64_t number) {
+constexpr int kNoRecordLocks = -1;  // the file system has none at all
+
+// Takes the 8 bytes at `start` (the lock, or the count of numbers) for the
+// writer of `number` while `bound` lasts: 0, EAGAIN where the wait ran out
+// while another held them, kNoRecordLocks, else the error that lasted. An
+// error means no record locks only where asking again at once fails alike
+// and no writer ever took the lock on this file (its count of hands is 0):
+// else it may pass (ENOLCK is also a kernel short of memory) while another
+// holds the lock, so it is tried again as a range held is.
+int lockWithin(int lock, off_t start, Bound& bound, uint64_t number) {
     for (milliseconds nap(1);; nap = std::min(nap * 2, kLongestNap)) {
-        const int error = lockRange(fd, F_WRLCK, start, length);
-        if (error != EAGAIN || bound.over(number)) return error;
+        int error = lockRange(lock, F_WRLCK, start, 8);
+        if (error != 0 && error != EAGAIN) {
+            const int again = lockRange(lock, F_WRLCK, start, 8);
+            if (again == error && readCount(lock, kHands) == 0) return kNoRecordLocks;
+            error = again;
+        }
+        if (error == 0 || bound.over(number)) return error;
         bound.nap(nap);
     }
 }
 
-// Takes the next number in the queue and holds its turn, in `number`;
-// kNoTurn where the counter cannot be written (a full disk) or the turn is
-// held by someone else already: the lock alone keeps the writer apart then.
-// The error of a file system that refuses locks.
-int joinQueue(int lock, Bound& bound, uint64_t& number) {
-    number = kNoTurn;
-    const int error = lockWithin(lock, kNext, 8, bound, kNoTurn);
-    if (error != 0) return error == EAGAIN ? 0 : error;
-    uint64_t next = readCount(lock, kNext);
-    if (next == 0 || next > kLastNumber) next = 1;
-    if (writeCount(lock, kNext, next + 1) && lockRange(lock, F_WRLCK, kFirstTurn + static_cast<off_t>(next), 1) == 0) {
-        number = next;
+// Takes the next number in the queue and holds its turn: the writer's
+// number, or kNoTurn where it gets none (the count or the turn cannot be
+// locked or written, the turn is held by someone else already, or the
+// count stays locked for a whole wait): the lock alone keeps it apart then.
+uint64_t joinQueue(int lock, Bound& bound) {
+    if (lockWithin(lock, kNext, bound, kNoTurn) != 0) return kNoTurn;
+    uint64_t number = readCount(lock, kNext);
+    if (number == 0 || number > kLastNumber) number = 1;
+    if (!writeCount(lock, kNext, number + 1) || lockRange(lock, F_WRLCK, kFirstTurn + static_cast<off_t>(number), 1) != 0) {
+        number = kNoTurn;
     }
     lockRange(lock, F_UNLCK, kNext, 8);
     if (number != kNoTurn) bound.numbered(number);
-    return 0;
+    return number;
 }
 
 // Waits until no turn before number `number` is held, or `bound` runs out.
+// A look that fails is taken for a turn held right before.
 bool turnComes(int lock, uint64_t number, Bound& bound) {
     for (;;) {
         const off_t at = heldIn(lock, kFirstTurn, static_cast<off_t>(number));
-        if (at < 0) return true;
+        if (at == kFree) return true;
         if (bound.over(number)) return false;
         // Numbers left empty (writers killed, numbers skipped) do not count as places.
-        const uint64_t places = heldIn(lock, at + 1, kFirstTurn + static_cast<off_t>(number) - at - 1) < 0
-                                    ? 1
-                                    : number - static_cast<uint64_t>(at - kFirstTurn);
+        const uint64_t places =
+            at == kUnknown || heldIn(lock, at + 1, kFirstTurn + static_cast<off_t>(number) - at - 1) == kFree
+                ? 1
+                : number - static_cast<uint64_t>(at - kFirstTurn);
         bound.nap(std::min(kNapPerPlace * static_cast<int64_t>(std::min<uint64_t>(places, 1000)), kLongestTurnNap));
     }
 }
@@ -310,26 +278,38 @@ StoreLock::~StoreLock() {
 LONG StoreLock::take(Store& store, Making making, milliseconds wait) {
     const LONG reached = reachStore(store, making == Making::Store);
     if (reached != ERROR_SUCCESS || !store.folder.fd) return reached;  // no store: the call finds no key in it
-    const int folder = store.folder.fd.get();
-    const std::string path = store.folder.path + "/" + kLockName;
+    folder_ = store.folder.fd.get();
+    path_ = store.folder.path + "/" + kLockName;
     const LONG opened = openLockFile(store.folder, file_);
     if (opened != ERROR_SUCCESS) return opened;
     const int lock = file_.get();
-    Bound bound(folder, lock, wait);
-    uint64_t number = kNoTurn;
-    int error = joinQueue(lock, bound, number);
-    if (error == 0 && number != kNoTurn && !turnComes(lock, number, bound)) {
-        if (heldIn(lock, kHands, 8) >= 0) return lockedByAnother(path);
-        return failed(ERROR_WRITE_FAULT, path, "the store is held up by another writer's turn, which does not move");
+    Bound bound(folder_, lock, wait);
+    const uint64_t number = joinQueue(lock, bound);
+    if (number != kNoTurn && !turnComes(lock, number, bound)) {
+        if (heldIn(lock, kHands, 8) != kFree) return lockedByAnother(path_);
+        return failed(ERROR_WRITE_FAULT, path_, "the store is held up by another writer's turn, which does not move");
     }
-    if (error == 0) error = lockWithin(lock, kHands, 8, bound, number);
-    if (error == EAGAIN) return lockedByAnother(path);
-    if (error != 0) return ERROR_SUCCESS;  // the file system refuses locks: on as alone
-    if (removed(folder)) return failed(ERROR_CANTWRITE, store.folder.path, "the store's folder was removed meanwhile");
+    const int error = lockWithin(lock, kHands, bound, number);
+    if (error == kNoRecordLocks) return ERROR_SUCCESS;  // on as alone
+    if (error != 0) return error == EAGAIN ? lockedByAnother(path_) : failed(error, path_);
+    if (removed(folder_)) return failed(ERROR_CANTWRITE, store.folder.path, "the store's folder was removed meanwhile");
+    held_ = true;  // so that it is looked at
+    const LONG kept = stillTheStores();
+    held_ = kept == ERROR_SUCCESS;
     // Where it cannot be written (a full disk), waiters may fail a wait that moved: the writes fail anyway.
-    writeCount(lock, kHands, readCount(lock, kHands) + 1);
-    held_ = true;
-    return ERROR_SUCCESS;
+    if (held_) writeCount(lock, kHands, readCount(lock, kHands) + 1);
+    return kept;
+}
+
+LONG StoreLock::stillTheStores() const {
+    if (!held_) return ERROR_SUCCESS;
+    struct stat ours {};
+    struct stat there {};
+    if (fstat(file_.get(), &ours) != 0) return failed(errno, path_);
+    const bool found = fstatat(folder_, kLockName, &there, AT_SYMLINK_NOFOLLOW) == 0;
+    if (!found && errno != ENOENT) return failed(errno, path_);
+    if (found && ours.st_nlink > 0 && there.st_dev == ours.st_dev && there.st_ino == ours.st_ino) return ERROR_SUCCESS;
+    return failed(ERROR_CANTWRITE, path_, "the lock file was removed or replaced meanwhile");
 }
 
 }  // namespace platform::store

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <chrono>
+#include <string>
 
 #include "StoreFolders.h"
 #include "StoreWalk.h"
@@ -28,9 +29,10 @@ enum class Making {
 // The store's lock, held from take() until the object goes. The lock file is
 // opened for writing, as NFS needs for an exclusive lock, and made with the
 // permissions of the store's folder, so that every writer that may write the
-// store may take it. Nothing can hold the writers up for long: a writer
-// fails, naming what holds it up, where for one wait the lock has not
-// changed hands or no writer before it has been served.
+// store may take it. A writer fails, naming what holds it up, where for one
+// wait the lock has not changed hands or no writer before it has been
+// served; one who may write the store can stretch that to 1,024 waits at
+// most (see Bound in StoreLock.cpp).
 class StoreLock {
 public:
     StoreLock() = default;
@@ -39,19 +41,25 @@ public:
     StoreLock& operator=(const StoreLock&) = delete;
 
     // Takes the lock of `store` in turn, making what `making` says where
-    // missing. Where the file system refuses locks, the call goes on
-    // unlocked, as it would alone; where no turn can be had (its number
+    // missing. Only where the file system has no record locks does the call
+    // go on unlocked, as it would alone; where no turn can be had (its number
     // cannot be written, as on a full disk), the lock alone keeps the writers
     // apart. A lock file that cannot be made or opened for writing, or an
     // entry "lock" that is no lock file, fails the call, naming it, rather
-    // than let it go on unlocked; so does a store's folder removed since the
-    // connection opened it.
+    // than let it go on unlocked; so do a store's folder removed since the
+    // connection opened it and a lock file removed or replaced meanwhile.
     LONG take(Store& store, Making making, std::chrono::milliseconds wait);
     // Whether take() got the lock.
     bool held() const { return held_; }
+    // Whether the file locked is still the store's lock file, before anything
+    // is put in place: one removed or replaced meanwhile ("a stale lock"
+    // cleared) lets another writer in, so the call fails, naming it.
+    LONG stillTheStores() const;
 
 private:
     Fd file_;
+    int folder_ = -1;
+    std::string path_;
     bool held_ = false;
 };
 

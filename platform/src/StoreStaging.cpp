@@ -182,7 +182,7 @@ const Pending* PendingKeys::find(uint64_t id) const {
     return it == keys_.end() ? nullptr : &it->second;
 }
 
-LONG PendingKeys::publish(uint64_t id, bool linked, const std::function<void()>& beforePlacing) {
+LONG PendingKeys::publish(uint64_t id, bool linked, const std::function<LONG()>& beforePlacing) {
     auto it = keys_.find(id);
     if (it == keys_.end()) return ERROR_SUCCESS;  // deleted before it appeared
     Pending& pending = it->second;
@@ -210,11 +210,11 @@ LONG PendingKeys::publish(uint64_t id, bool linked, const std::function<void()>&
             code = failedOn(pending.staging.path, kLiveName);
         }
     }
+    if (code == ERROR_SUCCESS) code = beforePlacing();
     if (code != ERROR_SUCCESS) {
         discard(id);
         return code;
     }
-    beforePlacing();
     const LONG placed =
         place(pending.staging, pending.aside, pending.stagingName, pending.folder, pending.entry, linked, pending.aside);
     if (placed != ERROR_SUCCESS) {

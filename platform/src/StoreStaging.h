@@ -64,8 +64,9 @@ public:
     // Puts a key built aside into place (see place()). The caller holds the
     // store's lock, so nobody deletes the key or makes it anew while ours
     // is merged in. `linked` says whether every key of the store has its link.
-    // `beforePlacing` runs once the key is checked, before it is put in place.
-    LONG publish(uint64_t id, bool linked, const std::function<void()>& beforePlacing);
+    // `beforePlacing` runs once the key is checked, before it is put in
+    // place, which it may refuse with a failure.
+    LONG publish(uint64_t id, bool linked, const std::function<LONG()>& beforePlacing);
 
 private:
     std::map<uint64_t, Pending> keys_;

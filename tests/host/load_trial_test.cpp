@@ -262,6 +262,7 @@ class OpenCount {
 public:
     explicit OpenCount(const std::string& path) : events_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
         watched_ = events_ >= 0 && inotify_add_watch(events_, path.c_str(), IN_OPEN | IN_CLOSE) >= 0;
+        error_ = watched_ ? 0 : errno;
     }
     ~OpenCount() {
         if (events_ >= 0) close(events_);
@@ -269,6 +270,13 @@ public:
     OpenCount(const OpenCount&) = delete;
     OpenCount& operator=(const OpenCount&) = delete;
     bool watched() const { return watched_; }
+    // Why the file is not watched, where the machine has no watch to give
+    // (every inotify instance or watch of the user taken, as other programs'
+    // watchers can take them, or no inotify at all); "" otherwise.
+    std::string lacking() const {
+        const bool lacks = error_ == EMFILE || error_ == ENFILE || error_ == ENOSPC || error_ == ENOMEM || error_ == ENOSYS;
+        return lacks ? std::string("inotify cannot watch a file here (") + std::strerror(error_) + ")" : "";
+    }
     // The opens since the last call.
     int opens() {
         int count = 0;
@@ -286,6 +294,7 @@ public:
 private:
     int events_;
     bool watched_ = false;
+    int error_ = 0;
 };
 
 // How often the loader opens a library as it loads it, where the host's own
@@ -338,6 +347,9 @@ TEST(LoadTrial, AnOpeningChecksTheFileOnce) {
     };
     const TempFolder folder;
     const ElfImage elf(DTM_STUB_PLUGIN_PATH);
+    if (const std::string lacking = OpenCount(folder.file("probe", "")).lacking(); !lacking.empty()) {
+        GTEST_SKIP() << lacking << ": the opens cannot be counted";
+    }
     const int loader = loaderOpens(folder.file("loaded-alone.so", elf.bytes));
     ASSERT_GE(loader, 1) << "the loader's own opens cannot be counted";
     for (const Case& c : cases) {

@@ -13,8 +13,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -23,6 +25,8 @@
 #include <string>
 #include <thread>
 
+#include "platform/Registry.h"
+
 // The bytes of the store's lock file: the lock, with its count of hands;
 // the next writer's number; then one byte for each writer's turn.
 constexpr off_t kHandsAt = 0;
@@ -30,7 +34,8 @@ constexpr off_t kNextAt = 8;
 constexpr off_t kFirstTurnAt = 16;
 
 // `length` bytes at `start` of the store's lock file, held as a writer holds
-// them, through a descriptor of its own; closing it lets them go.
+// them, through a descriptor of its own; closing it lets them go. Where
+// another holds some of them for a minute, the test fails rather than wait on.
 inline int holdRange(const std::filesystem::path& store, off_t start, off_t length) {
     const int fd = open((store / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     struct flock range {};
@@ -39,7 +44,15 @@ inline int holdRange(const std::filesystem::path& store, off_t start, off_t leng
     range.l_start = start;
     range.l_len = length;
     EXPECT_GE(fd, 0);
-    EXPECT_EQ(fcntl(fd, F_OFD_SETLKW, &range), 0);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (fd >= 0 && fcntl(fd, F_OFD_SETLK, &range) != 0) {
+        if ((errno != EAGAIN && errno != EACCES) || std::chrono::steady_clock::now() >= deadline) {
+            ADD_FAILURE() << "bytes " << start << " to " << start + length << " of the lock file cannot be held: "
+                          << std::strerror(errno);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     return fd;
 }
 
@@ -153,16 +166,26 @@ inline std::optional<int> endsWithin(pid_t pid, std::chrono::milliseconds wait) 
     }
 }
 
+// A writer's wait where the test decides when the writer must be done:
+// longer than any of the test's own guards, so that however slowly a busy
+// machine starts a writer while the test holds the lock, the wait does not
+// run out first.
+constexpr int32_t kPatientWait = 300000;
+// How long a child may run before its alarm ends it: a guard against a hang only.
+constexpr unsigned kChildAlarm = 600;
+
 // Starts `job` in a child process, as another user (65534, as root plays
-// it) where `anotherUser` and this process is root. The child lets go of the
-// test's lock `held` first, and the call returns once it has, so that only a
-// lock file the child opens itself counts as its waiting.
+// it) where `anotherUser` and this process is root, with a writer's wait of
+// kPatientWait. The child lets go of the test's lock `held` first, and the
+// call returns once it has, so that only a lock file the child opens itself
+// counts as its waiting.
 inline pid_t startChild(const std::function<bool()>& job, int held = -1, bool anotherUser = false) {
     int closed[2];
     if (pipe(closed) != 0) return -1;
     const pid_t child = fork();
     if (child == 0) {
-        alarm(30);
+        alarm(kChildAlarm);
+        platform::registrySetLockWait(kPatientWait);
         if (held >= 0) close(held);
         close(closed[0]);
         close(closed[1]);

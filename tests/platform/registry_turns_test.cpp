@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -28,6 +29,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/FcntlFaults.h"
 #include "platform/Registry.h"
 #include "platform/RegistryCalls.h"
 #include "platform/StoreWriters.h"
@@ -130,38 +132,64 @@ TEST(RegistryTurns, WritersAreServedInTheOrderOfTheirTurns) {
 }
 
 // A writer that came first is served first, also where it is held up after
-// it came (here stopped) while the lock is free: the one after it waits.
-// Numbers come from the queue's count, above every turn given before, not
-// from a free place below a turn held.
+// it came (here stopped) while the lock is free: the writers after it wait,
+// also where one between them is killed, so that a writer looks at every turn
+// before its own, not at the one next to it, and where the last one's first
+// look at the turns before its own fails, which tells it nothing. Numbers
+// come from the queue's count, above every turn given before, not from a
+// free place below a turn held.
 TEST(RegistryTurns, AWriterHeldUpAfterItCameIsNotOvertaken) {
-    const TempRegistry store;
-    makeKeyK();
-    const fs::path order = store.outside() / "order";
-    const int held = holdLock(store.root());
-    writeCount(store.root(), kNextAt, 5);  // turns 1 to 4 free below the first writer's
-    const auto writer = [&](const char* name) {
-        return startChild([&order, name] {
-            // Noted while it holds the lock, so that the order is the lock's own.
-            platform::registryPauseNext("RegSetValueExA", [&] { std::ofstream(order, std::ios::app) << name; });
-            return setsV(name);
-        }, held);
+    struct Case {
+        const char* name;
+        std::vector<const char*> writers;  // in the order they come, the first stopped
+        std::vector<std::size_t> killed;   // by their place among them
+        bool lookFails;                    // the last one's first look at the turns
+        const char* order;                 // in which those left are served
     };
-    const pid_t first = writer("A");
-    ASSERT_GT(first, 0);
-    EXPECT_TRUE(comesTrue([&] { return turnOf(first, store.root()) == 5u; }));
-    const pid_t second = writer("B");
-    ASSERT_GT(second, 0);
-    EXPECT_TRUE(comesTrue([&] { return turnOf(second, store.root()) == 6u; }));
-    kill(first, SIGSTOP);
-    close(held);
-    std::optional<int> secondEnded = endsWithin(second, milliseconds(500));
-    EXPECT_FALSE(secondEnded) << "the second was served first";
-    kill(first, SIGCONT);
-    EXPECT_EQ(endsWithin(first, std::chrono::seconds(30)), 0);
-    if (!secondEnded) secondEnded = endsWithin(second, std::chrono::seconds(30));
-    EXPECT_EQ(secondEnded, 0);
-    std::ifstream written(order);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), "AB");
+    const Case cases[] = {
+        {"the one before it stopped", {"A", "B"}, {}, false, "AB"},
+        {"the one before it stopped, the one between them killed", {"A", "B", "C"}, {1}, false, "AC"},
+        {"the one before it stopped, its first look failing", {"A", "B"}, {}, true, "AB"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TempRegistry store;
+        makeKeyK();
+        const fs::path order = store.outside() / "order";
+        const int held = holdLock(store.root());
+        writeCount(store.root(), kNextAt, 5);  // turns 1 to 4 free below the first writer's
+        std::vector<pid_t> writers;
+        for (const char* name : c.writers) {
+            const bool lookFails = c.lookFails && name == c.writers.back();
+            writers.push_back(startChild([&order, name, lookFails] {
+                // Noted while it holds the lock, so that the order is the lock's own.
+                platform::registryPauseNext("RegSetValueExA", [&] { std::ofstream(order, std::ios::app) << name; });
+                FcntlFaults& faults = fcntlFaults();
+                faults.command = F_OFD_GETLK;
+                faults.failAt = lookFails ? 1 : 0;
+                faults.error = EIO;
+                faults.armed = lookFails;
+                return setsV(name);
+            }, held));
+            ASSERT_GT(writers.back(), 0);
+            const uint64_t turn = 4 + writers.size();
+            EXPECT_TRUE(comesTrue([&] { return turnOf(writers.back(), store.root()) == turn; }));
+        }
+        kill(writers.front(), SIGSTOP);
+        for (const std::size_t place : c.killed) {
+            kill(writers[place], SIGKILL);
+            EXPECT_EQ(endsWithin(writers[place], std::chrono::seconds(30)), -1);
+        }
+        close(held);
+        std::optional<int> lastEnded = endsWithin(writers.back(), milliseconds(500));
+        EXPECT_FALSE(lastEnded) << "the last was served first";
+        kill(writers.front(), SIGCONT);
+        EXPECT_EQ(endsWithin(writers.front(), std::chrono::seconds(30)), 0);
+        if (!lastEnded) lastEnded = endsWithin(writers.back(), std::chrono::seconds(30));
+        EXPECT_EQ(lastEnded, 0);
+        std::ifstream written(order);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), c.order);
+    }
 }
 
 // Writers killed while they wait, however they are killed, leave nothing
@@ -439,12 +467,14 @@ TEST(RegistryTurns, ACountOfHandsKeptMovingDoesNotMakeTheWaitEndless) {
 }
 
 // What moves beside a lock held in one hand renews a writer's wait only
-// where both move: the lock's count of hands, and the writers before it,
-// fewer of their turns held, in fewer ranges. Each case lets the lock go
-// once what it moves is over, which a writer renewed on either alone would
-// still be waiting for. Turns made below those before it after it came, and
-// let go one by one, do not count, nor does a turn taken as another is let
-// go, nor do the gaps between turns filled.
+// where both move: the lock's count of hands, and the lowest turn held
+// before the writer's, up; and that at most once for each number between
+// the lowest when the wait began and its own. Each case lets the lock go
+// once what it moves is over, which a writer renewed otherwise would still
+// be waiting for. Turns made below those before it after it came, and let go
+// one by one, do not count, nor do the gaps between turns filled, nor turns
+// let go behind the lowest; a turn slid up as it is let go renews the wait
+// once for each number it passes.
 TEST(RegistryTurns, AWaitIsRenewedOnlyWhereTheHandsAndTheWritersBeforeItMove) {
     struct Case {
         const char* name;
@@ -490,15 +520,6 @@ TEST(RegistryTurns, AWaitIsRenewedOnlyWhereTheHandsAndTheWritersBeforeItMove) {
                  later.erase(later.begin());
              }
          }},
-        {"one range of the turns before it let go turn by turn, the hands counted all along", 1, 22,
-         [held = -1, first = uint64_t{0}](const fs::path& store, int tick) mutable {
-             if (tick == 0) {
-                 first = readCount(store, kNextAt);
-                 held = holdTurns(store, 10);
-             } else if (tick % 2 == 0 && tick <= 20) {
-                 letGo(held, first + static_cast<uint64_t>(tick / 2 - 1));
-             }
-         }},
         {"the gaps between the turns before it filled, none let go, the hands counted all along", 1, 26,
          [held = -1, first = uint64_t{0}](const fs::path& store, int tick) mutable {
              if (tick == 0) {  // turns first, first + 2, ... first + 18; the writer's is first + 20
@@ -519,17 +540,21 @@ TEST(RegistryTurns, AWaitIsRenewedOnlyWhereTheHandsAndTheWritersBeforeItMove) {
                  letGo(held, first + 4000 - 2 * static_cast<uint64_t>(tick));
              }
          }},
-        {"a turn before its own taken as another is let go, again and again, the hands counted all along", 1, 40,
-         [rolled = -1, turn = uint64_t{0}](const fs::path& store, int tick) mutable {
+        {"a turn before its own taken as another is let go, on and on, the hands counted all along", 1, 40,
+         [rolled = -1, turn = uint64_t{0}, writers = uint64_t{0}](const fs::path& store, int tick) mutable {
              if (tick == 0) {
                  rolled = holdTurns(store, 1);
                  turn = readCount(store, kNextAt) - 1;
-                 writeCount(store, kNextAt, 100);  // the writer's is 100
-                 return;
+                 writers = turn + 4;  // three numbers between: renewed three times at most
+                 writeCount(store, kNextAt, writers);
+             } else if (turn + 1 < writers) {
+                 const int next = holdRange(store, kFirstTurnAt + static_cast<off_t>(++turn), 1);
+                 close(rolled);
+                 rolled = next;
+             } else {  // right before the writer's, taken anew: no place left to rise to
+                 close(rolled);
+                 rolled = holdRange(store, kFirstTurnAt + static_cast<off_t>(turn), 1);
              }
-             const int next = holdRange(store, kFirstTurnAt + static_cast<off_t>(++turn), 1);
-             close(rolled);
-             rolled = next;
          }},
     };
     for (const Case& c : cases) {

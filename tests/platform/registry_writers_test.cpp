@@ -164,7 +164,8 @@ TEST(RegistryWriters, EachWritingCallWaitsForTheLockAndNoReaderDoes) {
         ASSERT_EQ(pipe(go), 0);
         const pid_t child = fork();
         if (child == 0) {
-            alarm(30);
+            alarm(kChildAlarm);
+            platform::registrySetLockWait(kPatientWait);
             const HKEY handle = c.before(root);
             char byte = 0;
             if (write(ready[1], "r", 1) != 1 || read(go[0], &byte, 1) != 1) _exit(126);
@@ -201,7 +202,7 @@ TEST(RegistryWriters, ALockHeldTooLongMakesAWriterFail) {
     if (holder == 0) {
         const int fd = holdLock(store.root());
         if (write(started[1], "s", 1) != 1) _exit(1);
-        sleep(3);  // far longer than the writer waits, yet a writer that waited on would still end
+        sleep(20);  // far longer than the writer waits, however busy the machine, yet a writer that waited on would end
         close(fd);
         _exit(0);
     }
@@ -221,7 +222,7 @@ TEST(RegistryWriters, ALockHeldTooLongMakesAWriterFail) {
     close(started[1]);
 
     EXPECT_FALSE(registered);
-    // It gave up: the holder let the lock go after three seconds, when a writer that waited on would have registered.
+    // It gave up: the holder lets the lock go after 20 seconds, when a writer that waited on would register.
     EXPECT_GE(waited, std::chrono::milliseconds(200));
     EXPECT_EQ(failures, "RegCreateKeyExA on HKEY_LOCAL_MACHINE\\" + kKey + ": " + (store.root() / "lock").string() +
                             ": the store is locked by another process (error 29)\n");
