@@ -14,7 +14,7 @@ if [ "${BASH_SOURCE[0]}" = "$0" ]; then
   usage() { awk 'NR > 1 { if (!/^#/) exit; sub(/^# ?/, ""); print }' "$0"; }
   for arg in "$@"; do case "$arg" in -h | --help) usage; exit 0 ;; esac; done
   if [ $# -gt 0 ]; then
-    echo "scripts/build-folder.sh: unknown argument: $1"
+    echo "scripts/build-folder.sh: unknown argument: ${1:-\"\"}"
   else
     echo "scripts/build-folder.sh: the other scripts source it; run alone, it does nothing"
   fi >&2

@@ -15,8 +15,9 @@ self="$(readlink -f -- "${BASH_SOURCE[0]}")"
 usage() { awk 'NR > 1 { if (!/^#/) exit; sub(/^# ?/, ""); print }' "$self"; }
 refuse() { { echo "scripts/measure.sh: $1"; usage; } >&2; exit 2; }
 for arg in "$@"; do case "$arg" in -h | --help) usage; exit 0 ;; esac; done
-case "${1:-}" in '' | release | build | touch | ci | all) ;; *) refuse "unknown argument: $1" ;; esac
-[ $# -le 1 ] || refuse "too many arguments: $2"
+# By the count: an empty argument is refused as any unknown one, never taken for none.
+[ $# -eq 0 ] || case "$1" in release | build | touch | ci | all) ;; *) refuse "unknown argument: ${1:-\"\"}" ;; esac
+[ $# -le 1 ] || refuse "too many arguments: ${2:-\"\"}"
 cd -- "$(dirname -- "$self")/.."
 what="${1:-all}"
 cores="${DTM_MEASURE_CORES:-0,1}"

@@ -13,7 +13,7 @@ self="$(readlink -f -- "${BASH_SOURCE[0]}")"
 usage() { awk 'NR > 1 { if (!/^#/) exit; sub(/^# ?/, ""); print }' "$self"; }
 for arg in "$@"; do case "$arg" in -h | --help) usage; exit 0 ;; esac; done
 if [ $# -gt 0 ]; then
-  { echo "scripts/readme-commands.sh: unknown argument: $1"; usage; } >&2
+  { echo "scripts/readme-commands.sh: unknown argument: ${1:-\"\"}"; usage; } >&2
   exit 2
 fi
 repo="$(cd -- "$(dirname -- "$self")/.." && pwd -P)"

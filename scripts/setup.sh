@@ -12,8 +12,9 @@ set -euo pipefail
 usage() { awk 'NR > 1 { if (!/^#/) exit; sub(/^# ?/, ""); print }' "${BASH_SOURCE[0]}"; }
 refuse() { { echo "scripts/setup.sh: $1"; usage; } >&2; exit 2; }
 for arg in "$@"; do case "$arg" in -h | --help) usage; exit 0 ;; esac; done
-case "${1:-}" in '' | test | ci) ;; *) refuse "unknown argument: $1" ;; esac
-[ $# -le 1 ] || refuse "too many arguments: $2"
+# By the count: an empty argument is refused as any unknown one, never taken for none.
+[ $# -eq 0 ] || case "$1" in test | ci) ;; *) refuse "unknown argument: ${1:-\"\"}" ;; esac
+[ $# -le 1 ] || refuse "too many arguments: ${2:-\"\"}"
 packages=(g++ cmake ninja-build)
 case "${1:-}" in
   test | ci) packages+=(libgtest-dev libgmock-dev libbenchmark-dev strace) ;;

@@ -12,8 +12,9 @@ self="$(readlink -f -- "${BASH_SOURCE[0]}")"
 usage() { awk 'NR > 1 { if (!/^#/) exit; sub(/^# ?/, ""); print }' "$self"; }
 refuse() { { echo "scripts/test.sh: $1"; usage; } >&2; exit 2; }
 for arg in "$@"; do case "$arg" in -h | --help) usage; exit 0 ;; esac; done
-case "${1:-}" in '' | default | sanitize) ;; *) refuse "unknown argument: $1" ;; esac
-[ $# -le 1 ] || refuse "too many arguments: $2"
+# By the count: an empty argument is refused as any unknown one, never taken for none.
+[ $# -eq 0 ] || case "$1" in default | sanitize) ;; *) refuse "unknown argument: ${1:-\"\"}" ;; esac
+[ $# -le 1 ] || refuse "too many arguments: ${2:-\"\"}"
 repo="$(cd -- "$(dirname -- "$self")/.." && pwd -P)"
 cd "$repo"
 preset="${1:-default}"
