@@ -1,5 +1,5 @@
 # shellcheck shell=bash
-# Usage: source "$repo/scripts/build-folder.sh"   (in a script; run alone, it only answers --help)
+# Usage: source "$repo/scripts/build-folder.sh"   (in a script; run alone, it only answers -h or --help)
 # Sourced by run.sh, test.sh and bench/run, which set $repo to the
 # repository's real path (pwd -P). It defines build_folder_path,
 # build_lock_name, lock_build_folder, build_folder_home, build_folder_moved,
