@@ -25,6 +25,7 @@ using std::chrono::milliseconds;
 // lest a pipe swapped in hold the call up.
 constexpr int kLockFile = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 constexpr const char* kNoLockFileNode = "not a lock file (a pipe, a socket or a device is in the way)";
+constexpr const char* kLockedByAnother = "the store is locked by another process";
 
 // The lock file's ranges (see StoreLock.h).
 constexpr off_t kHands = 0;
@@ -103,9 +104,11 @@ std::optional<uint64_t> lowestBefore(int fd, uint64_t number) {
     return lowest;
 }
 
-uint64_t readCount(int fd, off_t at) {
+// The count at `at`: 0 where the file ends before it, nothing where it cannot be read.
+std::optional<uint64_t> readCount(int fd, off_t at) {
     uint64_t count = 0;
-    return pread(fd, &count, sizeof count, at) == static_cast<ssize_t>(sizeof count) ? count : 0;
+    const ssize_t got = pread(fd, &count, sizeof count, at);
+    return got < 0 ? std::nullopt : std::optional<uint64_t>(got == static_cast<ssize_t>(sizeof count) ? count : 0);
 }
 
 bool writeCount(int fd, off_t at, uint64_t count) {
@@ -117,15 +120,16 @@ bool writeCount(int fd, off_t at, uint64_t count) {
 // machine sharing the store is seen.
 uint64_t handsOf(int store) {
     const Fd file(openat(store, kLockName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    return file ? readCount(file.get(), kHands) : 0;
+    return file ? readCount(file.get(), kHands).value_or(0) : 0;
 }
 
 // How long a writer may still wait: the wait runs out where, since it began
 // or was last renewed, the lock has not changed hands (each writer that takes
 // it counts a hand in the lock file) or the lowest turn held before the
-// writer's has not risen (no writer before it was served). That turn rises
-// only towards the writer's own, so a wait is renewed at most once for each
-// number in between, and kMostRenewals times at most. A failed look renews nothing.
+// writer's has not risen (no writer before it was served). Each renewal needs
+// it above where it stood at the last, and at most the writer's own number
+// (none held): at most once for each number in between, kMostRenewals times
+// at most. A failed look renews nothing.
 class Bound {
 public:
     Bound(int store, int lock, milliseconds wait) : store_(store), lock_(lock), wait_(wait) {}
@@ -138,13 +142,13 @@ public:
         if (begun_ && (hands == hands_ || !lowest || *lowest <= lowest_ || ++renewals_ > kMostRenewals)) return true;
         begun_ = true;
         hands_ = hands;
-        lowest_ = lowest.value_or(0);
+        lowest_ = lowest.value_or(number);
         deadline_ = Clock::now() + wait_;
         return false;
     }
     // The writer has its number: the turns before it are those before that number.
     void numbered(uint64_t number) {
-        if (begun_) lowest_ = lowestBefore(lock_, number).value_or(0);
+        if (begun_) lowest_ = lowestBefore(lock_, number).value_or(number);
     }
     // Sleeps for `nap`, or until the wait runs out where that comes first.
     void nap(milliseconds nap) const {
@@ -164,20 +168,21 @@ private:
 };
 
 constexpr int kNoRecordLocks = -1;  // the file system has none at all
-
 // Takes the 8 bytes at `start` (the lock, or the count of numbers) for the
 // writer of `number` while `bound` lasts: 0, EAGAIN where the wait ran out
 // while another held them, kNoRecordLocks, else the error that lasted. An
-// error means no record locks only where asking again at once fails alike
-// and no writer ever took the lock on this file (its count of hands is 0):
-// else it may pass (ENOLCK is also a kernel short of memory) while another
-// holds the lock, so it is tried again as a range held is.
-int lockWithin(int lock, off_t start, Bound& bound, uint64_t number) {
+// error means no record locks only where asking again at once fails alike, a
+// look at who holds them fails too, the writer got no lock before (`locked`:
+// the count's) and no writer ever took the lock on this file (its count of
+// hands reads 0): else it may pass (ENOLCK is also a kernel short of memory)
+// while another holds the lock, so it is tried again as a range held is.
+int lockWithin(int lock, off_t start, Bound& bound, uint64_t number, bool locked) {
     for (milliseconds nap(1);; nap = std::min(nap * 2, kLongestNap)) {
         int error = lockRange(lock, F_WRLCK, start, 8);
         if (error != 0 && error != EAGAIN) {
             const int again = lockRange(lock, F_WRLCK, start, 8);
-            if (again == error && readCount(lock, kHands) == 0) return kNoRecordLocks;
+            const bool refusedAlike = again == error && !locked && heldIn(lock, start, 8) == kUnknown;
+            if (refusedAlike && readCount(lock, kHands) == 0u) return kNoRecordLocks;
             error = again;
         }
         if (error == 0 || bound.over(number)) return error;
@@ -189,15 +194,17 @@ int lockWithin(int lock, off_t start, Bound& bound, uint64_t number) {
 // number, or kNoTurn where it gets none (the count or the turn cannot be
 // locked or written, the turn is held by someone else already, or the
 // count stays locked for a whole wait): the lock alone keeps it apart then.
-uint64_t joinQueue(int lock, Bound& bound) {
-    if (lockWithin(lock, kNext, bound, kNoTurn) != 0) return kNoTurn;
-    uint64_t number = readCount(lock, kNext);
-    if (number == 0 || number > kLastNumber) number = 1;
-    if (!writeCount(lock, kNext, number + 1) || lockRange(lock, F_WRLCK, kFirstTurn + static_cast<off_t>(number), 1) != 0) {
-        number = kNoTurn;
-    }
+// `locked` says whether it took the count's lock.
+uint64_t joinQueue(int lock, Bound& bound, bool& locked) {
+    locked = lockWithin(lock, kNext, bound, kNoTurn, false) == 0;
+    if (!locked) return kNoTurn;
+    const std::optional<uint64_t> next = readCount(lock, kNext);
+    const uint64_t number = next && *next != 0 && *next <= kLastNumber ? *next : 1;
+    const bool taken = next && writeCount(lock, kNext, number + 1) &&
+                       lockRange(lock, F_WRLCK, kFirstTurn + static_cast<off_t>(number), 1) == 0;
     lockRange(lock, F_UNLCK, kNext, 8);
-    if (number != kNoTurn) bound.numbered(number);
+    if (!taken) return kNoTurn;
+    bound.numbered(number);
     return number;
 }
 
@@ -213,12 +220,8 @@ bool turnComes(int lock, uint64_t number, Bound& bound) {
             at == kUnknown || heldIn(lock, at + 1, kFirstTurn + static_cast<off_t>(number) - at - 1) == kFree
                 ? 1
                 : number - static_cast<uint64_t>(at - kFirstTurn);
-        bound.nap(std::min(kNapPerPlace * static_cast<int64_t>(std::min<uint64_t>(places, 1000)), kLongestTurnNap));
+        bound.nap(std::min(kNapPerPlace * static_cast<int64_t>(places), kLongestTurnNap));
     }
-}
-
-LONG lockedByAnother(const std::string& path) {
-    return failed(ERROR_WRITE_FAULT, path, "the store is locked by another process");
 }
 
 // Gives the lock file open as `lock`, where this user made it, reading and
@@ -282,22 +285,23 @@ LONG StoreLock::take(Store& store, Making making, milliseconds wait) {
     path_ = store.folder.path + "/" + kLockName;
     const LONG opened = openLockFile(store.folder, file_);
     if (opened != ERROR_SUCCESS) return opened;
-    const int lock = file_.get();
-    Bound bound(folder_, lock, wait);
-    const uint64_t number = joinQueue(lock, bound);
-    if (number != kNoTurn && !turnComes(lock, number, bound)) {
-        if (heldIn(lock, kHands, 8) != kFree) return lockedByAnother(path_);
+    Bound bound(folder_, file_.get(), wait);
+    bool locked = false;  // some range of the lock file, so that the file system has record locks
+    const uint64_t number = joinQueue(file_.get(), bound, locked);
+    if (number != kNoTurn && !turnComes(file_.get(), number, bound)) {
+        if (heldIn(file_.get(), kHands, 8) != kFree) return failed(ERROR_WRITE_FAULT, path_, kLockedByAnother);
         return failed(ERROR_WRITE_FAULT, path_, "the store is held up by another writer's turn, which does not move");
     }
-    const int error = lockWithin(lock, kHands, bound, number);
+    const int error = lockWithin(file_.get(), kHands, bound, number, locked);
     if (error == kNoRecordLocks) return ERROR_SUCCESS;  // on as alone
-    if (error != 0) return error == EAGAIN ? lockedByAnother(path_) : failed(error, path_);
+    if (error != 0) return error == EAGAIN ? failed(ERROR_WRITE_FAULT, path_, kLockedByAnother) : failed(error, path_);
     if (removed(folder_)) return failed(ERROR_CANTWRITE, store.folder.path, "the store's folder was removed meanwhile");
     held_ = true;  // so that it is looked at
     const LONG kept = stillTheStores();
     held_ = kept == ERROR_SUCCESS;
     // Where it cannot be written (a full disk), waiters may fail a wait that moved: the writes fail anyway.
-    if (held_) writeCount(lock, kHands, readCount(lock, kHands) + 1);
+    const std::optional<uint64_t> hands = held_ ? readCount(file_.get(), kHands) : std::nullopt;
+    if (hands) writeCount(file_.get(), kHands, *hands + 1);
     return kept;
 }
 

@@ -31,7 +31,7 @@ enum class Making {
 // permissions of the store's folder, so that every writer that may write the
 // store may take it. A writer fails, naming what holds it up, where for one
 // wait the lock has not changed hands or no writer before it has been
-// served; one who may write the store can stretch that to 1,024 waits at
+// served; one who may write the store can stretch that to 1,025 waits at
 // most (see Bound in StoreLock.cpp).
 class StoreLock {
 public:
@@ -42,12 +42,11 @@ public:
 
     // Takes the lock of `store` in turn, making what `making` says where
     // missing. Only where the file system has no record locks does the call
-    // go on unlocked, as it would alone; where no turn can be had (its number
-    // cannot be written, as on a full disk), the lock alone keeps the writers
-    // apart. A lock file that cannot be made or opened for writing, or an
-    // entry "lock" that is no lock file, fails the call, naming it, rather
-    // than let it go on unlocked; so do a store's folder removed since the
-    // connection opened it and a lock file removed or replaced meanwhile.
+    // go on unlocked, as it would alone; where no turn can be had, the lock
+    // alone keeps the writers apart. A lock file that cannot be made or
+    // opened for writing, an entry "lock" that is no lock file, a store's
+    // folder removed since the connection opened it and a lock file removed
+    // or replaced meanwhile fail the call, naming it.
     LONG take(Store& store, Making making, std::chrono::milliseconds wait);
     // Whether take() got the lock.
     bool held() const { return held_; }

@@ -7,6 +7,8 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,23 +18,24 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/FcntlFaults.h"
+#include "platform/LockCallFaults.h"
 #include "platform/Registry.h"
 #include "platform/RegistryCalls.h"
 #include "platform/StoreWriters.h"
 #include "platform/TempRegistry.h"
 #include "platform/Win32.h"
 
-FcntlFaults& fcntlFaults() {
-    static FcntlFaults faults;
+LockCallFaults& lockCallFaults() {
+    static LockCallFaults faults;
     return faults;
 }
 
-// The program's own fcntl stands before the C library's, so every fcntl call
-// of the store, linked into this program, comes here first.
+// The program's own fcntl and pread stand before the C library's, so every
+// such call of the store, linked into this program, comes here first.
 extern "C" int fcntl(int fd, int command, ...) {
     va_list arguments;
     va_start(arguments, command);
@@ -40,17 +43,38 @@ extern "C" int fcntl(int fd, int command, ...) {
     va_end(arguments);
     using Fcntl = int (*)(int, int, ...);
     static const auto real = reinterpret_cast<Fcntl>(dlsym(RTLD_NEXT, "fcntl"));
-    FcntlFaults& faults = fcntlFaults();
+    LockCallFaults& faults = lockCallFaults();
     if (faults.armed) {
         const bool onALock = command == F_OFD_SETLK || command == F_OFD_SETLKW || command == F_OFD_GETLK;
-        const bool counted = faults.command == 0 || faults.command == command;
-        if ((counted && ++faults.calls == faults.failAt) || (faults.refuseLocks && onALock)) {
+        const int call = faults.command == 0 || faults.command == command ? ++faults.calls : 0;
+        if ((call >= faults.failAt && call < faults.failAt + faults.failFor) || (faults.refuseLocks && onALock)) {
             ++faults.failed;
             errno = faults.error;
             return -1;
         }
+        if (command == F_OFD_GETLK && faults.fakeTurn >= 0) {
+            auto* asked = static_cast<struct flock*>(argument);
+            const off_t held = 16 + static_cast<off_t>(faults.fakeTurn++);
+            const bool inside = held >= asked->l_start && (asked->l_len == 0 || held < asked->l_start + asked->l_len);
+            asked->l_type = inside ? F_WRLCK : F_UNLCK;
+            asked->l_start = held;
+            asked->l_len = 1;
+            return 0;
+        }
     }
     return real(fd, command, argument);
+}
+
+extern "C" ssize_t pread(int fd, void* buffer, size_t count, off_t offset) {
+    using Pread = ssize_t (*)(int, void*, size_t, off_t);
+    static const auto real = reinterpret_cast<Pread>(dlsym(RTLD_NEXT, "pread"));
+    LockCallFaults& faults = lockCallFaults();
+    if (faults.armed && faults.fakeHands && offset == 0 && count == sizeof(uint64_t)) {
+        const uint64_t hands = static_cast<uint64_t>(++faults.handsRead);
+        std::memcpy(buffer, &hands, sizeof hands);
+        return sizeof hands;
+    }
+    return real(fd, buffer, count, offset);
 }
 
 namespace {
@@ -74,11 +98,12 @@ struct Tried {
     bool gotIn = false;  // it came to put the value in place
     int calls = 0;       // of fcntl
     int failed = 0;      // of those, made to fail
+    int handsRead = 0;   // where faked
     std::string failures;
 };
 
 // That call, with fcntl faults armed as `arm` sets them.
-Tried setV(int32_t waitMs, const std::function<void(FcntlFaults&)>& arm) {
+Tried setV(int32_t waitMs, const std::function<void(LockCallFaults&)>& arm) {
     Tried tried;
     HKEY root = nullptr;
     HKEY key = nullptr;
@@ -86,18 +111,15 @@ Tried setV(int32_t waitMs, const std::function<void(FcntlFaults&)>& arm) {
     EXPECT_EQ(RegOpenKeyExA(root, "K", 0, KEY_WRITE, &key), ERROR_SUCCESS);
     platform::registrySetLockWait(waitMs);
     platform::registryPauseNext("RegSetValueExA", [&] { tried.gotIn = true; });
-    FcntlFaults& faults = fcntlFaults();
-    faults.command = 0;
-    faults.calls = 0;
-    faults.failed = 0;
-    faults.failAt = 0;
-    faults.refuseLocks = false;
+    LockCallFaults& faults = lockCallFaults();
+    faults.clear();
     arm(faults);
     faults.armed = true;
     tried.failures = reportedFailures([&] { tried.result = setString(key, "V", "new"); });
     faults.armed = false;
     tried.calls = faults.calls;
     tried.failed = faults.failed;
+    tried.handsRead = faults.handsRead;
     platform::registryClearFaults();
     RegCloseKey(key);
     RegCloseKey(root);
@@ -111,11 +133,12 @@ std::string failureOnV(const TempRegistry& store, const std::string& why, LONG c
 
 // Another holds the store's lock, through a descriptor of its own; one call
 // of fcntl that the writer makes fails, each call in turn, with each error
-// the kernel names. However it fails, the writer never gets in beside the
-// holder: it fails, V keeps its value, and nothing is left aside. Where the
-// lock file is new (no writer ever had the lock on it), where it is not, and
-// where a turn before the writer's is held as well.
-TEST(RegistryLock, OneFailedLockCallNeverLetsAWriterInBesideTheHolder) {
+// the kernel names, and, with a few of those errors, two to five calls in a
+// row do. However they fail, the writer never gets in beside the holder: it
+// fails, V keeps its value, and nothing is left aside. Where the lock file is
+// new (no writer ever had the lock on it), where it is not, and where a turn
+// before the writer's is held as well.
+TEST(RegistryLock, LockCallsThatFailNeverLetAWriterInBesideTheHolder) {
     struct Case {
         const char* name;
         std::function<std::vector<int>(const fs::path& store)> hold;  // descriptors closed afterwards
@@ -131,27 +154,34 @@ TEST(RegistryLock, OneFailedLockCallNeverLetsAWriterInBesideTheHolder) {
          [](const fs::path& s) { return std::vector<int>{holdTurns(s, 1), holdLock(s)}; }},
     };
     constexpr int kLastErrno = 133;  // EHWPOISON, the highest Linux names
+    std::vector<std::pair<int, int>> failures;  // the error, and how many calls in a row
+    for (int error = 1; error <= kLastErrno; ++error) failures.emplace_back(error, 1);
+    for (const int error : {ENOLCK, EINVAL, EOPNOTSUPP, EIO, EDEADLK}) {
+        for (int inARow = 2; inARow <= 5; ++inARow) failures.emplace_back(error, inARow);
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const TempRegistry store;
         makeKeyK();
         const std::vector<int> held = c.hold(store.root());
-        const Tried clean = setV(1, [](FcntlFaults&) {});
+        const Tried clean = setV(1, [](LockCallFaults&) {});
         ASSERT_EQ(clean.failures, failureOnV(store, "the store is locked by another process", ERROR_WRITE_FAULT));
         // Each call up to the writer's first wait, and those after it that
         // its wait leaves time for (fewer or more on a busy machine).
         constexpr int kBeforeItsWait = 6;
         ASSERT_GE(clean.calls, kBeforeItsWait);
         int positions = 0;
-        for (int error = 1; error <= kLastErrno; ++error) {
+        for (const auto& [error, inARow] : failures) {
             for (int at = 1; at <= std::max(clean.calls, kBeforeItsWait) + 4; ++at) {
-                const Tried tried = setV(1, [&](FcntlFaults& faults) {
+                const Tried tried = setV(1, [&, error = error, inARow = inARow](LockCallFaults& faults) {
                     faults.failAt = at;
+                    faults.failFor = inARow;
                     faults.error = error;
                 });
                 if (tried.failed == 0) continue;  // it made fewer calls this time
                 positions = std::max(positions, at);
-                SCOPED_TRACE("fcntl call " + std::to_string(at) + " failing with " + std::strerror(error));
+                SCOPED_TRACE(std::to_string(inARow) + " fcntl calls from call " + std::to_string(at) + " failing with " +
+                             std::strerror(error));
                 EXPECT_FALSE(tried.gotIn);
                 EXPECT_NE(tried.result, ERROR_SUCCESS);
                 if (tried.gotIn || tried.result == ERROR_SUCCESS) break;
@@ -176,7 +206,7 @@ TEST(RegistryLock, OnlyAFileSystemWithoutRecordLocksLetsWritersGoOnAlone) {
             const TempRegistry store;
             makeKeyK();
             if (!lockedBefore) fs::remove(store.root() / "lock");
-            const Tried tried = setV(200, [&](FcntlFaults& faults) {
+            const Tried tried = setV(200, [&](LockCallFaults& faults) {
                 faults.refuseLocks = true;
                 faults.error = error;
             });
@@ -190,6 +220,76 @@ TEST(RegistryLock, OnlyAFileSystemWithoutRecordLocksLetsWritersGoOnAlone) {
             }
             EXPECT_EQ(store.temporaries(), std::vector<std::string>{});
         }
+    }
+}
+
+// What `run` answers, run in a child process, so that a call that never ends
+// fails the test rather than hang it; nothing where it did not end within
+// ten minutes (a guard only: it ends in seconds).
+std::optional<std::string> answerInChild(const std::function<std::string()>& run) {
+    int out[2];
+    if (pipe(out) != 0) return std::nullopt;
+    const pid_t child = fork();
+    if (child == 0) {
+        alarm(kChildAlarm);
+        close(out[0]);
+        const std::string answer = run();
+        _exit(write(out[1], answer.data(), answer.size()) == static_cast<ssize_t>(answer.size()) ? 0 : 1);
+    }
+    close(out[1]);
+    const std::optional<int> ended = endsWithin(child, std::chrono::seconds(kChildAlarm));
+    if (!ended) {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+    }
+    std::string answer;
+    char buffer[4096];
+    for (ssize_t n; ended == 0 && (n = read(out[0], buffer, sizeof buffer)) > 0;) answer.append(buffer, static_cast<std::size_t>(n));
+    close(out[0]);
+    return ended == 0 ? std::optional<std::string>(answer) : std::nullopt;
+}
+
+// A writer with a wait of 1 ms beside a queue that moves for ever, both
+// faked: the lock changes hands at each look at its count, and the lowest
+// turn before the writer's rises at each look at the turns. Its wait is
+// renewed 1,024 times, and no more: it fails after 1,025 waits, having read
+// the count of hands at the start and at the end of each. Where every look at
+// the turns fails, nothing renews it: it fails after one wait.
+TEST(RegistryLock, AWaitIsRenewedAtMost1024TimesAndNeverOnAFailedLook) {
+    struct Case {
+        const char* name;
+        std::function<void(LockCallFaults&)> arm;
+        int handsRead;
+        const char* why;
+        LONG code;
+    };
+    const Case cases[] = {
+        {"the turns before it leaving for ever", [](LockCallFaults& faults) { faults.fakeTurn = 1; }, 1 + 1025,
+         "the store is held up by another writer's turn, which does not move", ERROR_WRITE_FAULT},
+        {"every look at the turns failing",
+         [](LockCallFaults& faults) {
+             faults.command = F_OFD_GETLK;
+             faults.failAt = 1;
+             faults.failFor = 1 << 30;
+             faults.error = EIO;
+         },
+         1 + 1, "the store is locked by another process", ERROR_WRITE_FAULT},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TempRegistry store;
+        makeKeyK();
+        writeCount(store.root(), kNextAt, uint64_t{1} << 40);  // numbers enough between for every renewal
+        const std::optional<std::string> answer = answerInChild([&] {
+            const Tried tried = setV(1, [&](LockCallFaults& faults) {
+                faults.fakeHands = true;
+                c.arm(faults);
+            });
+            return std::to_string(tried.handsRead) + "\n" + tried.failures;
+        });
+        ASSERT_TRUE(answer) << "the wait did not end";
+        EXPECT_EQ(*answer, std::to_string(c.handsRead) + "\n" + failureOnV(store, c.why, c.code));
+        EXPECT_EQ(textOf("K", "V"), "old");
     }
 }
 
@@ -264,36 +364,60 @@ TEST(RegistryLock, AWriterWhoseLockFileWasTakenAwayPutsNothingInPlace) {
 // The lock file removed or replaced while a writer waits for its lock, and
 // the new one held by the next writer, as it makes it: when the old one is
 // let go, the writer holds the lock of a file that is no longer the store's,
-// beside the one who holds the store's; it fails, naming the lock file, and
-// writes nothing.
+// beside the one who holds the store's; it fails, naming the lock file,
+// writes nothing, and leaves what an interrupted writer left aside for a
+// writer that holds the store's lock to remove.
 TEST(RegistryLock, AWriterWaitingOnALockFileTakenAwayFails) {
-    for (const auto& [how, takeAway] : kTakenAway) {
-        SCOPED_TRACE(std::string("the lock file ") + how);
-        const TempRegistry store;
-        makeKeyK();
-        const std::string expected = failureOnV(store, "the lock file was removed or replaced meanwhile", ERROR_CANTWRITE);
-        const int old = holdLock(store.root());
-        const pid_t writer = startChild([&] {
-            HKEY root = nullptr;
-            HKEY key = nullptr;
-            LONG result = ERROR_SUCCESS;
-            const std::string failures = reportedFailures([&] {
-                if (RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, &root) == ERROR_SUCCESS &&
-                    RegOpenKeyExA(root, "K", 0, KEY_WRITE, &key) == ERROR_SUCCESS) {
-                    result = setString(key, "V", "new");
-                }
-            });
-            return result == ERROR_CANTWRITE && failures == expected;
-        }, old);
-        ASSERT_GT(writer, 0);
-        EXPECT_TRUE(comesToWaitForLock(writer, store.root() / "lock"));
-        takeAway(store.root());
-        const int now = holdLock(store.root());
-        close(old);
-        EXPECT_EQ(endsWithin(writer, std::chrono::seconds(30)), 0);
-        close(now);
-        EXPECT_EQ(textOf("K", "V"), "old");
-        EXPECT_EQ(store.temporaries(), std::vector<std::string>{});
+    struct Call {
+        const char* function;
+        const char* subject;
+        std::function<LONG(HKEY root)> call;
+    };
+    const Call calls[] = {
+        {"RegSetValueExA", "K value \"V\"",
+         [](HKEY root) {
+             HKEY key = nullptr;
+             const LONG opened = RegOpenKeyExA(root, "K", 0, KEY_WRITE, &key);
+             return opened != ERROR_SUCCESS ? opened : setString(key, "V", "new");
+         }},
+        {"RegCreateKeyExA", "K\\New",
+         [](HKEY root) {
+             HKEY key = nullptr;
+             return createKey(root, "K\\New", &key);
+         }},
+    };
+    for (const Call& c : calls) {
+        for (const auto& [how, takeAway] : kTakenAway) {
+            SCOPED_TRACE(std::string(c.function) + ", the lock file " + how);
+            const TempRegistry store;
+            makeKeyK();
+            const std::string leftover = (store.root() / "aside" /
+                                          ("tmp." + std::to_string(geteuid()) + "." + std::to_string(deadProcess()) + ".1"))
+                                             .string();
+            std::ofstream(leftover).close();
+            const std::string expected = std::string(c.function) + " on HKEY_LOCAL_MACHINE\\" + c.subject + ": " +
+                                         (store.root() / "lock").string() +
+                                         ": the lock file was removed or replaced meanwhile (error 1013)\n";
+            const int old = holdLock(store.root());
+            const pid_t writer = startChild([&] {
+                HKEY root = nullptr;
+                LONG result = ERROR_SUCCESS;
+                const std::string failures = reportedFailures([&] {
+                    if (RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, &root) == ERROR_SUCCESS) result = c.call(root);
+                });
+                return result == ERROR_CANTWRITE && failures == expected;
+            }, old);
+            ASSERT_GT(writer, 0);
+            EXPECT_TRUE(comesToWaitForLock(writer, store.root() / "lock"));
+            takeAway(store.root());
+            const int now = holdLock(store.root());
+            close(old);
+            EXPECT_EQ(endsWithin(writer, std::chrono::seconds(30)), 0);
+            close(now);
+            EXPECT_EQ(textOf("K", "V"), "old");
+            EXPECT_EQ(subkeysOf("K"), std::vector<std::string>{});
+            EXPECT_EQ(store.temporaries(), std::vector<std::string>{leftover});
+        }
     }
 }
 

@@ -29,7 +29,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/FcntlFaults.h"
+#include "platform/LockCallFaults.h"
 #include "platform/Registry.h"
 #include "platform/RegistryCalls.h"
 #include "platform/StoreWriters.h"
@@ -164,7 +164,7 @@ TEST(RegistryTurns, AWriterHeldUpAfterItCameIsNotOvertaken) {
             writers.push_back(startChild([&order, name, lookFails] {
                 // Noted while it holds the lock, so that the order is the lock's own.
                 platform::registryPauseNext("RegSetValueExA", [&] { std::ofstream(order, std::ios::app) << name; });
-                FcntlFaults& faults = fcntlFaults();
+                LockCallFaults& faults = lockCallFaults();
                 faults.command = F_OFD_GETLK;
                 faults.failAt = lookFails ? 1 : 0;
                 faults.error = EIO;
@@ -228,17 +228,18 @@ TEST(RegistryTurns, NothingAWriterKilledWhileItWaitsLeavesStays) {
     EXPECT_EQ(after, before);
 }
 
-// Twelve writers at once, each holding the lock for 150 ms, with a wait of
-// 800 ms: the last waits twice as long as that, yet none fails, as the lock
+// Twelve writers at once, each holding the lock for 250 ms, with a wait of
+// 1,250 ms (a second of room for each hand-over, however busy the machine):
+// the last waits twice as long as that, yet none fails, as the lock
 // changes hands all along.
 TEST(RegistryTurns, AWaitRunsOutOnlyWhileTheLockStaysInOneHand) {
     const TempRegistry store;
     makeKeyK();
-    platform::registrySetLockWait(800);
+    platform::registrySetLockWait(1250);
     std::vector<std::function<int()>> jobs;
     for (int i = 0; i < 12; ++i) {
         jobs.push_back([i] {
-            platform::registryPauseNext("RegSetValueExA", [] { std::this_thread::sleep_for(milliseconds(150)); });
+            platform::registryPauseNext("RegSetValueExA", [] { std::this_thread::sleep_for(milliseconds(250)); });
             HKEY root = nullptr;
             HKEY key = nullptr;
             return RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, &root) == ERROR_SUCCESS &&
@@ -250,7 +251,7 @@ TEST(RegistryTurns, AWaitRunsOutOnlyWhileTheLockStaysInOneHand) {
     }
     const auto start = Clock::now();
     EXPECT_EQ(startTogether(jobs, 60), std::vector<int>(jobs.size(), 0));
-    EXPECT_GE(Clock::now() - start, milliseconds(1800));
+    EXPECT_GE(Clock::now() - start, milliseconds(3000));
     std::vector<std::string> names;
     for (int i = 0; i < 12; ++i) names.push_back("W" + std::to_string(i));
     std::sort(names.begin(), names.end());
@@ -472,9 +473,10 @@ TEST(RegistryTurns, ACountOfHandsKeptMovingDoesNotMakeTheWaitEndless) {
 // the lowest when the wait began and its own. Each case lets the lock go
 // once what it moves is over, which a writer renewed otherwise would still
 // be waiting for. Turns made below those before it after it came, and let go
-// one by one, do not count, nor do the gaps between turns filled, nor turns
-// let go behind the lowest; a turn slid up as it is let go renews the wait
-// once for each number it passes.
+// one by one, do not count, nor does a turn taken lower and lower, nor do the
+// gaps between turns filled, nor turns let go behind the lowest; a turn slid
+// up as it is let go renews the wait once for each number it passes, as do
+// the turns of one range let go from its front, which are writers served.
 TEST(RegistryTurns, AWaitIsRenewedOnlyWhereTheHandsAndTheWritersBeforeItMove) {
     struct Case {
         const char* name;
@@ -540,6 +542,17 @@ TEST(RegistryTurns, AWaitIsRenewedOnlyWhereTheHandsAndTheWritersBeforeItMove) {
                  letGo(held, first + 4000 - 2 * static_cast<uint64_t>(tick));
              }
          }},
+        {"a turn before its own taken lower and lower as the one above is let go, the hands counted all along", 1, 40,
+         [held = -1, turn = uint64_t{60}](const fs::path& store, int tick) mutable {
+             if (tick == 0) {
+                 held = holdRange(store, kFirstTurnAt + static_cast<off_t>(turn), 1);
+                 writeCount(store, kNextAt, 100);  // the writer's is 100
+             } else if (turn > 1) {
+                 const int next = holdRange(store, kFirstTurnAt + static_cast<off_t>(--turn), 1);
+                 close(held);
+                 held = next;
+             }
+         }},
         {"a turn before its own taken as another is let go, on and on, the hands counted all along", 1, 40,
          [rolled = -1, turn = uint64_t{0}, writers = uint64_t{0}](const fs::path& store, int tick) mutable {
              if (tick == 0) {
@@ -573,16 +586,18 @@ TEST(RegistryTurns, AWriterThatWaitedForItsNumberCountsTheWritersBeforeIt) {
     const TempRegistry store;
     makeKeyK();
     const std::optional<Called> called =
-        besideAMeddler(store, 1000, 1, 30, [counter = -1, turns = std::vector<int>()](int tick) mutable {
+        besideAMeddler(store, 2000, 1, 52, [counter = -1, turns = std::vector<int>()](int tick) mutable {
             const fs::path root = fs::path(std::getenv("DTM_REGISTRY_ROOT"));
             if (tick == 0) counter = holdRange(root, kNextAt, 8);
-            if (tick == 6) {  // four writers take their numbers before it
+            if (tick == 6) {  // eight writers take their numbers before it
                 const uint64_t next = readCount(root, kNextAt);
-                for (uint64_t n = next; n < next + 4; ++n) turns.push_back(holdRange(root, kFirstTurnAt + static_cast<off_t>(n), 1));
-                writeCount(root, kNextAt, next + 4);
+                for (uint64_t n = next; n < next + 8; ++n) turns.push_back(holdRange(root, kFirstTurnAt + static_cast<off_t>(n), 1));
+                writeCount(root, kNextAt, next + 8);
                 close(counter);
             }
-            if (tick > 6 && tick % 4 == 0 && !turns.empty()) {  // one served every 200 ms
+            // One served every 300 ms, from past its first wait's end to right before the lock is let go:
+            // however a busy machine stretches the ticks, each wait sees one served.
+            if (tick > 6 && tick % 6 == 2 && !turns.empty()) {
                 close(turns.front());
                 turns.erase(turns.begin());
             }

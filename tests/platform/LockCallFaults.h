@@ -1,0 +1,51 @@
+// The store's lock calls made to fail or to answer otherwise in its tests:
+// this program defines fcntl and pread itself (registry_lock_test.cpp),
+// ahead of the C library's, so that every such call of the store, linked
+// into it, comes there first.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+// What happens while `armed`:
+// - from the call numbered `failAt` on (counted from arming, among the fcntl
+//   calls of `command` alone where it is not 0), `failFor` calls fail with
+//   `error`;
+// - with `refuseLocks`, every fcntl call on a record lock fails with `error`,
+//   as on a file system without record locks;
+// - from `fakeTurn` on (where not -1), every look at the locks of the lock
+//   file (F_OFD_GETLK) finds that turn held by another, if it lies in the
+//   range asked about, and the next look the turn after it: a queue that
+//   moves for ever;
+// - with `fakeHands`, every read of the count of hands finds it one higher
+//   (`handsRead` counts them): a lock that changes hands for ever.
+struct LockCallFaults {
+    std::atomic<bool> armed{false};
+    std::atomic<int> command{0};
+    std::atomic<int> calls{0};
+    std::atomic<int> failAt{0};
+    std::atomic<int> failFor{1};
+    std::atomic<int> error{0};
+    std::atomic<bool> refuseLocks{false};
+    std::atomic<int> failed{0};
+    std::atomic<int64_t> fakeTurn{-1};
+    std::atomic<bool> fakeHands{false};
+    std::atomic<int> handsRead{0};
+
+    // Everything back to doing nothing, disarmed.
+    void clear() {
+        armed = false;
+        command = 0;
+        calls = 0;
+        failAt = 0;
+        failFor = 1;
+        error = 0;
+        refuseLocks = false;
+        failed = 0;
+        fakeTurn = -1;
+        fakeHands = false;
+        handsRead = 0;
+    }
+};
+
+LockCallFaults& lockCallFaults();
