@@ -57,8 +57,7 @@ constexpr milliseconds kLongestTurnNap(250);
 constexpr int kDeniedTries = 20;
 
 // What a look at a range finds, beside the start of a range held: none, or nothing known (the look failed).
-constexpr off_t kFree = -1;
-constexpr off_t kUnknown = -2;
+constexpr off_t kFree = -1, kUnknown = -2;
 
 struct flock span(short type, off_t start, off_t length) {
     struct flock span {};
@@ -115,12 +114,11 @@ bool writeCount(int fd, off_t at, uint64_t count) {
     return pwrite(fd, &count, sizeof count, at) == static_cast<ssize_t>(sizeof count);
 }
 
-// How many hands the lock of the store open as `store` has passed through.
-// Read through a descriptor of its own, so that a count written on another
-// machine sharing the store is seen.
-uint64_t handsOf(int store) {
+// How many hands the lock of the store open as `store` has passed through, read through a
+// descriptor of its own, so that a count written on another machine sharing the store is seen.
+std::optional<uint64_t> handsOf(int store) {
     const Fd file(openat(store, kLockName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    return file ? readCount(file.get(), kHands).value_or(0) : 0;
+    return file ? readCount(file.get(), kHands) : std::nullopt;
 }
 
 // How long a writer may still wait: the wait runs out where, since it began
@@ -136,20 +134,21 @@ public:
 
     // Whether the wait of the writer of `number` is over; the first call begins it.
     bool over(uint64_t number) {
+        if (begun_ && !hands_) hands_ = handsOf(store_);  // a read or a look that failed is made again
+        if (begun_ && !lowest_) lowest_ = lowestBefore(lock_, number);
         if (begun_ && Clock::now() < deadline_) return false;
-        const uint64_t hands = handsOf(store_);
+        const std::optional<uint64_t> hands = handsOf(store_);
         const std::optional<uint64_t> lowest = lowestBefore(lock_, number);
-        if (begun_ && (hands == hands_ || !lowest || *lowest <= lowest_ || ++renewals_ > kMostRenewals)) return true;
+        const bool moved = hands && hands_ && *hands != *hands_ && lowest && lowest_ && *lowest > *lowest_;
+        if (begun_ && (!moved || ++renewals_ > kMostRenewals)) return true;
         begun_ = true;
         hands_ = hands;
-        lowest_ = lowest.value_or(number);
+        lowest_ = lowest;
         deadline_ = Clock::now() + wait_;
         return false;
     }
-    // The writer has its number: the turns before it are those before that number.
-    void numbered(uint64_t number) {
-        if (begun_) lowest_ = lowestBefore(lock_, number).value_or(number);
-    }
+    // The writer has its number: the turns before it are those before that number, looked at next.
+    void numbered() { lowest_.reset(); }
     // Sleeps for `nap`, or until the wait runs out where that comes first.
     void nap(milliseconds nap) const {
         const auto left = std::chrono::duration_cast<milliseconds>(deadline_ - Clock::now()) + milliseconds(1);
@@ -162,8 +161,8 @@ private:
     milliseconds wait_;
     bool begun_ = false;
     Clock::time_point deadline_;
-    uint64_t hands_ = 0;
-    uint64_t lowest_ = 0;  // the lowest turn held before the writer's when the wait began or was last renewed
+    std::optional<uint64_t> hands_;
+    std::optional<uint64_t> lowest_;  // the lowest turn held before the writer's when the wait began or was last renewed
     int renewals_ = 0;
 };
 
@@ -171,17 +170,17 @@ constexpr int kNoRecordLocks = -1;  // the file system has none at all
 // Takes the 8 bytes at `start` (the lock, or the count of numbers) for the
 // writer of `number` while `bound` lasts: 0, EAGAIN where the wait ran out
 // while another held them, kNoRecordLocks, else the error that lasted. An
-// error means no record locks only where asking again at once fails alike, a
-// look at who holds them fails too, the writer got no lock before (`locked`:
-// the count's) and no writer ever took the lock on this file (its count of
-// hands reads 0): else it may pass (ENOLCK is also a kernel short of memory)
-// while another holds the lock, so it is tried again as a range held is.
+// error is a file system's without record locks only where it is one such
+// gives, asking again at once fails alike, a look at who holds them fails, the
+// file's locks worked in none of the writer's calls before (`locked`) and its
+// count of hands reads 0 (nobody ever took the lock); else it is tried again.
 int lockWithin(int lock, off_t start, Bound& bound, uint64_t number, bool locked) {
     for (milliseconds nap(1);; nap = std::min(nap * 2, kLongestNap)) {
         int error = lockRange(lock, F_WRLCK, start, 8);
         if (error != 0 && error != EAGAIN) {
             const int again = lockRange(lock, F_WRLCK, start, 8);
-            const bool refusedAlike = again == error && !locked && heldIn(lock, start, 8) == kUnknown;
+            const bool none = error == ENOLCK || error == EINVAL || error == EOPNOTSUPP || error == ENOSYS;
+            const bool refusedAlike = none && again == error && !locked && heldIn(lock, start, 8) == kUnknown;
             if (refusedAlike && readCount(lock, kHands) == 0u) return kNoRecordLocks;
             error = again;
         }
@@ -194,17 +193,18 @@ int lockWithin(int lock, off_t start, Bound& bound, uint64_t number, bool locked
 // number, or kNoTurn where it gets none (the count or the turn cannot be
 // locked or written, the turn is held by someone else already, or the
 // count stays locked for a whole wait): the lock alone keeps it apart then.
-// `locked` says whether it took the count's lock.
+// `locked` says whether the locks of the file worked in it (held or taken).
 uint64_t joinQueue(int lock, Bound& bound, bool& locked) {
-    locked = lockWithin(lock, kNext, bound, kNoTurn, false) == 0;
-    if (!locked) return kNoTurn;
+    const int counted = lockWithin(lock, kNext, bound, kNoTurn, false);
+    locked = counted != kNoRecordLocks;
+    if (counted != 0) return kNoTurn;
     const std::optional<uint64_t> next = readCount(lock, kNext);
     const uint64_t number = next && *next != 0 && *next <= kLastNumber ? *next : 1;
     const bool taken = next && writeCount(lock, kNext, number + 1) &&
                        lockRange(lock, F_WRLCK, kFirstTurn + static_cast<off_t>(number), 1) == 0;
     lockRange(lock, F_UNLCK, kNext, 8);
     if (!taken) return kNoTurn;
-    bound.numbered(number);
+    bound.numbered();
     return number;
 }
 
@@ -289,7 +289,9 @@ LONG StoreLock::take(Store& store, Making making, milliseconds wait) {
     bool locked = false;  // some range of the lock file, so that the file system has record locks
     const uint64_t number = joinQueue(file_.get(), bound, locked);
     if (number != kNoTurn && !turnComes(file_.get(), number, bound)) {
-        if (heldIn(file_.get(), kHands, 8) != kFree) return failed(ERROR_WRITE_FAULT, path_, kLockedByAnother);
+        const off_t holder = heldIn(file_.get(), kHands, 8);
+        if (holder == kUnknown) return failed(errno, path_);
+        if (holder != kFree) return failed(ERROR_WRITE_FAULT, path_, kLockedByAnother);
         return failed(ERROR_WRITE_FAULT, path_, "the store is held up by another writer's turn, which does not move");
     }
     const int error = lockWithin(file_.get(), kHands, bound, number, locked);

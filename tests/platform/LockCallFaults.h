@@ -18,7 +18,9 @@
 //   range asked about, and the next look the turn after it: a queue that
 //   moves for ever;
 // - with `fakeHands`, every read of the count of hands finds it one higher
-//   (`handsRead` counts them): a lock that changes hands for ever.
+//   (`handsRead` counts them): a lock that changes hands for ever;
+// - every read of 8 bytes at `failReadsAt` (where not -1: 0, the count of
+//   hands; 8, the next number) fails with EIO.
 struct LockCallFaults {
     std::atomic<bool> armed{false};
     std::atomic<int> command{0};
@@ -31,6 +33,7 @@ struct LockCallFaults {
     std::atomic<int64_t> fakeTurn{-1};
     std::atomic<bool> fakeHands{false};
     std::atomic<int> handsRead{0};
+    std::atomic<int64_t> failReadsAt{-1};
 
     // Everything back to doing nothing, disarmed.
     void clear() {
@@ -45,6 +48,7 @@ struct LockCallFaults {
         fakeTurn = -1;
         fakeHands = false;
         handsRead = 0;
+        failReadsAt = -1;
     }
 };
 

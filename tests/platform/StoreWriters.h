@@ -8,6 +8,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <grp.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -185,6 +186,9 @@ inline pid_t startChild(const std::function<bool()>& job, int held = -1, bool an
     const pid_t child = fork();
     if (child == 0) {
         alarm(kChildAlarm);
+        // Killed by the signals the tests send, also where the test program was started ignoring them.
+        signal(SIGINT, SIG_DFL);
+        signal(SIGTERM, SIG_DFL);
         platform::registrySetLockWait(kPatientWait);
         if (held >= 0) close(held);
         close(closed[0]);

@@ -69,6 +69,11 @@ extern "C" ssize_t pread(int fd, void* buffer, size_t count, off_t offset) {
     using Pread = ssize_t (*)(int, void*, size_t, off_t);
     static const auto real = reinterpret_cast<Pread>(dlsym(RTLD_NEXT, "pread"));
     LockCallFaults& faults = lockCallFaults();
+    if (faults.armed && faults.failReadsAt == offset && count == sizeof(uint64_t)) {
+        ++faults.failed;
+        errno = EIO;
+        return -1;
+    }
     if (faults.armed && faults.fakeHands && offset == 0 && count == sizeof(uint64_t)) {
         const uint64_t hands = static_cast<uint64_t>(++faults.handsRead);
         std::memcpy(buffer, &hands, sizeof hands);
@@ -120,11 +125,14 @@ Tried setV(int32_t waitMs, const std::function<void(LockCallFaults&)>& arm) {
     tried.calls = faults.calls;
     tried.failed = faults.failed;
     tried.handsRead = faults.handsRead;
+    faults.clear();
     platform::registryClearFaults();
     RegCloseKey(key);
     RegCloseKey(root);
     return tried;
 }
+
+constexpr const char* kHeldUpByATurn = "the store is held up by another writer's turn, which does not move";
 
 std::string failureOnV(const TempRegistry& store, const std::string& why, LONG code) {
     return "RegSetValueExA on HKEY_LOCAL_MACHINE\\K value \"V\": " + (store.root() / "lock").string() + ": " + why +
@@ -152,6 +160,11 @@ TEST(RegistryLock, LockCallsThatFailNeverLetAWriterInBesideTheHolder) {
          }},
         {"the lock and a turn before the writer's held",
          [](const fs::path& s) { return std::vector<int>{holdTurns(s, 1), holdLock(s)}; }},
+        {"the lock and the next number held on a new lock file",
+         [](const fs::path& s) {
+             fs::remove(s / "lock");
+             return std::vector<int>{holdRange(s, kNextAt, 8), holdLock(s)};
+         }},
     };
     constexpr int kLastErrno = 133;  // EHWPOISON, the highest Linux names
     std::vector<std::pair<int, int>> failures;  // the error, and how many calls in a row
@@ -195,37 +208,69 @@ TEST(RegistryLock, LockCallsThatFailNeverLetAWriterInBesideTheHolder) {
 }
 
 // A file system without record locks refuses every lock call with the same
-// error. Where no writer ever had the lock on the lock file, the writer goes
-// on as alone (as it would on such a file system) and sets the value; where
-// one did (the count of hands is not 0), the locks worked there once, and the
-// writer fails after its wait, naming the error, rather than go on unlocked.
+// error, one that such a file system gives. Where no writer ever had the lock
+// on the lock file, the writer goes on as alone (as it would on such a file
+// system) and sets the value; where one did (the count of hands is not 0, or
+// cannot be read, which is no 0), the locks worked there once, and the writer
+// fails after its wait, naming the error, rather than go on unlocked; so it
+// does where the error is one that no such file system gives.
 TEST(RegistryLock, OnlyAFileSystemWithoutRecordLocksLetsWritersGoOnAlone) {
-    for (const int error : {ENOLCK, EINVAL, EOPNOTSUPP}) {
-        for (const bool lockedBefore : {false, true}) {
-            SCOPED_TRACE(std::string(std::strerror(error)) + (lockedBefore ? ", the lock taken before" : ""));
-            const TempRegistry store;
-            makeKeyK();
-            if (!lockedBefore) fs::remove(store.root() / "lock");
-            const Tried tried = setV(200, [&](LockCallFaults& faults) {
-                faults.refuseLocks = true;
-                faults.error = error;
-            });
-            EXPECT_GT(tried.failed, 0);
-            if (lockedBefore) {
-                EXPECT_EQ(tried.failures, failureOnV(store, std::strerror(error), ERROR_WRITE_FAULT));
-                EXPECT_EQ(textOf("K", "V"), "old");
-            } else {
-                EXPECT_EQ(tried.result, ERROR_SUCCESS) << tried.failures;
-                EXPECT_EQ(textOf("K", "V"), "new");
-            }
-            EXPECT_EQ(store.temporaries(), std::vector<std::string>{});
+    struct Case {
+        const char* name;
+        int error;
+        bool newLockFile;
+        bool handsUnreadable;
+        bool alone;
+    };
+    const Case cases[] = {
+        {"ENOLCK, a new lock file", ENOLCK, true, false, true},
+        {"EINVAL, a new lock file", EINVAL, true, false, true},
+        {"EOPNOTSUPP, a new lock file", EOPNOTSUPP, true, false, true},
+        {"ENOLCK, the lock taken before", ENOLCK, false, false, false},
+        {"EINVAL, the lock taken before", EINVAL, false, false, false},
+        {"ENOLCK, the lock taken before, its count of hands unreadable", ENOLCK, false, true, false},
+        {"EIO, a new lock file", EIO, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TempRegistry store;
+        makeKeyK();
+        if (c.newLockFile) fs::remove(store.root() / "lock");
+        const Tried tried = setV(200, [&](LockCallFaults& faults) {
+            faults.refuseLocks = true;
+            faults.error = c.error;
+            if (c.handsUnreadable) faults.failReadsAt = 0;
+        });
+        EXPECT_GT(tried.failed, 0);
+        if (c.alone) {
+            EXPECT_EQ(tried.result, ERROR_SUCCESS) << tried.failures;
+            EXPECT_EQ(textOf("K", "V"), "new");
+        } else {
+            EXPECT_EQ(tried.failures, failureOnV(store, std::strerror(c.error), ERROR_WRITE_FAULT));
+            EXPECT_EQ(textOf("K", "V"), "old");
         }
+        EXPECT_EQ(store.temporaries(), std::vector<std::string>{});
     }
+}
+
+// A next number that cannot be read gives the writer no number: it writes
+// none back, so that the writers after it take theirs above those waiting,
+// as if it had never come.
+TEST(RegistryLock, ANextNumberThatCannotBeReadIsNoNumber) {
+    const TempRegistry store;
+    makeKeyK();
+    const int held = holdLock(store.root());
+    writeCount(store.root(), kNextAt, 5);
+    const Tried tried = setV(1, [](LockCallFaults& faults) { faults.failReadsAt = kNextAt; });
+    close(held);
+    EXPECT_GT(tried.failed, 0);
+    EXPECT_EQ(tried.failures, failureOnV(store, "the store is locked by another process", ERROR_WRITE_FAULT));
+    EXPECT_EQ(readCount(store.root(), kNextAt), 5u);
 }
 
 // What `run` answers, run in a child process, so that a call that never ends
 // fails the test rather than hang it; nothing where it did not end within
-// ten minutes (a guard only: it ends in seconds).
+// two minutes (a guard only: it ends in seconds).
 std::optional<std::string> answerInChild(const std::function<std::string()>& run) {
     int out[2];
     if (pipe(out) != 0) return std::nullopt;
@@ -237,7 +282,7 @@ std::optional<std::string> answerInChild(const std::function<std::string()>& run
         _exit(write(out[1], answer.data(), answer.size()) == static_cast<ssize_t>(answer.size()) ? 0 : 1);
     }
     close(out[1]);
-    const std::optional<int> ended = endsWithin(child, std::chrono::seconds(kChildAlarm));
+    const std::optional<int> ended = endsWithin(child, std::chrono::minutes(2));
     if (!ended) {
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
@@ -253,32 +298,50 @@ std::optional<std::string> answerInChild(const std::function<std::string()>& run
 // faked: the lock changes hands at each look at its count, and the lowest
 // turn before the writer's rises at each look at the turns. Its wait is
 // renewed 1,024 times, and no more: it fails after 1,025 waits, having read
-// the count of hands at the start and at the end of each. Where every look at
-// the turns fails, nothing renews it: it fails after one wait.
+// the count of hands at the start and at the end of each. A look that fails
+// renews nothing: where every look at the turns fails, it fails after one
+// wait, naming the error. Where only the look that begins the wait fails, the
+// next one stands for it: the queue moving, the wait is renewed as before;
+// standing still, it is not.
 TEST(RegistryLock, AWaitIsRenewedAtMost1024TimesAndNeverOnAFailedLook) {
     struct Case {
         const char* name;
+        bool held;  // a turn before the writer's, and the lock
         std::function<void(LockCallFaults&)> arm;
         int handsRead;
         const char* why;
         LONG code;
     };
+    const auto failingLooks = [](int from, int count) {
+        return [=](LockCallFaults& faults) {
+            faults.command = F_OFD_GETLK;
+            faults.failAt = from;
+            faults.failFor = count;
+            faults.error = EIO;
+        };
+    };
+    // The writer's looks at the turns: the first asks whether any is held
+    // before its own, the second begins its wait with the lowest held.
     const Case cases[] = {
-        {"the turns before it leaving for ever", [](LockCallFaults& faults) { faults.fakeTurn = 1; }, 1 + 1025,
-         "the store is held up by another writer's turn, which does not move", ERROR_WRITE_FAULT},
-        {"every look at the turns failing",
-         [](LockCallFaults& faults) {
-             faults.command = F_OFD_GETLK;
-             faults.failAt = 1;
-             faults.failFor = 1 << 30;
-             faults.error = EIO;
+        {"the turns before it leaving for ever", false, [](LockCallFaults& faults) { faults.fakeTurn = 1; }, 1 + 1025,
+         kHeldUpByATurn, ERROR_WRITE_FAULT},
+        {"the turns before it leaving for ever, the first look at the lowest failing", false,
+         [&](LockCallFaults& faults) {
+             failingLooks(2, 1)(faults);
+             faults.fakeTurn = 1;
          },
-         1 + 1, "the store is locked by another process", ERROR_WRITE_FAULT},
+         1 + 1025, kHeldUpByATurn, ERROR_WRITE_FAULT},
+        {"a turn before it held, the first look at the lowest failing", true, failingLooks(2, 1), 1 + 1,
+         "the store is locked by another process", ERROR_WRITE_FAULT},
+        {"every look at the turns failing", false, failingLooks(1, 1 << 30), 1 + 1, std::strerror(EIO),
+         ERROR_WRITE_FAULT},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const TempRegistry store;
         makeKeyK();
+        std::vector<int> held;
+        if (c.held) held = {holdTurns(store.root(), 1), holdLock(store.root())};
         writeCount(store.root(), kNextAt, uint64_t{1} << 40);  // numbers enough between for every renewal
         const std::optional<std::string> answer = answerInChild([&] {
             const Tried tried = setV(1, [&](LockCallFaults& faults) {
@@ -287,6 +350,7 @@ TEST(RegistryLock, AWaitIsRenewedAtMost1024TimesAndNeverOnAFailedLook) {
             });
             return std::to_string(tried.handsRead) + "\n" + tried.failures;
         });
+        for (const int fd : held) close(fd);
         ASSERT_TRUE(answer) << "the wait did not end";
         EXPECT_EQ(*answer, std::to_string(c.handsRead) + "\n" + failureOnV(store, c.why, c.code));
         EXPECT_EQ(textOf("K", "V"), "old");

@@ -165,6 +165,7 @@ TEST(RegistryTurns, AWriterHeldUpAfterItCameIsNotOvertaken) {
                 // Noted while it holds the lock, so that the order is the lock's own.
                 platform::registryPauseNext("RegSetValueExA", [&] { std::ofstream(order, std::ios::app) << name; });
                 LockCallFaults& faults = lockCallFaults();
+                faults.clear();
                 faults.command = F_OFD_GETLK;
                 faults.failAt = lookFails ? 1 : 0;
                 faults.error = EIO;
@@ -229,7 +230,7 @@ TEST(RegistryTurns, NothingAWriterKilledWhileItWaitsLeavesStays) {
 }
 
 // Twelve writers at once, each holding the lock for 250 ms, with a wait of
-// 1,250 ms (a second of room for each hand-over, however busy the machine):
+// 1,250 ms (a second of room for each hand-over, as on a busy machine):
 // the last waits twice as long as that, yet none fails, as the lock
 // changes hands all along.
 TEST(RegistryTurns, AWaitRunsOutOnlyWhileTheLockStaysInOneHand) {
@@ -596,7 +597,7 @@ TEST(RegistryTurns, AWriterThatWaitedForItsNumberCountsTheWritersBeforeIt) {
                 close(counter);
             }
             // One served every 300 ms, from past its first wait's end to right before the lock is let go:
-            // however a busy machine stretches the ticks, each wait sees one served.
+            // each wait sees one served while the ticks stay under a third of it (a busy machine's too).
             if (tick > 6 && tick % 6 == 2 && !turns.empty()) {
                 close(turns.front());
                 turns.erase(turns.begin());

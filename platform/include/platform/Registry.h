@@ -78,21 +78,18 @@
 // class of users that may write the store's folder, and by no other, so that
 // every writer that may write the store may take it and nobody who may only
 // read it can hold it; it counts the hands it passes through. A writer fails
-// only where, for 10 seconds, the lock has not changed hands or no writer
-// before it has been served (not both fewer turns held, and in fewer ranges,
-// between the lowest held when its wait began and its own number), however
-// many, 1,024 renewals at most, naming what held it up: the lock where
-// someone holds it, else the turn it waited for. A lock file that cannot be
-// made or opened for writing, or an entry "lock" that is no lock file (a
-// folder, a link, a pipe), makes them fail, naming it, rather than go on
-// unlocked.
+// only where, for 10 seconds, the lock has not changed hands or the lowest
+// turn held before its own has not risen (1,024 renewals at most), naming
+// what held it up. A lock file that cannot be made or opened for writing, an
+// entry "lock" that is no lock file, or one removed or replaced meanwhile
+// makes them fail, naming it, rather than go on unlocked.
 // Where another writer made the same key (or one above it) while ours was
 // built aside, ours is merged into theirs when its handle is closed: each of
 // our values replaces theirs of the same name in one exchange, subkeys
 // alike, so their key keeps all its values throughout. A key deleted beside
 // one being written thus ends whole or absent. Readers take no lock. Where
-// the file system refuses locks, writers go on without it, and two of them
-// at once may then fail or leave a key with part of its values.
+// the file system has no record locks, writers go on without it, and two of
+// them at once may then fail or leave a key with part of its values.
 //
 // When DTM_REGISTRY_ERRORS_FD names an open file descriptor, every failed
 // call writes one line to it: the call, the key and the cause.
