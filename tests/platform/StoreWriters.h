@@ -207,3 +207,31 @@ inline pid_t startChild(const std::function<bool()>& job, int held = -1, bool an
     return child;
 }
 
+// What `run` answers, run in a child process, so that a call that never ends
+// fails the test rather than hang it; nothing where the child did not end
+// within `guard`.
+inline std::optional<std::string> answerInChild(const std::function<std::string()>& run,
+                                                std::chrono::seconds guard) {
+    int out[2];
+    if (pipe(out) != 0) return std::nullopt;
+    const pid_t child = fork();
+    if (child == 0) {
+        alarm(kChildAlarm);
+        close(out[0]);
+        const std::string answer = run();
+        _exit(write(out[1], answer.data(), answer.size()) == static_cast<ssize_t>(answer.size()) ? 0 : 1);
+    }
+    close(out[1]);
+    const std::optional<int> ended = endsWithin(child, guard);
+    if (!ended) {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+    }
+    std::string answer;
+    char buffer[4096];
+    for (ssize_t n; ended == 0 && (n = read(out[0], buffer, sizeof buffer)) > 0;) {
+        answer.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(out[0]);
+    return ended == 0 ? std::optional<std::string>(answer) : std::nullopt;
+}

@@ -268,32 +268,6 @@ TEST(RegistryLock, ANextNumberThatCannotBeReadIsNoNumber) {
     EXPECT_EQ(readCount(store.root(), kNextAt), 5u);
 }
 
-// What `run` answers, run in a child process, so that a call that never ends
-// fails the test rather than hang it; nothing where it did not end within
-// two minutes (a guard only: it ends in seconds).
-std::optional<std::string> answerInChild(const std::function<std::string()>& run) {
-    int out[2];
-    if (pipe(out) != 0) return std::nullopt;
-    const pid_t child = fork();
-    if (child == 0) {
-        alarm(kChildAlarm);
-        close(out[0]);
-        const std::string answer = run();
-        _exit(write(out[1], answer.data(), answer.size()) == static_cast<ssize_t>(answer.size()) ? 0 : 1);
-    }
-    close(out[1]);
-    const std::optional<int> ended = endsWithin(child, std::chrono::minutes(2));
-    if (!ended) {
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
-    }
-    std::string answer;
-    char buffer[4096];
-    for (ssize_t n; ended == 0 && (n = read(out[0], buffer, sizeof buffer)) > 0;) answer.append(buffer, static_cast<std::size_t>(n));
-    close(out[0]);
-    return ended == 0 ? std::optional<std::string>(answer) : std::nullopt;
-}
-
 // A writer with a wait of 1 ms beside a queue that moves for ever, both
 // faked: the lock changes hands at each look at its count, and the lowest
 // turn before the writer's rises at each look at the turns. Its wait is
@@ -349,7 +323,7 @@ TEST(RegistryLock, AWaitIsRenewedAtMost1024TimesAndNeverOnAFailedLook) {
                 c.arm(faults);
             });
             return std::to_string(tried.handsRead) + "\n" + tried.failures;
-        });
+        }, std::chrono::minutes(2));  // it ends in seconds
         for (const int fd : held) close(fd);
         ASSERT_TRUE(answer) << "the wait did not end";
         EXPECT_EQ(*answer, std::to_string(c.handsRead) + "\n" + failureOnV(store, c.why, c.code));

@@ -268,36 +268,20 @@ struct Called {
     std::string failures;
 };
 std::optional<Called> callInChild(const std::function<LONG()>& call) {
-    int out[2];
-    if (pipe(out) != 0) return std::nullopt;
-    const pid_t child = fork();
-    if (child == 0) {
-        alarm(30);
-        close(out[0]);
+    const std::optional<std::string> text = answerInChild([&] {
         LONG result = ERROR_SUCCESS;
         const auto start = Clock::now();
         const std::string failures = reportedFailures([&] { result = call(); });
         const long took = std::chrono::duration_cast<milliseconds>(Clock::now() - start).count();
-        const std::string text = std::to_string(result) + ' ' + std::to_string(took) + '\n' + failures;
-        _exit(write(out[1], text.data(), text.size()) == static_cast<ssize_t>(text.size()) ? 0 : 1);
-    }
-    close(out[1]);
-    const std::optional<int> ended = endsWithin(child, std::chrono::seconds(20));
-    if (!ended) {
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
-    }
-    std::string text;
-    char buffer[4096];
-    for (ssize_t n; ended && (n = read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
-    close(out[0]);
-    if (ended != 0) return std::nullopt;
-    std::istringstream in(text);
+        return std::to_string(result) + ' ' + std::to_string(took) + '\n' + failures;
+    }, std::chrono::seconds(20));
+    if (!text) return std::nullopt;
+    std::istringstream in(*text);
     long result = 0;
     long took = 0;
     in >> result >> took;
     in.ignore(1);
-    return Called{static_cast<LONG>(result), milliseconds(took), text.substr(static_cast<std::size_t>(in.tellg()))};
+    return Called{static_cast<LONG>(result), milliseconds(took), text->substr(static_cast<std::size_t>(in.tellg()))};
 }
 
 // A writer's wait in the tests where it must run out: far shorter than the
