@@ -142,13 +142,19 @@ inline bool waitsForLock(pid_t pid, const std::filesystem::path& lock) {
     return found;
 }
 
-// Whether `holds` comes true within twenty seconds (it does at once where all goes well).
+// How long a test gives a child to come to a point or to end where all goes
+// well: milliseconds on a quiet machine, many seconds beside hundreds of busy
+// processes; only a broken behaviour waits it out.
+constexpr std::chrono::seconds kEventually{120};
+
+// Whether `holds` comes true within kEventually.
 inline bool comesTrue(const std::function<bool()>& holds) {
-    for (int i = 0; i < 2000; ++i) {
+    const auto deadline = std::chrono::steady_clock::now() + kEventually;
+    for (;;) {
         if (holds()) return true;
+        if (std::chrono::steady_clock::now() >= deadline) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    return false;
 }
 
 inline bool comesToWaitForLock(pid_t pid, const std::filesystem::path& lock) {

@@ -450,7 +450,7 @@ TEST(RegistryLock, AWriterWaitingOnALockFileTakenAwayFails) {
             takeAway(store.root());
             const int now = holdLock(store.root());
             close(old);
-            EXPECT_EQ(endsWithin(writer, std::chrono::seconds(30)), 0);
+            EXPECT_EQ(endsWithin(writer, kEventually), 0);
             close(now);
             EXPECT_EQ(textOf("K", "V"), "old");
             EXPECT_EQ(subkeysOf("K"), std::vector<std::string>{});

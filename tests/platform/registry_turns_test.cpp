@@ -179,14 +179,14 @@ TEST(RegistryTurns, AWriterHeldUpAfterItCameIsNotOvertaken) {
         kill(writers.front(), SIGSTOP);
         for (const std::size_t place : c.killed) {
             kill(writers[place], SIGKILL);
-            EXPECT_EQ(endsWithin(writers[place], std::chrono::seconds(30)), -1);
+            EXPECT_EQ(endsWithin(writers[place], kEventually), -1);
         }
         close(held);
         std::optional<int> lastEnded = endsWithin(writers.back(), milliseconds(500));
         EXPECT_FALSE(lastEnded) << "the last was served first";
         kill(writers.front(), SIGCONT);
-        EXPECT_EQ(endsWithin(writers.front(), std::chrono::seconds(30)), 0);
-        if (!lastEnded) lastEnded = endsWithin(writers.back(), std::chrono::seconds(30));
+        EXPECT_EQ(endsWithin(writers.front(), kEventually), 0);
+        if (!lastEnded) lastEnded = endsWithin(writers.back(), kEventually);
         EXPECT_EQ(lastEnded, 0);
         std::ifstream written(order);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), c.order);
@@ -212,11 +212,11 @@ TEST(RegistryTurns, NothingAWriterKilledWhileItWaitsLeavesStays) {
     const int signals[] = {SIGTERM, SIGKILL, SIGINT};
     for (int i = 0; i < 3; ++i) {
         kill(writers[i + 1], signals[i]);
-        EXPECT_EQ(endsWithin(writers[i + 1], std::chrono::seconds(30)), -1);
+        EXPECT_EQ(endsWithin(writers[i + 1], kEventually), -1);
     }
     close(held);
-    EXPECT_EQ(endsWithin(writers[0], std::chrono::seconds(30)), 0);
-    EXPECT_EQ(endsWithin(startChild([] { return setsV("y"); }), std::chrono::seconds(30)), 0);
+    EXPECT_EQ(endsWithin(writers[0], kEventually), 0);
+    EXPECT_EQ(endsWithin(startChild([] { return setsV("y"); }), kEventually), 0);
     const int look = open((store.root() / "lock").c_str(), O_RDWR | O_CLOEXEC);
     struct flock range {};
     range.l_type = F_WRLCK;

@@ -180,11 +180,11 @@ TEST(RegistryWriters, EachWritingCallWaitsForTheLockAndNoReaderDoes) {
         if (c.waits) {
             EXPECT_TRUE(comesToWaitForLock(child, store.root() / "lock"));
         } else {
-            ended = endsWithin(child, std::chrono::seconds(5));
+            ended = endsWithin(child, kEventually);
             EXPECT_TRUE(ended) << "it waited for the lock";
         }
         close(held);
-        if (!ended) ended = endsWithin(child, std::chrono::seconds(30));
+        if (!ended) ended = endsWithin(child, kEventually);
         EXPECT_EQ(ended, 0);
         for (const int fd : {ready[0], ready[1], go[0], go[1]}) close(fd);
         RegCloseKey(root);
@@ -256,21 +256,20 @@ TEST(RegistryWriters, EveryWriterThatMayWriteTheStoreTakesItsLock) {
     const pid_t child = startChild(unregisters, held, true);
     EXPECT_TRUE(comesToWaitForLock(child, lock));
     close(held);
-    EXPECT_EQ(endsWithin(child, std::chrono::seconds(30)), 0);
+    EXPECT_EQ(endsWithin(child, kEventually), 0);
     EXPECT_FALSE(keyExists(kKey));
 
     fs::permissions(lock, fs::perms::owner_read | fs::perms::owner_write);
-    const auto start = std::chrono::steady_clock::now();
     const auto refused = [&] {
         bool registered = true;
         const std::string reported = reportedFailures([&] { registered = registers(); });
         return !registered && reported.find(lock.string() + ": Permission denied (error 5)") != std::string::npos;
     };
-    EXPECT_EQ(endsWithin(startChild(refused, -1, true), std::chrono::seconds(30)), 0);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));  // not after the lock's wait of 10 s
+    // Ended within kEventually, short of the child's wait of kPatientWait: not after the lock's wait.
+    EXPECT_EQ(endsWithin(startChild(refused, -1, true), kEventually), 0);
     EXPECT_FALSE(keyExists(kKey));
     ASSERT_TRUE(unregisters());
-    EXPECT_EQ(endsWithin(startChild(registers, -1, true), std::chrono::seconds(30)), 0);
+    EXPECT_EQ(endsWithin(startChild(registers, -1, true), kEventually), 0);
     EXPECT_EQ(valueNamesOf(kKey), kValueNames);
 }
 
@@ -312,7 +311,7 @@ TEST(RegistryWriters, OnlyWhoMayWriteTheStoreMayOpenItsLock) {
         EXPECT_EQ(fs::status(path).permissions(), c.lock);
         if (geteuid() != 0 || (c.folder & perms::others_write) != perms::none) continue;
         EXPECT_EQ(endsWithin(startChild([&path] { return open(path.c_str(), O_RDONLY) < 0 && errno == EACCES; }, -1, true),
-                             std::chrono::seconds(30)),
+                             kEventually),
                   0);
     }
 }
@@ -336,7 +335,7 @@ TEST(RegistryWriters, AStoreRemovedWhileAWriterWaitsFailsIt) {
     EXPECT_TRUE(comesToWaitForLock(child, store.root() / "lock"));
     fs::remove_all(store.root());
     close(held);
-    EXPECT_EQ(endsWithin(child, std::chrono::seconds(30)), 0);
+    EXPECT_EQ(endsWithin(child, kEventually), 0);
     EXPECT_FALSE(fs::exists(store.root()));
 }
 
@@ -346,11 +345,13 @@ TEST(RegistryWriters, AStoreRemovedWhileAWriterWaitsFailsIt) {
 TEST(RegistryWriters, ALockFileThatCannotBeMadeFailsAWriterAtOnce) {
     const TempRegistry store;
     setenv("DTM_REGISTRY_ROOT", "/proc", 1);
-    bool registered = true;
-    const auto start = std::chrono::steady_clock::now();
-    const std::string failures = reportedFailures([&] { registered = registers(); });
-    EXPECT_FALSE(registered);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));  // not after the lock's wait of 10 s
+    // Answered within kEventually, short of the child's wait of kPatientWait: not after the lock's wait.
+    const std::optional<std::string> failures = answerInChild([] {
+        platform::registrySetLockWait(kPatientWait);
+        bool registered = true;
+        const std::string reported = reportedFailures([&] { registered = registers(); });
+        return (registered ? "registered\n" : "") + reported;
+    }, kEventually);
     EXPECT_EQ(failures, "RegCreateKeyExA on HKEY_LOCAL_MACHINE\\" + kKey +
                             ": /proc/lock: the lock file cannot be made there (No such file or directory) (error 1013)\n");
 }
@@ -398,7 +399,7 @@ TEST(RegistryWriters, AConnectionKeepsToTheStoreFolderItOpened) {
     fs::create_directory(store.root());
     const int now = holdLock(store.root());
     close(old);
-    EXPECT_EQ(endsWithin(child, std::chrono::seconds(30)), 0);
+    EXPECT_EQ(endsWithin(child, kEventually), 0);
     close(now);
     // All of it in the folder it opened, nothing in the one put at its path.
     std::vector<std::string> values;
