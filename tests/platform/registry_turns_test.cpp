@@ -176,6 +176,11 @@ TEST(RegistryTurns, AWriterHeldUpAfterItCameIsNotOvertaken) {
             const uint64_t turn = 4 + writers.size();
             EXPECT_TRUE(comesTrue([&] { return turnOf(writers.back(), store.root()) == turn; }));
         }
+        // Stopped in a process group of its own: where the shell that started
+        // the tests ends meanwhile, the kernel hangs up the stopped members of
+        // the group it leaves behind. This group is left only when the test
+        // ends, so that a writer still stopped then is hung up with it.
+        setpgid(writers.front(), writers.front());
         kill(writers.front(), SIGSTOP);
         for (const std::size_t place : c.killed) {
             kill(writers[place], SIGKILL);
