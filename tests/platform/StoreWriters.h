@@ -34,9 +34,14 @@ constexpr off_t kHandsAt = 0;
 constexpr off_t kNextAt = 8;
 constexpr off_t kFirstTurnAt = 16;
 
+// How long a test gives a child to come to a point or to end where all goes
+// well: milliseconds on a quiet machine, many seconds beside hundreds of busy
+// processes; only a broken behaviour waits it out.
+constexpr std::chrono::seconds kEventually{120};
+
 // `length` bytes at `start` of the store's lock file, held as a writer holds
 // them, through a descriptor of its own; closing it lets them go. Where
-// another holds some of them for a minute, the test fails rather than wait on.
+// another holds some of them for kEventually, the test fails rather than wait on.
 inline int holdRange(const std::filesystem::path& store, off_t start, off_t length) {
     const int fd = open((store / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     struct flock range {};
@@ -45,7 +50,7 @@ inline int holdRange(const std::filesystem::path& store, off_t start, off_t leng
     range.l_start = start;
     range.l_len = length;
     EXPECT_GE(fd, 0);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    const auto deadline = std::chrono::steady_clock::now() + kEventually;
     while (fd >= 0 && fcntl(fd, F_OFD_SETLK, &range) != 0) {
         if ((errno != EAGAIN && errno != EACCES) || std::chrono::steady_clock::now() >= deadline) {
             ADD_FAILURE() << "bytes " << start << " to " << start + length << " of the lock file cannot be held: "
@@ -142,11 +147,6 @@ inline bool waitsForLock(pid_t pid, const std::filesystem::path& lock) {
     return found;
 }
 
-// How long a test gives a child to come to a point or to end where all goes
-// well: milliseconds on a quiet machine, many seconds beside hundreds of busy
-// processes; only a broken behaviour waits it out.
-constexpr std::chrono::seconds kEventually{120};
-
 // Whether `holds` comes true within kEventually.
 inline bool comesTrue(const std::function<bool()>& holds) {
     const auto deadline = std::chrono::steady_clock::now() + kEventually;
@@ -178,6 +178,7 @@ inline std::optional<int> endsWithin(pid_t pid, std::chrono::milliseconds wait) 
 // machine starts a writer while the test holds the lock, the wait does not
 // run out first.
 constexpr int32_t kPatientWait = 300000;
+static_assert(std::chrono::milliseconds(kPatientWait) > kEventually, "a writer's wait outlasts the test's guards");
 // How long a child may run before its alarm ends it: a guard against a hang only.
 constexpr unsigned kChildAlarm = 600;
 

@@ -323,7 +323,7 @@ TEST(RegistryLock, AWaitIsRenewedAtMost1024TimesAndNeverOnAFailedLook) {
                 c.arm(faults);
             });
             return std::to_string(tried.handsRead) + "\n" + tried.failures;
-        }, std::chrono::minutes(2));  // it ends in seconds
+        }, kEventually);  // it ends in seconds
         for (const int fd : held) close(fd);
         ASSERT_TRUE(answer) << "the wait did not end";
         EXPECT_EQ(*answer, std::to_string(c.handsRead) + "\n" + failureOnV(store, c.why, c.code));

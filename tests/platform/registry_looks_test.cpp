@@ -52,7 +52,7 @@ LONG inChild(const std::function<LONG()>& run) {
     if (pipe(result) != 0) return -1;
     const pid_t child = fork();
     if (child == 0) {
-        alarm(30);
+        alarm(600);  // a guard against a hang only
         const LONG answer = run();
         _exit(write(result[1], &answer, sizeof answer) == sizeof answer ? 0 : 1);
     }

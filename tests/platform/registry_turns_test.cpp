@@ -234,18 +234,18 @@ TEST(RegistryTurns, NothingAWriterKilledWhileItWaitsLeavesStays) {
     EXPECT_EQ(after, before);
 }
 
-// Twelve writers at once, each holding the lock for 250 ms, with a wait of
-// 1,250 ms (a second of room for each hand-over, as on a busy machine):
-// the last waits twice as long as that, yet none fails, as the lock
-// changes hands all along.
+// Twelve writers at once, each holding the lock for 500 ms, with a wait of
+// 2,500 ms (two seconds of room for each hand-over, as on a busy machine):
+// the last waits more than twice as long as that, yet none fails, as the
+// lock changes hands all along.
 TEST(RegistryTurns, AWaitRunsOutOnlyWhileTheLockStaysInOneHand) {
     const TempRegistry store;
     makeKeyK();
-    platform::registrySetLockWait(1250);
+    platform::registrySetLockWait(2500);
     std::vector<std::function<int()>> jobs;
     for (int i = 0; i < 12; ++i) {
         jobs.push_back([i] {
-            platform::registryPauseNext("RegSetValueExA", [] { std::this_thread::sleep_for(milliseconds(250)); });
+            platform::registryPauseNext("RegSetValueExA", [] { std::this_thread::sleep_for(milliseconds(500)); });
             HKEY root = nullptr;
             HKEY key = nullptr;
             return RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, &root) == ERROR_SUCCESS &&
@@ -257,7 +257,7 @@ TEST(RegistryTurns, AWaitRunsOutOnlyWhileTheLockStaysInOneHand) {
     }
     const auto start = Clock::now();
     EXPECT_EQ(startTogether(jobs, 60), std::vector<int>(jobs.size(), 0));
-    EXPECT_GE(Clock::now() - start, milliseconds(3000));
+    EXPECT_GE(Clock::now() - start, milliseconds(6000));
     std::vector<std::string> names;
     for (int i = 0; i < 12; ++i) names.push_back("W" + std::to_string(i));
     std::sort(names.begin(), names.end());
@@ -266,7 +266,7 @@ TEST(RegistryTurns, AWaitRunsOutOnlyWhileTheLockStaysInOneHand) {
 
 // A call made in a child process, so that a wait that never ends fails the
 // test rather than hang it: its result, how long it took and the failures it
-// reported; nothing where it did not end within twenty seconds.
+// reported; nothing where it did not end within kEventually.
 struct Called {
     LONG result;
     milliseconds took;
@@ -279,7 +279,7 @@ std::optional<Called> callInChild(const std::function<LONG()>& call) {
         const std::string failures = reportedFailures([&] { result = call(); });
         const long took = std::chrono::duration_cast<milliseconds>(Clock::now() - start).count();
         return std::to_string(result) + ' ' + std::to_string(took) + '\n' + failures;
-    }, std::chrono::seconds(20));
+    }, kEventually);
     if (!text) return std::nullopt;
     std::istringstream in(*text);
     long result = 0;
@@ -293,8 +293,9 @@ std::optional<Called> callInChild(const std::function<LONG()>& call) {
 // 10 s a writer waits, long beside a quiet machine's hand-over.
 constexpr int32_t kShortWait = 200;
 
-// Sets value V of K in a child process with a wait of `waitMs`.
-std::optional<Called> setVInChild(int32_t waitMs = kShortWait) {
+// Sets value V of K in a child process with a wait of `waitMs`, running
+// `comes` in it right before.
+std::optional<Called> setVInChild(int32_t waitMs = kShortWait, const std::function<void()>& comes = [] {}) {
     HKEY root = nullptr;
     HKEY key = nullptr;
     if (RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, &root) != ERROR_SUCCESS ||
@@ -302,7 +303,10 @@ std::optional<Called> setVInChild(int32_t waitMs = kShortWait) {
         return std::nullopt;
     }
     platform::registrySetLockWait(waitMs);
-    std::optional<Called> called = callInChild([&] { return setString(key, "V", "x"); });
+    std::optional<Called> called = callInChild([&] {
+        comes();
+        return setString(key, "V", "x");
+    });
     platform::registrySetLockWait(10000);
     RegCloseKey(key);
     RegCloseKey(root);
@@ -402,17 +406,30 @@ std::pair<int, uint64_t> holdEveryOther(const fs::path& store, uint64_t count) {
 // A writer with a wait of `waitMs` beside a meddler: a process of its own
 // that holds the store's lock, counts a hand every `countEvery` ticks of
 // 50 ms (0: only at the third), runs `meddle` at each tick (and at tick 0,
-// before the writer comes) and lets the lock go at tick `letGoAt`.
+// before the writer comes) and lets the lock go at tick `letGoAt`. The
+// ticks begin once the writer has the lock file open, however long a busy
+// machine takes to start it.
 std::optional<Called> besideAMeddler(const TempRegistry& store, int32_t waitMs, int countEvery, int letGoAt,
                                      const std::function<void(int tick)>& meddle) {
     int ready[2];
+    int writer[2];
     if (pipe(ready) != 0) return std::nullopt;
+    if (pipe(writer) != 0) {
+        close(ready[0]);
+        close(ready[1]);
+        return std::nullopt;
+    }
     const pid_t meddler = fork();
     if (meddler == 0) {
-        alarm(30);
+        alarm(kChildAlarm);
+        close(writer[1]);
         const int lock = holdLock(store.root());
         meddle(0);
-        if (write(ready[1], "x", 1) != 1) _exit(1);
+        pid_t comes = 0;
+        if (write(ready[1], "x", 1) != 1 || read(writer[0], &comes, sizeof comes) != sizeof comes ||
+            !comesToWaitForLock(comes, store.root() / "lock")) {
+            _exit(1);
+        }
         for (int tick = 1;; ++tick) {
             std::this_thread::sleep_for(milliseconds(50));
             const uint64_t hands = 1000 + static_cast<uint64_t>(tick);
@@ -424,11 +441,16 @@ std::optional<Called> besideAMeddler(const TempRegistry& store, int32_t waitMs, 
             if (tick == letGoAt) close(lock);
         }
     }
+    close(ready[1]);  // so that a meddler that died unready ends the read
+    close(writer[0]);
     char byte = 0;
     const bool started = meddler > 0 && read(ready[0], &byte, 1) == 1;
     close(ready[0]);
-    close(ready[1]);
-    const std::optional<Called> called = started ? setVInChild(waitMs) : std::nullopt;
+    const std::optional<Called> called = started ? setVInChild(waitMs, [&] {
+        const pid_t me = getpid();
+        if (write(writer[1], &me, sizeof me) != sizeof me) _exit(1);
+    }) : std::nullopt;
+    close(writer[1]);
     if (meddler > 0) {
         kill(meddler, SIGKILL);
         waitpid(meddler, nullptr, 0);
@@ -625,7 +647,7 @@ TEST(RegistryTurns, WhatAWriterHeldGoesWithItsCall) {
         platform::registryPauseNext("RegSetValueExA", [&] {
             child = fork();
             if (child == 0) {
-                alarm(30);
+                alarm(kChildAlarm);
                 pause();
                 _exit(0);
             }

@@ -490,7 +490,7 @@ TEST_F(RegistryWhole, AWriterInAnotherPidNamespaceKeepsALiveWritersKey) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        alarm(30);
+        alarm(600);  // a guard against a hang only: it starts the whole test program, on a busy machine too
         if (!newPidNamespace()) _exit(77);
         const pid_t writer = fork();
         if (writer == 0) {

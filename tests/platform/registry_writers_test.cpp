@@ -79,11 +79,9 @@ TEST(RegistryWriters, RegistrationsStartedTogetherAllSucceed) {
 // what else the store holds, so none waits past its limit for the lock.
 TEST(RegistryWriters, ManyRegistrationsOnALargeStoreAllSucceed) {
     const TempRegistry store;
-#if defined(__SANITIZE_ADDRESS__)
-    // Instrumented, on a machine running other tests beside, each turn takes
-    // many times its real length: the wait, not the order, would decide.
+    // Instrumented, or on a busy machine, each turn takes many times its
+    // real length: the wait, not the order, would decide.
     platform::registrySetLockWait(60000);
-#endif
     plantOtherDevices(store.root(), 5000);
     EXPECT_EQ(runTogether(std::vector<std::function<bool()>>(64, registers)), std::vector<int>(64, 0));
     EXPECT_EQ(valueNamesOf(kKey), kValueNames);
@@ -172,6 +170,7 @@ TEST(RegistryWriters, EachWritingCallWaitsForTheLockAndNoReaderDoes) {
             _exit(c.call(root, handle) == ERROR_SUCCESS ? 0 : 1);
         }
         ASSERT_GT(child, 0);
+        close(ready[1]);  // so that a child that died unready ends the read
         char byte = 0;
         EXPECT_EQ(read(ready[0], &byte, 1), 1);
         const int held = holdLock(store.root());
@@ -186,7 +185,7 @@ TEST(RegistryWriters, EachWritingCallWaitsForTheLockAndNoReaderDoes) {
         close(held);
         if (!ended) ended = endsWithin(child, kEventually);
         EXPECT_EQ(ended, 0);
-        for (const int fd : {ready[0], ready[1], go[0], go[1]}) close(fd);
+        for (const int fd : {ready[0], go[0], go[1]}) close(fd);
         RegCloseKey(root);
     }
 }
@@ -200,6 +199,7 @@ TEST(RegistryWriters, ALockHeldTooLongMakesAWriterFail) {
     ASSERT_EQ(pipe(started), 0);
     const pid_t holder = fork();
     if (holder == 0) {
+        alarm(kChildAlarm);
         const int fd = holdLock(store.root());
         if (write(started[1], "s", 1) != 1) _exit(1);
         sleep(20);  // far longer than the writer waits, however busy the machine, yet a writer that waited on would end
@@ -207,6 +207,7 @@ TEST(RegistryWriters, ALockHeldTooLongMakesAWriterFail) {
         _exit(0);
     }
     ASSERT_GT(holder, 0);
+    close(started[1]);  // so that a holder that died unready ends the read
     char byte = 0;
     ASSERT_EQ(read(started[0], &byte, 1), 1);
 
@@ -219,7 +220,6 @@ TEST(RegistryWriters, ALockHeldTooLongMakesAWriterFail) {
     kill(holder, SIGKILL);
     waitpid(holder, nullptr, 0);
     close(started[0]);
-    close(started[1]);
 
     EXPECT_FALSE(registered);
     // It gave up: the holder lets the lock go after 20 seconds, when a writer that waited on would register.
