@@ -174,9 +174,8 @@ inline std::optional<int> endsWithin(pid_t pid, std::chrono::milliseconds wait) 
 }
 
 // A writer's wait where the test decides when the writer must be done:
-// longer than any of the test's own guards, so that however slowly a busy
-// machine starts a writer while the test holds the lock, the wait does not
-// run out first.
+// longer than kEventually, so that however slowly a busy machine starts a
+// writer while the test holds the lock, the wait does not run out first.
 constexpr int32_t kPatientWait = 300000;
 static_assert(std::chrono::milliseconds(kPatientWait) > kEventually, "a writer's wait outlasts the test's guards");
 // How long a child may run before its alarm ends it: a guard against a hang only.

@@ -19,6 +19,7 @@
 #include "dtm/Exports.h"
 #include "platform/Registry.h"
 #include "platform/RegistryCalls.h"
+#include "platform/StoreWriters.h"
 #include "platform/TempRegistry.h"
 #include "platform/Win32.h"
 #include "support/DeviceRegistration.h"
@@ -52,7 +53,7 @@ LONG inChild(const std::function<LONG()>& run) {
     if (pipe(result) != 0) return -1;
     const pid_t child = fork();
     if (child == 0) {
-        alarm(600);  // a guard against a hang only
+        alarm(kChildAlarm);
         const LONG answer = run();
         _exit(write(result[1], &answer, sizeof answer) == sizeof answer ? 0 : 1);
     }

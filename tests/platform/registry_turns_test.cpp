@@ -111,7 +111,7 @@ TEST(RegistryTurns, WritersAreServedInTheOrderOfTheirTurns) {
         jobs.push_back([&, i] { return setValuesUntil(store.root(), log, "L" + std::to_string(i), begin, end, milliseconds(0)); });
     }
     jobs.push_back([&] { return setValuesUntil(store.root(), log, "late", begin + milliseconds(300), end, milliseconds(100)); });
-    EXPECT_EQ(startTogether(jobs, 60), std::vector<int>(jobs.size(), 0));
+    EXPECT_EQ(startTogether(jobs, kChildAlarm), std::vector<int>(jobs.size(), 0));
     std::vector<Served> served;
     std::ifstream in(log);
     for (Served call; in >> call.hands >> call.turn >> call.who;) served.push_back(call);
@@ -176,11 +176,10 @@ TEST(RegistryTurns, AWriterHeldUpAfterItCameIsNotOvertaken) {
             const uint64_t turn = 4 + writers.size();
             EXPECT_TRUE(comesTrue([&] { return turnOf(writers.back(), store.root()) == turn; }));
         }
-        // Stopped in a process group of its own: where the shell that started
-        // the tests ends meanwhile, the kernel hangs up the stopped members of
-        // the group it leaves behind. This group is left only when the test
-        // ends, so that a writer still stopped then is hung up with it.
-        setpgid(writers.front(), writers.front());
+        // In a group of its own: the kernel hangs up the stopped members of a
+        // group its starting shell left, which the test's may be; this one is
+        // left only when the test ends, and a writer still stopped goes with it.
+        EXPECT_EQ(setpgid(writers.front(), writers.front()), 0);
         kill(writers.front(), SIGSTOP);
         for (const std::size_t place : c.killed) {
             kill(writers[place], SIGKILL);
@@ -256,7 +255,7 @@ TEST(RegistryTurns, AWaitRunsOutOnlyWhileTheLockStaysInOneHand) {
         });
     }
     const auto start = Clock::now();
-    EXPECT_EQ(startTogether(jobs, 60), std::vector<int>(jobs.size(), 0));
+    EXPECT_EQ(startTogether(jobs, kChildAlarm), std::vector<int>(jobs.size(), 0));
     EXPECT_GE(Clock::now() - start, milliseconds(6000));
     std::vector<std::string> names;
     for (int i = 0; i < 12; ++i) names.push_back("W" + std::to_string(i));
@@ -598,18 +597,18 @@ TEST(RegistryTurns, AWriterThatWaitedForItsNumberCountsTheWritersBeforeIt) {
     const TempRegistry store;
     makeKeyK();
     const std::optional<Called> called =
-        besideAMeddler(store, 2000, 1, 52, [counter = -1, turns = std::vector<int>()](int tick) mutable {
+        besideAMeddler(store, 2000, 1, 60, [counter = -1, turns = std::vector<int>()](int tick) mutable {
             const fs::path root = fs::path(std::getenv("DTM_REGISTRY_ROOT"));
             if (tick == 0) counter = holdRange(root, kNextAt, 8);
-            if (tick == 6) {  // eight writers take their numbers before it
+            if (tick == 2) {  // 57 writers take their numbers before it
                 const uint64_t next = readCount(root, kNextAt);
-                for (uint64_t n = next; n < next + 8; ++n) turns.push_back(holdRange(root, kFirstTurnAt + static_cast<off_t>(n), 1));
-                writeCount(root, kNextAt, next + 8);
+                for (uint64_t n = next; n < next + 57; ++n) turns.push_back(holdRange(root, kFirstTurnAt + static_cast<off_t>(n), 1));
+                writeCount(root, kNextAt, next + 57);
                 close(counter);
             }
-            // One served every 300 ms, from past its first wait's end to right before the lock is let go:
-            // each wait sees one served while the ticks stay under a third of it (a busy machine's too).
-            if (tick > 6 && tick % 6 == 2 && !turns.empty()) {
+            // One served at each tick up to right before the lock is let go, half as long again as the
+            // wait: the wait runs out only where it is not renewed, or where a tick takes half of it.
+            if (tick > 2 && !turns.empty()) {
                 close(turns.front());
                 turns.erase(turns.begin());
             }

@@ -23,6 +23,7 @@
 #include "dtm/Exports.h"
 #include "platform/Registry.h"
 #include "platform/RegistryCalls.h"
+#include "platform/StoreWriters.h"
 #include "platform/TempRegistry.h"
 #include "platform/Win32.h"
 #include "support/DeviceRegistration.h"
@@ -490,7 +491,7 @@ TEST_F(RegistryWhole, AWriterInAnotherPidNamespaceKeepsALiveWritersKey) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        alarm(600);  // a guard against a hang only: it starts the whole test program, on a busy machine too
+        alarm(kChildAlarm);  // it starts the whole test program, on a busy machine too
         if (!newPidNamespace()) _exit(77);
         const pid_t writer = fork();
         if (writer == 0) {

@@ -42,7 +42,7 @@ const std::string kKey = "SOFTWARE\\Nequizer\\PB\\DTMs\\E15\\Tarvix Flow / 47 / 
 std::vector<int> runTogether(const std::vector<std::function<bool()>>& jobs) {
     std::vector<std::function<int()>> processes;
     for (const auto& job : jobs) processes.push_back([job] { return job() ? 0 : 1; });
-    return startTogether(processes, 600);
+    return startTogether(processes, kChildAlarm);
 }
 
 bool registers() { return DllRegisterServer() == kSelfRegOk; }
@@ -195,37 +195,19 @@ TEST(RegistryWriters, EachWritingCallWaitsForTheLockAndNoReaderDoes) {
 TEST(RegistryWriters, ALockHeldTooLongMakesAWriterFail) {
     const TempRegistry store;
     fs::create_directories(store.root());
-    int started[2];
-    ASSERT_EQ(pipe(started), 0);
-    const pid_t holder = fork();
-    if (holder == 0) {
-        alarm(kChildAlarm);
-        const int fd = holdLock(store.root());
-        if (write(started[1], "s", 1) != 1) _exit(1);
-        sleep(20);  // far longer than the writer waits, however busy the machine, yet a writer that waited on would end
-        close(fd);
-        _exit(0);
-    }
-    ASSERT_GT(holder, 0);
-    close(started[1]);  // so that a holder that died unready ends the read
-    char byte = 0;
-    ASSERT_EQ(read(started[0], &byte, 1), 1);
-
-    platform::registrySetLockWait(200);
-    bool registered = true;
-    const auto start = std::chrono::steady_clock::now();
-    const std::string failures = reportedFailures([&] { registered = registers(); });
-    const auto waited = std::chrono::steady_clock::now() - start;
-    platform::registryClearFaults();
-    kill(holder, SIGKILL);
-    waitpid(holder, nullptr, 0);
-    close(started[0]);
-
-    EXPECT_FALSE(registered);
-    // It gave up: the holder lets the lock go after 20 seconds, when a writer that waited on would register.
-    EXPECT_GE(waited, std::chrono::milliseconds(200));
-    EXPECT_EQ(failures, "RegCreateKeyExA on HKEY_LOCAL_MACHINE\\" + kKey + ": " + (store.root() / "lock").string() +
-                            ": the store is locked by another process (error 29)\n");
+    // Held until the writer is done: one that waited on is caught by the guard.
+    const int held = holdLock(store.root());
+    const std::optional<std::string> answer = answerInChild([] {
+        platform::registrySetLockWait(200);
+        bool registered = true;
+        const auto start = std::chrono::steady_clock::now();
+        const std::string failures = reportedFailures([&] { registered = registers(); });
+        const bool waited = std::chrono::steady_clock::now() - start >= std::chrono::milliseconds(200);
+        return std::string(registered ? "registered\n" : "") + (waited ? "" : "gave up before its wait\n") + failures;
+    }, kEventually);
+    close(held);
+    EXPECT_EQ(answer, "RegCreateKeyExA on HKEY_LOCAL_MACHINE\\" + kKey + ": " + (store.root() / "lock").string() +
+                          ": the store is locked by another process (error 29)\n");
     EXPECT_EQ(store.everything(), (std::vector<fs::path>{store.root(), store.root() / "lock"}));
 }
 
