@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,22 +48,10 @@ void leaveSpareDescriptors(int spare) {
     if (setrlimit(RLIMIT_NOFILE, &lowered) != 0) _exit(3);
 }
 
-// Runs `run` in a child process; what it returned.
+// Runs `run` in a child process; what it returned (-1 where it did not end).
 LONG inChild(const std::function<LONG()>& run) {
-    int result[2];
-    if (pipe(result) != 0) return -1;
-    const pid_t child = fork();
-    if (child == 0) {
-        alarm(kChildAlarm);
-        const LONG answer = run();
-        _exit(write(result[1], &answer, sizeof answer) == sizeof answer ? 0 : 1);
-    }
-    close(result[1]);
-    LONG answer = -1;
-    if (read(result[0], &answer, sizeof answer) != sizeof answer) answer = -1;
-    close(result[0]);
-    waitpid(child, nullptr, 0);
-    return answer;
+    const std::optional<std::string> answer = answerInChild([&] { return std::to_string(run()); }, kEventually);
+    return answer ? static_cast<LONG>(std::stol(*answer)) : -1;
 }
 
 // Every key below `folder` (a root's folder) has its link.
