@@ -34,6 +34,10 @@ constexpr off_t kHandsAt = 0;
 constexpr off_t kNextAt = 8;
 constexpr off_t kFirstTurnAt = 16;
 
+// What a writer's failure says held it up.
+constexpr const char* kLockedByAnother = "the store is locked by another process";
+constexpr const char* kHeldUpByATurn = "the store is held up by another writer's turn, which does not move";
+
 // How long a test gives a child to come to a point or to end where all goes
 // well: milliseconds on a quiet machine, many seconds beside hundreds of busy
 // processes; only a broken behaviour waits it out.

@@ -132,8 +132,6 @@ Tried setV(int32_t waitMs, const std::function<void(LockCallFaults&)>& arm) {
     return tried;
 }
 
-constexpr const char* kHeldUpByATurn = "the store is held up by another writer's turn, which does not move";
-
 std::string failureOnV(const TempRegistry& store, const std::string& why, LONG code) {
     return "RegSetValueExA on HKEY_LOCAL_MACHINE\\K value \"V\": " + (store.root() / "lock").string() + ": " + why +
            " (error " + std::to_string(code) + ")\n";
@@ -178,7 +176,7 @@ TEST(RegistryLock, LockCallsThatFailNeverLetAWriterInBesideTheHolder) {
         makeKeyK();
         const std::vector<int> held = c.hold(store.root());
         const Tried clean = setV(1, [](LockCallFaults&) {});
-        ASSERT_EQ(clean.failures, failureOnV(store, "the store is locked by another process", ERROR_WRITE_FAULT));
+        ASSERT_EQ(clean.failures, failureOnV(store, kLockedByAnother, ERROR_WRITE_FAULT));
         // Each call up to the writer's first wait, and those after it that
         // its wait leaves time for (fewer or more on a busy machine).
         constexpr int kBeforeItsWait = 6;
@@ -264,7 +262,7 @@ TEST(RegistryLock, ANextNumberThatCannotBeReadIsNoNumber) {
     const Tried tried = setV(1, [](LockCallFaults& faults) { faults.failReadsAt = kNextAt; });
     close(held);
     EXPECT_GT(tried.failed, 0);
-    EXPECT_EQ(tried.failures, failureOnV(store, "the store is locked by another process", ERROR_WRITE_FAULT));
+    EXPECT_EQ(tried.failures, failureOnV(store, kLockedByAnother, ERROR_WRITE_FAULT));
     EXPECT_EQ(readCount(store.root(), kNextAt), 5u);
 }
 
@@ -306,7 +304,7 @@ TEST(RegistryLock, AWaitIsRenewedAtMost1024TimesAndNeverOnAFailedLook) {
          },
          1 + 1025, kHeldUpByATurn, ERROR_WRITE_FAULT},
         {"a turn before it held, the first look at the lowest failing", true, failingLooks(2, 1), 1 + 1,
-         "the store is locked by another process", ERROR_WRITE_FAULT},
+         kLockedByAnother, ERROR_WRITE_FAULT},
         {"every look at the turns failing", false, failingLooks(1, 1 << 30), 1 + 1, std::strerror(EIO),
          ERROR_WRITE_FAULT},
     };

@@ -317,8 +317,6 @@ std::string failureOnV(const TempRegistry& store, const std::string& why) {
            " (error 29)\n";
 }
 
-constexpr const char* kLockedByAnother = "the store is locked by another process";
-constexpr const char* kHeldUpByATurn = "the store is held up by another writer's turn, which does not move";
 
 // What may stand in the queue before a writer: a turn held holds it up no
 // longer than the lock held does, and the failure names what held it up; a
