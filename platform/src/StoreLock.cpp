@@ -23,9 +23,14 @@ using std::chrono::milliseconds;
 
 // Opened for writing, as NFS needs for an exclusive lock, and not blocking,
 // lest a pipe swapped in hold the call up.
-constexpr int kLockFile = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+constexpr int kLockFileOpenFlags = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 constexpr const char* kNoLockFileNode = "not a lock file (a pipe, a socket or a device is in the way)";
 constexpr const char* kLockedByAnother = "the store is locked by another process";
+constexpr const char* kStoreRemoved = "the store's folder was removed meanwhile";
+constexpr const char* kHeldUpByATurn = "the store is held up by another writer's turn, which does not move";
+// Said where lock calls fail as a file system without record locks fails them.
+constexpr const char* kKeepItLocal = " (the file system may keep no record locks: keep the store on a local disk, "
+                                     "named by --registry or DTM_REGISTRY_ROOT)";
 
 // The lock file's ranges (see StoreLock.h).
 constexpr off_t kHands = 0;
@@ -124,16 +129,18 @@ std::optional<uint64_t> handsOf(int store) {
 // How long a writer may still wait: the wait runs out where, since it began
 // or was last renewed, the lock has not changed hands (each writer that takes
 // it counts a hand in the lock file) or the lowest turn held before the
-// writer's has not risen (no writer before it was served). Each renewal needs
-// it above where it stood at the last, and at most the writer's own number
-// (none held): at most once for each number in between, kMostRenewals times
-// at most. A failed look renews nothing.
+// writer's has not risen (no writer before it was served). That turn rises at
+// most to the writer's own number (none held), so a wait is renewed at most
+// once for each number in between in each phase of the call: waiting for the
+// next number (the turns before any number), then for its turn and the lock
+// (those before its own); kMostRenewals times at most in all. A failed look
+// renews nothing.
 class Bound {
 public:
     Bound(int store, int lock, milliseconds wait) : store_(store), lock_(lock), wait_(wait) {}
 
-    // Whether the wait of the writer of `number` is over; the first call begins it.
-    bool over(uint64_t number) {
+    // Whether the wait of the writer of `number` ran out; the first call begins it.
+    bool ranOut(uint64_t number) {
         if (begun_ && !hands_) hands_ = handsOf(store_);  // a read or a look that failed is made again
         if (begun_ && !lowest_) lowest_ = lowestBefore(lock_, number);
         if (begun_ && Clock::now() < deadline_) return false;
@@ -147,7 +154,8 @@ public:
         deadline_ = Clock::now() + wait_;
         return false;
     }
-    // The writer has its number: the turns before it are those before that number, looked at next.
+    // The writer has its number: its second phase begins, the turns before it
+    // being those before that number, looked at next.
     void numbered() { lowest_.reset(); }
     // Sleeps for `nap`, or until the wait runs out where that comes first.
     void nap(milliseconds nap) const {
@@ -166,38 +174,23 @@ private:
     int renewals_ = 0;
 };
 
-constexpr int kNoRecordLocks = -1;  // the file system has none at all
-// Takes the 8 bytes at `start` (the lock, or the count of numbers) for the
-// writer of `number` while `bound` lasts: 0, EAGAIN where the wait ran out
-// while another held them, kNoRecordLocks, else the error that lasted. An
-// error is a file system's without record locks only where it is one such
-// gives, asking again at once fails alike, a look at who holds them fails, the
-// file's locks worked in none of the writer's calls before (`locked`) and its
-// count of hands reads 0 (nobody ever took the lock); else it is tried again.
-int lockWithin(int lock, off_t start, Bound& bound, uint64_t number, bool locked) {
+// Takes the 8 bytes at `start` (the lock, or the next number) for the writer
+// of `number` while `bound` lasts: 0, else the error of the last try (EAGAIN
+// where another held them). Any error is tried again as bytes held are.
+int lockWithin(int lock, off_t start, Bound& bound, uint64_t number) {
     for (milliseconds nap(1);; nap = std::min(nap * 2, kLongestNap)) {
-        int error = lockRange(lock, F_WRLCK, start, 8);
-        if (error != 0 && error != EAGAIN) {
-            const int again = lockRange(lock, F_WRLCK, start, 8);
-            const bool none = error == ENOLCK || error == EINVAL || error == EOPNOTSUPP || error == ENOSYS;
-            const bool refusedAlike = none && again == error && !locked && heldIn(lock, start, 8) == kUnknown;
-            if (refusedAlike && readCount(lock, kHands) == 0u) return kNoRecordLocks;
-            error = again;
-        }
-        if (error == 0 || bound.over(number)) return error;
+        const int error = lockRange(lock, F_WRLCK, start, 8);
+        if (error == 0 || bound.ranOut(number)) return error;
         bound.nap(nap);
     }
 }
 
 // Takes the next number in the queue and holds its turn: the writer's
-// number, or kNoTurn where it gets none (the count or the turn cannot be
-// locked or written, the turn is held by someone else already, or the
-// count stays locked for a whole wait): the lock alone keeps it apart then.
-// `locked` says whether the locks of the file worked in it (held or taken).
-uint64_t joinQueue(int lock, Bound& bound, bool& locked) {
-    const int counted = lockWithin(lock, kNext, bound, kNoTurn, false);
-    locked = counted != kNoRecordLocks;
-    if (counted != 0) return kNoTurn;
+// number, or kNoTurn where it gets none (the next number or the turn cannot
+// be locked, read or written, or the turn is held by someone else already):
+// the lock alone keeps it apart then.
+uint64_t joinQueue(int lock, Bound& bound) {
+    if (lockWithin(lock, kNext, bound, kNoTurn) != 0) return kNoTurn;
     const std::optional<uint64_t> next = readCount(lock, kNext);
     const uint64_t number = next && *next != 0 && *next <= kLastNumber ? *next : 1;
     const bool taken = next && writeCount(lock, kNext, number + 1) &&
@@ -214,7 +207,7 @@ bool turnComes(int lock, uint64_t number, Bound& bound) {
     for (;;) {
         const off_t at = heldIn(lock, kFirstTurn, static_cast<off_t>(number));
         if (at == kFree) return true;
-        if (bound.over(number)) return false;
+        if (bound.ranOut(number)) return false;
         // Numbers left empty (writers killed, numbers skipped) do not count as places.
         const uint64_t places =
             at == kUnknown || heldIn(lock, at + 1, kFirstTurn + static_cast<off_t>(number) - at - 1) == kFree
@@ -245,11 +238,11 @@ LONG openLockFile(const Folder& store, Fd& lock) {
     const int folder = store.fd.get();
     const std::string path = store.path + "/" + kLockName;
     for (int denied = 0;;) {
-        lock.reset(openat(folder, kLockName, kLockFile | O_CREAT, 0600));
+        lock.reset(openat(folder, kLockName, kLockFileOpenFlags | O_CREAT, 0600));
         if (lock) break;
         const int error = errno;
         if (error == ENOENT && removed(folder)) {
-            return failed(ERROR_CANTWRITE, store.path, "the store's folder was removed meanwhile");
+            return failed(ERROR_CANTWRITE, store.path, kStoreRemoved);
         }
         if (error == ENOENT) {
             // A folder in which no file can be made (as /proc): waiting would not help.
@@ -271,6 +264,20 @@ LONG openLockFile(const Folder& store, Fd& lock) {
     return ERROR_SUCCESS;
 }
 
+// Why the wait for the lock of the file open as `lock` at `path` ended
+// without it: `error`, the last lock call's (EAGAIN: the lock was held) where
+// the writer's turn came, else the turn did not.
+LONG heldUp(int lock, const std::string& path, int error, bool turnCame) {
+    if (error == EAGAIN) {
+        const off_t holder = turnCame ? kHands : heldIn(lock, kHands, 8);
+        if (holder == kUnknown) return failed(errno, path);
+        return failed(ERROR_WRITE_FAULT, path, holder == kFree ? kHeldUpByATurn : kLockedByAnother);
+    }
+    const LONG code = failed(error, path);
+    if (error == ENOLCK || error == EINVAL || error == EOPNOTSUPP || error == ENOSYS) failureReason() += kKeepItLocal;
+    return code;
+}
+
 }  // namespace
 
 StoreLock::~StoreLock() {
@@ -286,29 +293,22 @@ LONG StoreLock::take(Store& store, Making making, milliseconds wait) {
     const LONG opened = openLockFile(store.folder, file_);
     if (opened != ERROR_SUCCESS) return opened;
     Bound bound(folder_, file_.get(), wait);
-    bool locked = false;  // some range of the lock file, so that the file system has record locks
-    const uint64_t number = joinQueue(file_.get(), bound, locked);
-    if (number != kNoTurn && !turnComes(file_.get(), number, bound)) {
-        const off_t holder = heldIn(file_.get(), kHands, 8);
-        if (holder == kUnknown) return failed(errno, path_);
-        if (holder != kFree) return failed(ERROR_WRITE_FAULT, path_, kLockedByAnother);
-        return failed(ERROR_WRITE_FAULT, path_, "the store is held up by another writer's turn, which does not move");
-    }
-    const int error = lockWithin(file_.get(), kHands, bound, number, locked);
-    if (error == kNoRecordLocks) return ERROR_SUCCESS;  // on as alone
-    if (error != 0) return error == EAGAIN ? failed(ERROR_WRITE_FAULT, path_, kLockedByAnother) : failed(error, path_);
-    if (removed(folder_)) return failed(ERROR_CANTWRITE, store.folder.path, "the store's folder was removed meanwhile");
-    held_ = true;  // so that it is looked at
-    const LONG kept = stillTheStores();
-    held_ = kept == ERROR_SUCCESS;
+    const uint64_t number = joinQueue(file_.get(), bound);
+    const bool turnCame = number == kNoTurn || turnComes(file_.get(), number, bound);
+    const int error = turnCame ? lockWithin(file_.get(), kHands, bound, number) : EAGAIN;
+    if (error == 0 && removed(folder_)) return failed(ERROR_CANTWRITE, store.folder.path, kStoreRemoved);
+    // Also where the wait ran out, a lock file taken away meanwhile is what to tell of.
+    if (const LONG stands = lockFileStands(); stands != ERROR_SUCCESS) return stands;
+    if (error != 0) return heldUp(file_.get(), path_, error, turnCame);
+    held_ = true;
     // Where it cannot be written (a full disk), waiters may fail a wait that moved: the writes fail anyway.
-    const std::optional<uint64_t> hands = held_ ? readCount(file_.get(), kHands) : std::nullopt;
-    if (hands) writeCount(file_.get(), kHands, *hands + 1);
-    return kept;
+    if (const std::optional<uint64_t> hands = readCount(file_.get(), kHands)) writeCount(file_.get(), kHands, *hands + 1);
+    return ERROR_SUCCESS;
 }
 
-LONG StoreLock::stillTheStores() const {
-    if (!held_) return ERROR_SUCCESS;
+LONG StoreLock::stillTheStores() const { return held_ ? lockFileStands() : ERROR_SUCCESS; }
+
+LONG StoreLock::lockFileStands() const {
     struct stat ours {};
     struct stat there {};
     if (fstat(file_.get(), &ours) != 0) return failed(errno, path_);

@@ -26,13 +26,10 @@ enum class Making {
     Store,     // the store's folder, and those above it
 };
 
-// The store's lock, held from take() until the object goes. The lock file is
-// opened for writing, as NFS needs for an exclusive lock, and made with the
-// permissions of the store's folder, so that every writer that may write the
-// store may take it. A writer fails, naming what holds it up, where for one
-// wait the lock has not changed hands or no writer before it has been
-// served; one who may write the store can stretch that to 1,025 waits at
-// most (see Bound in StoreLock.cpp).
+// The store's lock, held from take() until the object goes, on a lock file
+// that every writer that may write the store may open for writing. A writer
+// fails, naming what holds it up, where for one wait the lock has not changed
+// hands or no writer before it was served: 1,025 waits at most (see Bound).
 class StoreLock {
 public:
     StoreLock() = default;
@@ -41,21 +38,24 @@ public:
     StoreLock& operator=(const StoreLock&) = delete;
 
     // Takes the lock of `store` in turn, making what `making` says where
-    // missing. Only where the file system has no record locks does the call
-    // go on unlocked, as it would alone; where no turn can be had, the lock
-    // alone keeps the writers apart. A lock file that cannot be made or
-    // opened for writing, an entry "lock" that is no lock file, a store's
-    // folder removed since the connection opened it and a lock file removed
-    // or replaced meanwhile fail the call, naming it.
+    // missing; where no turn can be had, the lock alone keeps the writers
+    // apart. A lock not had within the wait (whatever its lock calls fail
+    // with), a lock file that cannot be made or opened for writing, an entry
+    // "lock" that is no lock file, a store's folder removed since the
+    // connection opened it and a lock file removed or replaced meanwhile fail
+    // the call, naming it: the store is never written unlocked.
     LONG take(Store& store, Making making, std::chrono::milliseconds wait);
-    // Whether take() got the lock.
+    // Whether take() got the lock: it did wherever it succeeded on a store that is there.
     bool held() const { return held_; }
-    // Whether the file locked is still the store's lock file, before anything
-    // is put in place: one removed or replaced meanwhile ("a stale lock"
-    // cleared) lets another writer in, so the call fails, naming it.
+    // Whether the lock held is still that of the store's lock file, checked
+    // right before anything is put in place: one removed or replaced ("a
+    // stale lock" cleared) lets another writer in, so the call fails, naming
+    // it. One taken away after the check goes unseen.
     LONG stillTheStores() const;
 
 private:
+    // Whether the file open as file_ is still the one the store's folder names "lock".
+    LONG lockFileStands() const;
     Fd file_;
     int folder_ = -1;
     std::string path_;

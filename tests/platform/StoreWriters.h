@@ -8,12 +8,14 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <grp.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
@@ -37,6 +39,10 @@ constexpr off_t kFirstTurnAt = 16;
 // What a writer's failure says held it up.
 constexpr const char* kLockedByAnother = "the store is locked by another process";
 constexpr const char* kHeldUpByATurn = "the store is held up by another writer's turn, which does not move";
+// What a writer's failure adds where its lock calls fail as they fail on a file system without record locks.
+constexpr const char* kKeepItLocal =
+    " (the file system may keep no record locks: keep the store on a local disk, named by --registry or "
+    "DTM_REGISTRY_ROOT)";
 
 // How long a test gives a child to come to a point or to end where all goes
 // well: milliseconds on a quiet machine, many seconds beside hundreds of busy
@@ -219,7 +225,8 @@ inline pid_t startChild(const std::function<bool()>& job, int held = -1, bool an
 
 // What `run` answers, run in a child process, so that a call that never ends
 // fails the test rather than hang it; nothing where the child did not end
-// within `guard`.
+// within `guard`. The answer is read while the child runs, so that one
+// larger than a pipe holds does not keep it from ending.
 inline std::optional<std::string> answerInChild(const std::function<std::string()>& run,
                                                 std::chrono::seconds guard) {
     int out[2];
@@ -232,16 +239,28 @@ inline std::optional<std::string> answerInChild(const std::function<std::string(
         _exit(write(out[1], answer.data(), answer.size()) == static_cast<ssize_t>(answer.size()) ? 0 : 1);
     }
     close(out[1]);
-    const std::optional<int> ended = endsWithin(child, guard);
+    const auto deadline = std::chrono::steady_clock::now() + guard;
+    const auto left = [&] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    };
+    std::string answer;
+    bool whole = false;  // the child closed its end
+    while (!whole && left().count() > 0) {
+        pollfd ready{out[0], POLLIN, 0};
+        const int polled = poll(&ready, 1, static_cast<int>(std::min<int64_t>(left().count(), 1000)));
+        if (polled < 0 && errno != EINTR) break;
+        if (polled <= 0) continue;
+        char buffer[4096];
+        const ssize_t n = read(out[0], buffer, sizeof buffer);
+        if (n > 0) answer.append(buffer, static_cast<std::size_t>(n));
+        whole = n == 0 || (n < 0 && errno != EINTR);
+    }
+    close(out[0]);
+    const std::optional<int> ended = whole ? endsWithin(child, std::max(left(), std::chrono::milliseconds(0)))
+                                           : std::nullopt;
     if (!ended) {
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
     }
-    std::string answer;
-    char buffer[4096];
-    for (ssize_t n; ended == 0 && (n = read(out[0], buffer, sizeof buffer)) > 0;) {
-        answer.append(buffer, static_cast<std::size_t>(n));
-    }
-    close(out[0]);
     return ended == 0 ? std::optional<std::string>(answer) : std::nullopt;
 }

@@ -20,6 +20,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/LockCallFaults.h"
@@ -34,52 +35,99 @@ LockCallFaults& lockCallFaults() {
     return faults;
 }
 
-// The program's own fcntl and pread stand before the C library's, so every
-// such call of the store, linked into this program, comes here first.
-extern "C" int fcntl(int fd, int command, ...) {
-    va_list arguments;
-    va_start(arguments, command);
-    void* const argument = va_arg(arguments, void*);  // an int or a pointer, read as the C library reads it
-    va_end(arguments);
-    using Fcntl = int (*)(int, int, ...);
-    static const auto real = reinterpret_cast<Fcntl>(dlsym(RTLD_NEXT, "fcntl"));
+namespace {
+
+// Whether `fd` is open on the store's lock file, as it stands in its folder.
+bool onTheLockFile(int fd) {
+    char link[4096];
+    const std::string path = "/proc/self/fd/" + std::to_string(fd);
+    const ssize_t length = readlink(path.c_str(), link, sizeof link);
+    const std::string_view target(link, length > 0 ? static_cast<std::size_t>(length) : 0);
+    return target.size() > 5 && target.substr(target.size() - 5) == "/lock";
+}
+
+using Fcntl = int (*)(int, int, ...);
+using Pread = ssize_t (*)(int, void*, size_t, off_t);
+
+// fcntl as LockCallFaults says, the C library's `real` where it says nothing.
+int faultedFcntl(Fcntl real, int fd, int command, void* argument) {
     LockCallFaults& faults = lockCallFaults();
-    if (faults.armed) {
-        const bool onALock = command == F_OFD_SETLK || command == F_OFD_SETLKW || command == F_OFD_GETLK;
-        const int call = faults.command == 0 || faults.command == command ? ++faults.calls : 0;
-        if ((call >= faults.failAt && call < faults.failAt + faults.failFor) || (faults.refuseLocks && onALock)) {
-            ++faults.failed;
-            errno = faults.error;
-            return -1;
-        }
-        if (command == F_OFD_GETLK && faults.fakeTurn >= 0) {
-            auto* asked = static_cast<struct flock*>(argument);
-            const off_t held = 16 + static_cast<off_t>(faults.fakeTurn++);
-            const bool inside = held >= asked->l_start && (asked->l_len == 0 || held < asked->l_start + asked->l_len);
-            asked->l_type = inside ? F_WRLCK : F_UNLCK;
-            asked->l_start = held;
-            asked->l_len = 1;
-            return 0;
-        }
+    const bool onALock = command == F_OFD_SETLK || command == F_OFD_SETLKW || command == F_OFD_GETLK;
+    if (!faults.armed || !onALock || !onTheLockFile(fd)) return real(fd, command, argument);
+    if (faults.atFirstLockCall) {
+        // Once, and disarmed while it runs, so that its own calls neither count nor fail.
+        const std::function<void()> run = std::move(faults.atFirstLockCall);
+        faults.atFirstLockCall = nullptr;
+        faults.armed = false;
+        run();
+        faults.armed = true;
+    }
+    const int call = faults.command == 0 || faults.command == command ? ++faults.calls : 0;
+    const bool positioned = faults.failAt > 0 && call >= faults.failAt && call - faults.failAt < faults.failFor;
+    if (positioned || faults.refuseLocks) {
+        ++faults.failed;
+        errno = faults.error;
+        return -1;
+    }
+    if (command == F_OFD_GETLK && faults.fakeTurn >= 0) {
+        auto* asked = static_cast<struct flock*>(argument);
+        const off_t held = 16 + static_cast<off_t>(faults.fakeTurn++);
+        const bool inside = held >= asked->l_start && (asked->l_len == 0 || held < asked->l_start + asked->l_len);
+        asked->l_type = inside ? F_WRLCK : F_UNLCK;
+        asked->l_start = held;
+        asked->l_len = 1;
+        return 0;
     }
     return real(fd, command, argument);
 }
 
-extern "C" ssize_t pread(int fd, void* buffer, size_t count, off_t offset) {
-    using Pread = ssize_t (*)(int, void*, size_t, off_t);
-    static const auto real = reinterpret_cast<Pread>(dlsym(RTLD_NEXT, "pread"));
+ssize_t faultedPread(Pread real, int fd, void* buffer, size_t count, off_t offset) {
     LockCallFaults& faults = lockCallFaults();
-    if (faults.armed && faults.failReadsAt == offset && count == sizeof(uint64_t)) {
+    if (!faults.armed || count != sizeof(uint64_t) || !onTheLockFile(fd)) return real(fd, buffer, count, offset);
+    if (faults.failReadsAt == offset) {
         ++faults.failed;
         errno = EIO;
         return -1;
     }
-    if (faults.armed && faults.fakeHands && offset == 0 && count == sizeof(uint64_t)) {
+    if (faults.fakeHands && offset == 0) {
         const uint64_t hands = static_cast<uint64_t>(++faults.handsRead);
         std::memcpy(buffer, &hands, sizeof hands);
         return sizeof hands;
     }
     return real(fd, buffer, count, offset);
+}
+
+}  // namespace
+
+// The program's own fcntl and pread, in both their names, stand before the
+// C library's, so every such call of the store, linked into this program,
+// comes here first.
+extern "C" int fcntl(int fd, int command, ...) {
+    va_list arguments;
+    va_start(arguments, command);
+    void* const argument = va_arg(arguments, void*);  // an int or a pointer, read as the C library reads it
+    va_end(arguments);
+    static const auto real = reinterpret_cast<Fcntl>(dlsym(RTLD_NEXT, "fcntl"));
+    return faultedFcntl(real, fd, command, argument);
+}
+
+extern "C" int fcntl64(int fd, int command, ...) {
+    va_list arguments;
+    va_start(arguments, command);
+    void* const argument = va_arg(arguments, void*);
+    va_end(arguments);
+    static const auto real = reinterpret_cast<Fcntl>(dlsym(RTLD_NEXT, "fcntl64"));
+    return faultedFcntl(real, fd, command, argument);
+}
+
+extern "C" ssize_t pread(int fd, void* buffer, size_t count, off_t offset) {
+    static const auto real = reinterpret_cast<Pread>(dlsym(RTLD_NEXT, "pread"));
+    return faultedPread(real, fd, buffer, count, offset);
+}
+
+extern "C" ssize_t pread64(int fd, void* buffer, size_t count, off_t offset) {
+    static const auto real = reinterpret_cast<Pread>(dlsym(RTLD_NEXT, "pread64"));
+    return faultedPread(real, fd, buffer, count, offset);
 }
 
 namespace {
@@ -137,13 +185,14 @@ std::string failureOnV(const TempRegistry& store, const std::string& why, LONG c
            " (error " + std::to_string(code) + ")\n";
 }
 
-// Another holds the store's lock, through a descriptor of its own; one call
-// of fcntl that the writer makes fails, each call in turn, with each error
-// the kernel names, and, with a few of those errors, two to five calls in a
-// row do. However they fail, the writer never gets in beside the holder: it
-// fails, V keeps its value, and nothing is left aside. Where the lock file is
-// new (no writer ever had the lock on it), where it is not, and where a turn
-// before the writer's is held as well.
+// Another holds the store's lock, through a descriptor of its own; one lock
+// call that the writer makes fails, each call in turn, with each error the
+// kernel names, and, with a few of those errors, two to six calls in a row
+// do, or every call from there on. However they fail, the writer never gets
+// in beside the holder: it fails, V keeps its value, and nothing is left
+// aside. Where the lock file is new (its first holder, who has not counted
+// its hand yet), where it is not, and where a turn before the writer's or
+// the next number is held as well.
 TEST(RegistryLock, LockCallsThatFailNeverLetAWriterInBesideTheHolder) {
     struct Case {
         const char* name;
@@ -167,8 +216,9 @@ TEST(RegistryLock, LockCallsThatFailNeverLetAWriterInBesideTheHolder) {
     constexpr int kLastErrno = 133;  // EHWPOISON, the highest Linux names
     std::vector<std::pair<int, int>> failures;  // the error, and how many calls in a row
     for (int error = 1; error <= kLastErrno; ++error) failures.emplace_back(error, 1);
+    constexpr int kEveryCallOn = 1 << 30;
     for (const int error : {ENOLCK, EINVAL, EOPNOTSUPP, EIO, EDEADLK}) {
-        for (int inARow = 2; inARow <= 5; ++inARow) failures.emplace_back(error, inARow);
+        for (const int inARow : {2, 3, 4, 5, 6, kEveryCallOn}) failures.emplace_back(error, inARow);
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -191,8 +241,8 @@ TEST(RegistryLock, LockCallsThatFailNeverLetAWriterInBesideTheHolder) {
                 });
                 if (tried.failed == 0) continue;  // it made fewer calls this time
                 positions = std::max(positions, at);
-                SCOPED_TRACE(std::to_string(inARow) + " fcntl calls from call " + std::to_string(at) + " failing with " +
-                             std::strerror(error));
+                SCOPED_TRACE((inARow == kEveryCallOn ? std::string("every lock call") : std::to_string(inARow) + " lock calls") +
+                             " from call " + std::to_string(at) + " failing with " + std::strerror(error));
                 EXPECT_FALSE(tried.gotIn);
                 EXPECT_NE(tried.result, ERROR_SUCCESS);
                 if (tried.gotIn || tried.result == ERROR_SUCCESS) break;
@@ -205,50 +255,61 @@ TEST(RegistryLock, LockCallsThatFailNeverLetAWriterInBesideTheHolder) {
     }
 }
 
-// A file system without record locks refuses every lock call with the same
-// error, one that such a file system gives. Where no writer ever had the lock
-// on the lock file, the writer goes on as alone (as it would on such a file
-// system) and sets the value; where one did (the count of hands is not 0, or
-// cannot be read, which is no 0), the locks worked there once, and the writer
-// fails after its wait, naming the error, rather than go on unlocked; so it
-// does where the error is one that no such file system gives.
-TEST(RegistryLock, OnlyAFileSystemWithoutRecordLocksLetsWritersGoOnAlone) {
+// Every lock call on the lock file fails alike, as on a file system without
+// record locks: the writer never goes on unlocked, on a new lock file (no
+// writer ever had the lock on it) as on one used before, also where the count
+// of hands cannot be read. It fails after its wait, naming the lock file and
+// the error, and, where the error is one a file system without record locks
+// gives, what to do. V keeps its value, and nothing is left aside.
+TEST(RegistryLock, AWriterWhoseLockCallsAllFailFailsNamingTheCause) {
     struct Case {
-        const char* name;
         int error;
         bool newLockFile;
         bool handsUnreadable;
-        bool alone;
     };
     const Case cases[] = {
-        {"ENOLCK, a new lock file", ENOLCK, true, false, true},
-        {"EINVAL, a new lock file", EINVAL, true, false, true},
-        {"EOPNOTSUPP, a new lock file", EOPNOTSUPP, true, false, true},
-        {"ENOLCK, the lock taken before", ENOLCK, false, false, false},
-        {"EINVAL, the lock taken before", EINVAL, false, false, false},
-        {"ENOLCK, the lock taken before, its count of hands unreadable", ENOLCK, false, true, false},
-        {"EIO, a new lock file", EIO, true, false, false},
+        {ENOLCK, true, false},     {ENOLCK, false, false}, {EINVAL, true, false}, {EINVAL, false, false},
+        {EOPNOTSUPP, true, false}, {ENOSYS, false, false}, {ENOLCK, false, true}, {EIO, true, false},
+        {EIO, false, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(std::string(std::strerror(c.error)) + (c.newLockFile ? ", a new lock file" : ", a used one") +
+                     (c.handsUnreadable ? ", its count of hands unreadable" : ""));
         const TempRegistry store;
         makeKeyK();
         if (c.newLockFile) fs::remove(store.root() / "lock");
         const Tried tried = setV(200, [&](LockCallFaults& faults) {
             faults.refuseLocks = true;
             faults.error = c.error;
-            if (c.handsUnreadable) faults.failReadsAt = 0;
+            if (c.handsUnreadable) faults.failReadsAt = kHandsAt;
         });
         EXPECT_GT(tried.failed, 0);
-        if (c.alone) {
-            EXPECT_EQ(tried.result, ERROR_SUCCESS) << tried.failures;
-            EXPECT_EQ(textOf("K", "V"), "new");
-        } else {
-            EXPECT_EQ(tried.failures, failureOnV(store, std::strerror(c.error), ERROR_WRITE_FAULT));
-            EXPECT_EQ(textOf("K", "V"), "old");
-        }
+        EXPECT_FALSE(tried.gotIn);
+        const std::string why = std::strerror(c.error) + std::string(c.error == EIO ? "" : kKeepItLocal);
+        EXPECT_EQ(tried.failures, failureOnV(store, why, ERROR_WRITE_FAULT));
+        EXPECT_EQ(textOf("K", "V"), "old");
         EXPECT_EQ(store.temporaries(), std::vector<std::string>{});
     }
+}
+
+// A store made by a writer whose lock calls all fail holds its folder and its
+// lock file, and nothing else: no root's folder, no folder aside.
+TEST(RegistryLock, AWriterWhoseLockCallsAllFailMakesNothingButTheLockFile) {
+    const TempRegistry store;
+    HKEY root = nullptr;
+    ASSERT_EQ(RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, &root), ERROR_SUCCESS);
+    platform::registrySetLockWait(1);
+    LockCallFaults& faults = lockCallFaults();
+    faults.clear();
+    faults.refuseLocks = true;
+    faults.error = ENOLCK;
+    faults.armed = true;
+    HKEY key = nullptr;
+    const LONG result = createKey(root, "K", &key);
+    faults.clear();
+    RegCloseKey(root);
+    EXPECT_EQ(result, ERROR_WRITE_FAULT);
+    EXPECT_EQ(store.everything(), (std::vector<fs::path>{store.root(), store.root() / "lock"}));
 }
 
 // A next number that cannot be read gives the writer no number: it writes
@@ -329,6 +390,13 @@ TEST(RegistryLock, AWaitIsRenewedAtMost1024TimesAndNeverOnAFailedLook) {
     }
 }
 
+// The helper the tests above run a writer with: an answer larger than a pipe
+// holds comes whole, as the child is read while it runs.
+TEST(RegistryLock, AnAnswerFromAChildLargerThanAPipeComesWhole) {
+    const std::string large(1 << 20, 'x');
+    EXPECT_EQ(answerInChild([&] { return large; }, kEventually), large);
+}
+
 // Removes the store's lock file, or puts another in its place, as one
 // clearing "a stale lock" would.
 using TakeAway = std::function<void(const fs::path& store)>;
@@ -340,6 +408,30 @@ const std::pair<const char*, TakeAway> kTakenAway[] = {
          fs::rename(store / "lock.new", store / "lock");
      }},
 };
+
+// The lock file removed or replaced while a writer waits for its lock, the
+// old file's lock held on past the writer's wait, alone or with a turn before
+// the writer's: the writer's failure names the lock file taken away, not a
+// lock held on a file that is gone.
+TEST(RegistryLock, AWriterWhoseWaitRunsOutOnALockFileTakenAwayNamesIt) {
+    for (const bool turnHeld : {false, true}) {
+        for (const auto& [how, takeAway] : kTakenAway) {
+            SCOPED_TRACE(std::string("the lock file ") + how + (turnHeld ? ", a turn before the writer's held" : ""));
+            const TempRegistry store;
+            makeKeyK();
+            std::vector<int> held;
+            if (turnHeld) held.push_back(holdTurns(store.root(), 1));
+            held.push_back(holdLock(store.root()));
+            const Tried tried = setV(200, [&, takeAway = takeAway](LockCallFaults& faults) {
+                faults.atFirstLockCall = [&] { takeAway(store.root()); };
+            });
+            for (const int fd : held) close(fd);
+            EXPECT_EQ(tried.result, ERROR_CANTWRITE);
+            EXPECT_EQ(tried.failures, failureOnV(store, "the lock file was removed or replaced meanwhile", ERROR_CANTWRITE));
+            EXPECT_EQ(textOf("K", "V"), "old");
+        }
+    }
+}
 
 // The lock file removed or replaced while a writer holds its lock, right
 // before the writer puts its work in place: another writer may hold the

@@ -80,16 +80,15 @@
 // read it can hold it; it counts the hands it passes through. A writer fails
 // only where, for 10 seconds, the lock has not changed hands or the lowest
 // turn held before its own has not risen (1,024 renewals at most), naming
-// what held it up. A lock file that cannot be made or opened for writing, an
-// entry "lock" that is no lock file, or one removed or replaced meanwhile
-// makes them fail, naming it, rather than go on unlocked.
+// what held it up. No writer goes on unlocked: lock calls that keep failing
+// (a file system without record locks), a lock file that cannot be made or
+// opened for writing, an entry "lock" that is no lock file, or one removed or
+// replaced meanwhile make them fail, naming it.
 // Where another writer made the same key (or one above it) while ours was
 // built aside, ours is merged into theirs when its handle is closed: each of
 // our values replaces theirs of the same name in one exchange, subkeys
 // alike, so their key keeps all its values throughout. A key deleted beside
-// one being written thus ends whole or absent. Readers take no lock. Where
-// the file system has no record locks, writers go on without it, and two of
-// them at once may then fail or leave a key with part of its values.
+// one being written thus ends whole or absent. Readers take no lock.
 //
 // When DTM_REGISTRY_ERRORS_FD names an open file descriptor, every failed
 // call writes one line to it: the call, the key and the cause.
