@@ -266,13 +266,11 @@ LONG openLockFile(const Folder& store, Fd& lock) {
 
 // Why the wait for the lock of the file open as `lock` at `path` ended
 // without it: `error`, the last lock call's (EAGAIN: the lock was held) where
-// the writer's turn came, else the turn did not.
+// the writer's turn came, else the turn did not; a look that fails names its error.
 LONG heldUp(int lock, const std::string& path, int error, bool turnCame) {
-    if (error == EAGAIN) {
-        const off_t holder = turnCame ? kHands : heldIn(lock, kHands, 8);
-        if (holder == kUnknown) return failed(errno, path);
-        return failed(ERROR_WRITE_FAULT, path, holder == kFree ? kHeldUpByATurn : kLockedByAnother);
-    }
+    const off_t holder = error == EAGAIN && !turnCame ? heldIn(lock, kHands, 8) : kHands;
+    if (holder == kUnknown) error = errno;
+    if (error == EAGAIN) return failed(ERROR_WRITE_FAULT, path, holder == kFree ? kHeldUpByATurn : kLockedByAnother);
     const LONG code = failed(error, path);
     if (error == ENOLCK || error == EINVAL || error == EOPNOTSUPP || error == ENOSYS) failureReason() += kKeepItLocal;
     return code;

@@ -290,6 +290,24 @@ TEST(RegistryLock, AWriterWhoseLockCallsAllFailFailsNamingTheCause) {
         EXPECT_EQ(textOf("K", "V"), "old");
         EXPECT_EQ(store.temporaries(), std::vector<std::string>{});
     }
+    // Failing from a later call on (the turn, the next number let go, the look
+    // at the turns, the lock), they are named alike.
+    for (const int error : {ENOLCK, EIO}) {
+        for (int from = 2; from <= 5; ++from) {
+            SCOPED_TRACE(std::string(std::strerror(error)) + " from lock call " + std::to_string(from) + " on");
+            const TempRegistry store;
+            makeKeyK();
+            const Tried tried = setV(20, [&](LockCallFaults& faults) {
+                faults.failAt = from;
+                faults.failFor = 1 << 30;
+                faults.error = error;
+            });
+            EXPECT_GT(tried.failed, 0);
+            const std::string why = std::strerror(error) + std::string(error == EIO ? "" : kKeepItLocal);
+            EXPECT_EQ(tried.failures, failureOnV(store, why, ERROR_WRITE_FAULT));
+            EXPECT_EQ(textOf("K", "V"), "old");
+        }
+    }
 }
 
 // A store made by a writer whose lock calls all fail holds its folder and its
