@@ -294,7 +294,7 @@ LONG StoreLock::take(Store& store, Making making, milliseconds wait) {
     const uint64_t number = joinQueue(file_.get(), bound);
     const bool turnCame = number == kNoTurn || turnComes(file_.get(), number, bound);
     const int error = turnCame ? lockWithin(file_.get(), kHands, bound, number) : EAGAIN;
-    if (error == 0 && removed(folder_)) return failed(ERROR_CANTWRITE, store.folder.path, kStoreRemoved);
+    if (removed(folder_)) return failed(ERROR_CANTWRITE, store.folder.path, kStoreRemoved);
     // Also where the wait ran out, a lock file taken away meanwhile is what to tell of.
     if (const LONG stands = lockFileStands(); stands != ERROR_SUCCESS) return stands;
     if (error != 0) return heldUp(file_.get(), path_, error, turnCame);

@@ -45,7 +45,7 @@ public:
     // connection opened it and a lock file removed or replaced meanwhile fail
     // the call, naming it: the store is never written unlocked.
     LONG take(Store& store, Making making, std::chrono::milliseconds wait);
-    // Whether take() got the lock: it did wherever it succeeded on a store that is there.
+    // Whether take() succeeded holding the lock: it did wherever it succeeded on a store that is there.
     bool held() const { return held_; }
     // Whether the lock held is still that of the store's lock file, checked
     // right before anything is put in place: one removed or replaced ("a

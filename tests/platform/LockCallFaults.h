@@ -13,7 +13,8 @@
 
 // What happens while `armed`:
 // - the lock calls on the lock file are counted from arming (`calls`),
-//   those of `command` alone where it is not 0; from the call numbered
+//   those of `command` alone where it is not 0, and those on the range that
+//   starts at `rangeAt` alone where it is not -1; from the call numbered
 //   `failAt` on (from 1; 0 is none), `failFor` of them fail with `error`;
 // - with `refuseLocks`, every lock call on the lock file fails with `error`,
 //   as on a file system without record locks;
@@ -30,6 +31,7 @@
 struct LockCallFaults {
     std::atomic<bool> armed{false};
     std::atomic<int> command{0};
+    std::atomic<int64_t> rangeAt{-1};
     std::atomic<int> calls{0};
     std::atomic<int> failAt{0};
     std::atomic<int> failFor{1};
@@ -46,6 +48,7 @@ struct LockCallFaults {
     void clear() {
         armed = false;
         command = 0;
+        rangeAt = -1;
         calls = 0;
         failAt = 0;
         failFor = 1;

@@ -232,6 +232,11 @@ inline std::optional<std::string> answerInChild(const std::function<std::string(
     int out[2];
     if (pipe(out) != 0) return std::nullopt;
     const pid_t child = fork();
+    if (child < 0) {
+        close(out[0]);
+        close(out[1]);
+        return std::nullopt;
+    }
     if (child == 0) {
         alarm(kChildAlarm);
         close(out[0]);
@@ -256,8 +261,8 @@ inline std::optional<std::string> answerInChild(const std::function<std::string(
         whole = n == 0 || (n < 0 && errno != EINTR);
     }
     close(out[0]);
-    const std::optional<int> ended = whole ? endsWithin(child, std::max(left(), std::chrono::milliseconds(0)))
-                                           : std::nullopt;
+    // A child that has written its whole answer only has to end.
+    const std::optional<int> ended = whole ? endsWithin(child, kEventually) : std::nullopt;
     if (!ended) {
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);

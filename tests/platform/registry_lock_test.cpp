@@ -1,8 +1,9 @@
-// The store's lock where its calls fail or its file is taken away: one lock
-// call that fails, whatever its error and wherever it comes, never lets a
-// writer in while another holds the lock; only a file system without record
-// locks lets writers go on as alone; and a writer whose lock file was removed
-// or replaced meanwhile puts nothing in place.
+// The store's lock where its calls fail or its file is taken away: lock calls
+// that fail, whatever their error and wherever they come, never let a writer
+// in while another holds the lock, nor let it go on unlocked where they keep
+// failing; those that fail for a while, or only on the queue, cost it no more
+// than its turn; and a writer whose lock file was removed or replaced
+// meanwhile puts nothing in place.
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
@@ -47,7 +48,6 @@ bool onTheLockFile(int fd) {
 }
 
 using Fcntl = int (*)(int, int, ...);
-using Pread = ssize_t (*)(int, void*, size_t, off_t);
 
 // fcntl as LockCallFaults says, the C library's `real` where it says nothing.
 int faultedFcntl(Fcntl real, int fd, int command, void* argument) {
@@ -62,7 +62,10 @@ int faultedFcntl(Fcntl real, int fd, int command, void* argument) {
         run();
         faults.armed = true;
     }
-    const int call = faults.command == 0 || faults.command == command ? ++faults.calls : 0;
+    const auto* range = static_cast<const struct flock*>(argument);
+    const bool counted = (faults.command == 0 || faults.command == command) &&
+                         (faults.rangeAt == -1 || faults.rangeAt == range->l_start);
+    const int call = counted ? ++faults.calls : 0;
     const bool positioned = faults.failAt > 0 && call >= faults.failAt && call - faults.failAt < faults.failFor;
     if (positioned || faults.refuseLocks) {
         ++faults.failed;
@@ -81,7 +84,8 @@ int faultedFcntl(Fcntl real, int fd, int command, void* argument) {
     return real(fd, command, argument);
 }
 
-ssize_t faultedPread(Pread real, int fd, void* buffer, size_t count, off_t offset) {
+template <typename Offset>
+ssize_t faultedPread(ssize_t (*real)(int, void*, size_t, Offset), int fd, void* buffer, size_t count, Offset offset) {
     LockCallFaults& faults = lockCallFaults();
     if (!faults.armed || count != sizeof(uint64_t) || !onTheLockFile(fd)) return real(fd, buffer, count, offset);
     if (faults.failReadsAt == offset) {
@@ -121,12 +125,12 @@ extern "C" int fcntl64(int fd, int command, ...) {
 }
 
 extern "C" ssize_t pread(int fd, void* buffer, size_t count, off_t offset) {
-    static const auto real = reinterpret_cast<Pread>(dlsym(RTLD_NEXT, "pread"));
+    static const auto real = reinterpret_cast<ssize_t (*)(int, void*, size_t, off_t)>(dlsym(RTLD_NEXT, "pread"));
     return faultedPread(real, fd, buffer, count, offset);
 }
 
-extern "C" ssize_t pread64(int fd, void* buffer, size_t count, off_t offset) {
-    static const auto real = reinterpret_cast<Pread>(dlsym(RTLD_NEXT, "pread64"));
+extern "C" ssize_t pread64(int fd, void* buffer, size_t count, off64_t offset) {
+    static const auto real = reinterpret_cast<ssize_t (*)(int, void*, size_t, off64_t)>(dlsym(RTLD_NEXT, "pread64"));
     return faultedPread(real, fd, buffer, count, offset);
 }
 
@@ -149,7 +153,7 @@ void makeKeyK() {
 struct Tried {
     LONG result = ERROR_SUCCESS;
     bool gotIn = false;  // it came to put the value in place
-    int calls = 0;       // of fcntl
+    int calls = 0;       // lock calls on the lock file
     int failed = 0;      // of those, made to fail
     int handsRead = 0;   // where faked
     std::string failures;
@@ -310,6 +314,57 @@ TEST(RegistryLock, AWriterWhoseLockCallsAllFailFailsNamingTheCause) {
     }
 }
 
+// Nobody else holds anything. One to three lock calls of the writer fail in
+// a row, at each place, with errors a file system without record locks
+// gives and with others: each is tried again, and the writer sets the
+// value. Lock calls that keep failing on the next number alone, or on the
+// writer's turn alone, cost it its turn only: it goes on for the lock, which
+// is free, and sets the value.
+TEST(RegistryLock, LockCallsThatFailForAWhileOrOnTheQueueCostAWriterNoMoreThanItsTurn) {
+    const TempRegistry store;
+    makeKeyK();
+    // A call tried again succeeds in moments; a minute leaves room for a busy machine.
+    constexpr int32_t kTriedAgainWithin = 60000;
+    const Tried clean = setV(kTriedAgainWithin, [](LockCallFaults&) {});
+    ASSERT_EQ(clean.result, ERROR_SUCCESS) << clean.failures;
+    for (const int error : {ENOLCK, EINVAL, EOPNOTSUPP, ENOSYS, EIO, EDEADLK}) {
+        for (int inARow = 1; inARow <= 3; ++inARow) {
+            for (int at = 1; at <= clean.calls; ++at) {
+                SCOPED_TRACE(std::to_string(inARow) + " lock calls from call " + std::to_string(at) + " failing with " +
+                             std::strerror(error));
+                const Tried tried = setV(kTriedAgainWithin, [&](LockCallFaults& faults) {
+                    faults.failAt = at;
+                    faults.failFor = inARow;
+                    faults.error = error;
+                });
+                EXPECT_GT(tried.failed, 0);
+                ASSERT_EQ(tried.result, ERROR_SUCCESS) << tried.failures;  // one wait run out is enough to tell
+                EXPECT_TRUE(tried.gotIn);
+            }
+        }
+    }
+    constexpr uint64_t kNumber = 5;  // the writer's, written as the next number
+    const std::pair<const char*, off_t> queue[] = {{"the next number", kNextAt},
+                                                   {"the writer's turn", kFirstTurnAt + static_cast<off_t>(kNumber)}};
+    for (const auto& [name, at] : queue) {
+        for (const int error : {ENOLCK, EIO}) {
+            SCOPED_TRACE(std::string("every lock call on ") + name + " failing with " + std::strerror(error));
+            const TempRegistry fresh;
+            makeKeyK();
+            writeCount(fresh.root(), kNextAt, kNumber);
+            const Tried tried = setV(200, [&, at = at](LockCallFaults& faults) {
+                faults.rangeAt = at;
+                faults.failAt = 1;
+                faults.failFor = 1 << 30;
+                faults.error = error;
+            });
+            EXPECT_GT(tried.failed, 0);
+            EXPECT_EQ(tried.result, ERROR_SUCCESS) << tried.failures;
+            EXPECT_EQ(textOf("K", "V"), "new");
+        }
+    }
+}
+
 // A store made by a writer whose lock calls all fail holds its folder and its
 // lock file, and nothing else: no root's folder, no folder aside.
 TEST(RegistryLock, AWriterWhoseLockCallsAllFailMakesNothingButTheLockFile) {
@@ -382,6 +437,17 @@ TEST(RegistryLock, AWaitIsRenewedAtMost1024TimesAndNeverOnAFailedLook) {
              faults.fakeTurn = 1;
          },
          1 + 1025, kHeldUpByATurn, ERROR_WRITE_FAULT},
+        {"the next number held for 100 tries, then the turns before it leaving for ever: the cap holds for the call",
+         false,
+         [](LockCallFaults& faults) {
+             faults.command = F_OFD_SETLK;
+             faults.rangeAt = kNextAt;
+             faults.failAt = 1;
+             faults.failFor = 100;
+             faults.error = EAGAIN;
+             faults.fakeTurn = 1;
+         },
+         1 + 1025, kHeldUpByATurn, ERROR_WRITE_FAULT},
         {"a turn before it held, the first look at the lowest failing", true, failingLooks(2, 1), 1 + 1,
          kLockedByAnother, ERROR_WRITE_FAULT},
         {"every look at the turns failing", false, failingLooks(1, 1 << 30), 1 + 1, std::strerror(EIO),
@@ -406,6 +472,60 @@ TEST(RegistryLock, AWaitIsRenewedAtMost1024TimesAndNeverOnAFailedLook) {
         EXPECT_EQ(*answer, std::to_string(c.handsRead) + "\n" + failureOnV(store, c.why, c.code));
         EXPECT_EQ(textOf("K", "V"), "old");
     }
+}
+
+// The fault hooks touch only the lock calls and the 8-byte reads on the
+// store's lock file: those on another file, and the other fcntl calls, go
+// through while every lock call and read on the lock file fails, and only
+// the lock call on the lock file counts. With a command and no position,
+// none fails.
+TEST(RegistryLock, TheFaultHooksTouchOnlyTheLockFilesLockCallsAndReads) {
+    const TempRegistry store;
+    makeKeyK();
+    const int lock = open((store.root() / "lock").c_str(), O_RDWR | O_CLOEXEC);
+    const int other = open((store.outside() / "other").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(lock, 0);
+    ASSERT_GE(other, 0);
+    uint64_t count = 0;
+    ASSERT_EQ(pwrite(other, &count, sizeof count, 0), static_cast<ssize_t>(sizeof count));
+    struct flock onOther {};
+    onOther.l_type = F_WRLCK;
+    onOther.l_whence = SEEK_SET;
+    onOther.l_len = 8;
+    struct flock onLock = onOther;
+    struct flock again = onOther;
+    LockCallFaults& faults = lockCallFaults();
+    faults.clear();
+    faults.refuseLocks = true;
+    faults.error = ENOLCK;
+    faults.failReadsAt = 0;
+    faults.armed = true;
+    const int otherLocked = fcntl(other, F_OFD_SETLK, &onOther);
+    const ssize_t otherRead = pread(other, &count, sizeof count, 0);
+    const int flags = fcntl(lock, F_GETFD);
+    const int lockLocked = fcntl(lock, F_OFD_SETLK, &onLock);
+    const int lockError = errno;
+    const ssize_t lockRead = pread(lock, &count, sizeof count, 0);
+    const int counted = faults.calls;
+    faults.clear();
+    faults.command = F_OFD_SETLK;
+    faults.error = ENOLCK;
+    faults.armed = true;
+    const int unpositioned = fcntl(lock, F_OFD_SETLK, &again);
+    struct flock asked = onOther;
+    const int otherCommand = fcntl(lock, F_OFD_GETLK, &asked);
+    faults.clear();
+    close(lock);
+    close(other);
+    EXPECT_EQ(otherLocked, 0);
+    EXPECT_EQ(otherRead, static_cast<ssize_t>(sizeof count));
+    EXPECT_GE(flags, 0);
+    EXPECT_EQ(lockLocked, -1);
+    EXPECT_EQ(lockError, ENOLCK);
+    EXPECT_EQ(lockRead, -1);
+    EXPECT_EQ(counted, 1);
+    EXPECT_EQ(unpositioned, 0);
+    EXPECT_EQ(otherCommand, 0);
 }
 
 // The helper the tests above run a writer with: an answer larger than a pipe
@@ -449,6 +569,17 @@ TEST(RegistryLock, AWriterWhoseWaitRunsOutOnALockFileTakenAwayNamesIt) {
             EXPECT_EQ(textOf("K", "V"), "old");
         }
     }
+    // The store's folder removed with it: that is what the failure names.
+    const TempRegistry store;
+    makeKeyK();
+    const int held = holdLock(store.root());
+    const Tried tried = setV(200, [&](LockCallFaults& faults) {
+        faults.atFirstLockCall = [&] { fs::remove_all(store.root()); };
+    });
+    close(held);
+    EXPECT_EQ(tried.result, ERROR_CANTWRITE);
+    EXPECT_EQ(tried.failures, "RegSetValueExA on HKEY_LOCAL_MACHINE\\K value \"V\": " + store.root().string() +
+                                  ": the store's folder was removed meanwhile (error 1013)\n");
 }
 
 // The lock file removed or replaced while a writer holds its lock, right
