@@ -79,11 +79,12 @@
 // every writer that may write the store may take it and nobody who may only
 // read it can hold it; it counts the hands it passes through. A writer fails
 // only where, for 10 seconds, the lock has not changed hands or the lowest
-// turn held before its own has not risen (1,024 renewals at most), naming
-// what held it up. No writer goes on unlocked: lock calls that keep failing
-// (a file system without record locks), a lock file that cannot be made or
-// opened for writing, an entry "lock" that is no lock file, or one removed or
-// replaced meanwhile make them fail, naming it.
+// turn held before its own has not risen (1,024 renewals at most in a call),
+// naming what held it up. No writer goes on unlocked: lock calls that keep
+// failing (a file system without record locks), a lock file that cannot be
+// made or opened for writing, an entry "lock" that is no lock file, or one
+// removed or replaced meanwhile, where seen before anything is put in place
+// (one removed after that check goes unseen), make them fail, naming it.
 // Where another writer made the same key (or one above it) while ours was
 // built aside, ours is merged into theirs when its handle is closed: each of
 // our values replaces theirs of the same name in one exchange, subkeys
