@@ -201,13 +201,14 @@ uint64_t joinQueue(int lock, Bound& bound) {
     return number;
 }
 
-// Waits until no turn before number `number` is held, or `bound` runs out.
-// A look that fails is taken for a turn held right before.
-bool turnComes(int lock, uint64_t number, Bound& bound) {
+// Waits until no turn before number `number` is held: 0, else, where `bound` runs out first, EAGAIN (a
+// turn held) or the error of the last look, which failed (taken for a turn held right before meanwhile).
+int turnComes(int lock, uint64_t number, Bound& bound) {
     for (;;) {
         const off_t at = heldIn(lock, kFirstTurn, static_cast<off_t>(number));
-        if (at == kFree) return true;
-        if (bound.ranOut(number)) return false;
+        if (at == kFree) return 0;
+        const int error = at == kUnknown ? errno : EAGAIN;
+        if (bound.ranOut(number)) return error;
         // Numbers left empty (writers killed, numbers skipped) do not count as places.
         const uint64_t places =
             at == kUnknown || heldIn(lock, at + 1, kFirstTurn + static_cast<off_t>(number) - at - 1) == kFree
@@ -292,12 +293,12 @@ LONG StoreLock::take(Store& store, Making making, milliseconds wait) {
     if (opened != ERROR_SUCCESS) return opened;
     Bound bound(folder_, file_.get(), wait);
     const uint64_t number = joinQueue(file_.get(), bound);
-    const bool turnCame = number == kNoTurn || turnComes(file_.get(), number, bound);
-    const int error = turnCame ? lockWithin(file_.get(), kHands, bound, number) : EAGAIN;
+    const int waited = number == kNoTurn ? 0 : turnComes(file_.get(), number, bound);
+    const int error = waited == 0 ? lockWithin(file_.get(), kHands, bound, number) : waited;
     if (removed(folder_)) return failed(ERROR_CANTWRITE, store.folder.path, kStoreRemoved);
     // Also where the wait ran out, a lock file taken away meanwhile is what to tell of.
     if (const LONG stands = lockFileStands(); stands != ERROR_SUCCESS) return stands;
-    if (error != 0) return heldUp(file_.get(), path_, error, turnCame);
+    if (error != 0) return heldUp(file_.get(), path_, error, waited == 0);
     held_ = true;
     // Where it cannot be written (a full disk), waiters may fail a wait that moved: the writes fail anyway.
     if (const std::optional<uint64_t> hands = readCount(file_.get(), kHands)) writeCount(file_.get(), kHands, *hands + 1);

@@ -42,9 +42,8 @@ public:
     // apart. A lock not had within the wait (whatever its lock calls fail
     // with), a lock file that cannot be made or opened for writing, an entry
     // "lock" that is no lock file, a store's folder removed since the
-    // connection opened it and a lock file removed or replaced meanwhile fail
-    // the call, naming it: no writer writes without a lock (one whose lock
-    // file is removed after its last check goes unseen: see stillTheStores).
+    // connection opened it and a lock file removed or replaced meanwhile (see
+    // stillTheStores) fail the call, naming it: no writer goes on unlocked.
     LONG take(Store& store, Making making, std::chrono::milliseconds wait);
     // Whether take() succeeded holding the lock: it did wherever it succeeded on a store that is there.
     bool held() const { return held_; }

@@ -224,8 +224,9 @@ inline pid_t startChild(const std::function<bool()>& job, int held = -1, bool an
 }
 
 // What `run` answers, run in a child process, so that a call that never ends
-// fails the test rather than hang it; nothing where the child did not end
-// within `guard`. The answer is read while the child runs, so that one
+// fails the test rather than hang it; nothing where the child did not write
+// its whole answer within `guard` (or then end within kEventually), or could
+// not be started. The answer is read while the child runs, so that one
 // larger than a pipe holds does not keep it from ending.
 inline std::optional<std::string> answerInChild(const std::function<std::string()>& run,
                                                 std::chrono::seconds guard) {

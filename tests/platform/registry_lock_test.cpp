@@ -295,16 +295,24 @@ TEST(RegistryLock, AWriterWhoseLockCallsAllFailFailsNamingTheCause) {
         EXPECT_EQ(store.temporaries(), std::vector<std::string>{});
     }
     // Failing from a later call on (the turn, the next number let go, the look
-    // at the turns, the lock), they are named alike.
+    // at the turns, the lock), or only where they look at the turns, they are
+    // named alike.
+    constexpr int kOnlyTheLooks = 0;
     for (const int error : {ENOLCK, EIO}) {
-        for (int from = 2; from <= 5; ++from) {
-            SCOPED_TRACE(std::string(std::strerror(error)) + " from lock call " + std::to_string(from) + " on");
+        for (const int from : {2, 3, 4, 5, kOnlyTheLooks}) {
+            SCOPED_TRACE(std::string(std::strerror(error)) + (from == kOnlyTheLooks ? " on every look at the turns"
+                                                                                  : " from lock call " +
+                                                                                        std::to_string(from) + " on"));
             const TempRegistry store;
             makeKeyK();
             const Tried tried = setV(20, [&](LockCallFaults& faults) {
-                faults.failAt = from;
+                faults.failAt = from == kOnlyTheLooks ? 1 : from;
                 faults.failFor = 1 << 30;
                 faults.error = error;
+                if (from == kOnlyTheLooks) {
+                    faults.command = F_OFD_GETLK;
+                    faults.rangeAt = kFirstTurnAt;
+                }
             });
             EXPECT_GT(tried.failed, 0);
             const std::string why = std::strerror(error) + std::string(error == EIO ? "" : kKeepItLocal);
@@ -415,6 +423,7 @@ TEST(RegistryLock, AWaitIsRenewedAtMost1024TimesAndNeverOnAFailedLook) {
         bool held;  // a turn before the writer's, and the lock
         std::function<void(LockCallFaults&)> arm;
         int handsRead;
+        int fired;  // the calls made to fail, where it is told (not -1)
         const char* why;
         LONG code;
     };
@@ -430,13 +439,13 @@ TEST(RegistryLock, AWaitIsRenewedAtMost1024TimesAndNeverOnAFailedLook) {
     // before its own, the second begins its wait with the lowest held.
     const Case cases[] = {
         {"the turns before it leaving for ever", false, [](LockCallFaults& faults) { faults.fakeTurn = 1; }, 1 + 1025,
-         kHeldUpByATurn, ERROR_WRITE_FAULT},
+         0, kHeldUpByATurn, ERROR_WRITE_FAULT},
         {"the turns before it leaving for ever, the first look at the lowest failing", false,
          [&](LockCallFaults& faults) {
              failingLooks(2, 1)(faults);
              faults.fakeTurn = 1;
          },
-         1 + 1025, kHeldUpByATurn, ERROR_WRITE_FAULT},
+         1 + 1025, 1, kHeldUpByATurn, ERROR_WRITE_FAULT},
         {"the next number held for 100 tries, then the turns before it leaving for ever: the cap holds for the call",
          false,
          [](LockCallFaults& faults) {
@@ -447,10 +456,10 @@ TEST(RegistryLock, AWaitIsRenewedAtMost1024TimesAndNeverOnAFailedLook) {
              faults.error = EAGAIN;
              faults.fakeTurn = 1;
          },
-         1 + 1025, kHeldUpByATurn, ERROR_WRITE_FAULT},
-        {"a turn before it held, the first look at the lowest failing", true, failingLooks(2, 1), 1 + 1,
+         1 + 1025, 100, kHeldUpByATurn, ERROR_WRITE_FAULT},
+        {"a turn before it held, the first look at the lowest failing", true, failingLooks(2, 1), 1 + 1, 1,
          kLockedByAnother, ERROR_WRITE_FAULT},
-        {"every look at the turns failing", false, failingLooks(1, 1 << 30), 1 + 1, std::strerror(EIO),
+        {"every look at the turns failing", false, failingLooks(1, 1 << 30), 1 + 1, -1, std::strerror(EIO),
          ERROR_WRITE_FAULT},
     };
     for (const Case& c : cases) {
@@ -465,11 +474,13 @@ TEST(RegistryLock, AWaitIsRenewedAtMost1024TimesAndNeverOnAFailedLook) {
                 faults.fakeHands = true;
                 c.arm(faults);
             });
-            return std::to_string(tried.handsRead) + "\n" + tried.failures;
+            const std::string fired = c.fired >= 0 ? std::to_string(tried.failed) + " fired\n" : "";
+            return std::to_string(tried.handsRead) + "\n" + fired + tried.failures;
         }, kEventually);  // it ends in seconds
         for (const int fd : held) close(fd);
         ASSERT_TRUE(answer) << "the wait did not end";
-        EXPECT_EQ(*answer, std::to_string(c.handsRead) + "\n" + failureOnV(store, c.why, c.code));
+        const std::string fired = c.fired >= 0 ? std::to_string(c.fired) + " fired\n" : "";
+        EXPECT_EQ(*answer, std::to_string(c.handsRead) + "\n" + fired + failureOnV(store, c.why, c.code));
         EXPECT_EQ(textOf("K", "V"), "old");
     }
 }
@@ -477,8 +488,8 @@ TEST(RegistryLock, AWaitIsRenewedAtMost1024TimesAndNeverOnAFailedLook) {
 // The fault hooks touch only the lock calls and the 8-byte reads on the
 // store's lock file: those on another file, and the other fcntl calls, go
 // through while every lock call and read on the lock file fails, and only
-// the lock call on the lock file counts. With a command and no position,
-// none fails.
+// the lock call on the lock file counts. With a command or a range, only its
+// calls count and fail; with no position, none fails.
 TEST(RegistryLock, TheFaultHooksTouchOnlyTheLockFilesLockCallsAndReads) {
     const TempRegistry store;
     makeKeyK();
@@ -507,13 +518,30 @@ TEST(RegistryLock, TheFaultHooksTouchOnlyTheLockFilesLockCallsAndReads) {
     const int lockError = errno;
     const ssize_t lockRead = pread(lock, &count, sizeof count, 0);
     const int counted = faults.calls;
-    faults.clear();
-    faults.command = F_OFD_SETLK;
-    faults.error = ENOLCK;
-    faults.armed = true;
-    const int unpositioned = fcntl(lock, F_OFD_SETLK, &again);
+    // With a command, and then a range, only those calls count and fail; with no position, none does.
+    const auto armed = [&](int command, int64_t rangeAt, int failAt) {
+        faults.clear();
+        faults.command = command;
+        faults.rangeAt = rangeAt;
+        faults.failAt = failAt;
+        faults.failFor = 1 << 30;
+        faults.error = ENOLCK;
+        faults.armed = true;
+    };
     struct flock asked = onOther;
+    armed(F_OFD_SETLK, -1, 1);
     const int otherCommand = fcntl(lock, F_OFD_GETLK, &asked);
+    const int commandCounted = faults.calls;
+    const int theCommand = fcntl(lock, F_OFD_SETLK, &again);
+    struct flock atNext = onOther;
+    atNext.l_start = 8;
+    again = onOther;
+    armed(0, 8, 1);
+    const int otherRange = fcntl(lock, F_OFD_SETLK, &again);
+    const int theRange = fcntl(lock, F_OFD_SETLK, &atNext);
+    again = onOther;
+    armed(F_OFD_SETLK, -1, 0);
+    const int unpositioned = fcntl(lock, F_OFD_SETLK, &again);
     faults.clear();
     close(lock);
     close(other);
@@ -524,8 +552,12 @@ TEST(RegistryLock, TheFaultHooksTouchOnlyTheLockFilesLockCallsAndReads) {
     EXPECT_EQ(lockError, ENOLCK);
     EXPECT_EQ(lockRead, -1);
     EXPECT_EQ(counted, 1);
-    EXPECT_EQ(unpositioned, 0);
     EXPECT_EQ(otherCommand, 0);
+    EXPECT_EQ(commandCounted, 0);
+    EXPECT_EQ(theCommand, -1);
+    EXPECT_EQ(otherRange, 0);
+    EXPECT_EQ(theRange, -1);
+    EXPECT_EQ(unpositioned, 0);
 }
 
 // The helper the tests above run a writer with: an answer larger than a pipe
