@@ -9,10 +9,12 @@
 #   ci       bash .ci/run on its own clean clone (the main command's checks, then both test presets: build and tests)
 #   all      each of these
 # The two cores are the CPUs 0 and 1, or those DTM_MEASURE_CORES lists as
-# taskset -c takes them; cores this machine cannot run on are refused before
-# anything is done. A step that fails ends the run, saying which and showing
-# the end of its output (exit status 1). The clones lie in one temporary
-# folder, removed at the end however the run ends (but killed outright).
+# taskset -c takes them; a list that does not come to two cores this machine
+# can run on is refused before anything is done (exit status 2). A step that
+# fails (the set-up too) ends the run, saying which and showing the end of its
+# output (exit status 1). The clones lie in one temporary folder, removed at
+# the end however the run ends (but killed outright): a signal stops the step
+# under way, with all it started, first.
 set -euo pipefail
 # The repository is where this file really lies, also when it is run through a link.
 self="$(readlink -f -- "${BASH_SOURCE[0]}")"
@@ -26,24 +28,46 @@ for arg in "$@"; do case "$arg" in -h | --help) usage; exit 0 ;; esac; done
 cd -- "$(dirname -- "$self")/.."
 what="${1:-all}"
 cores="${DTM_MEASURE_CORES:-0,1}"
-if ! why="$(taskset -c "$cores" true 2>&1)"; then
-  echo "scripts/measure.sh: DTM_MEASURE_CORES=$cores: this machine cannot run on those cores (${why:-taskset failed})" >&2
+# taskset takes a list of which it can use any one core, so the cores a process pinned there may use are counted.
+usable="$(env -u OMP_NUM_THREADS -u OMP_THREAD_LIMIT taskset -c "$cores" nproc 2>&1)" || true
+if [ "$usable" != 2 ]; then
+  [[ "$usable" =~ ^[0-9]+$ ]] && usable="$usable of them usable here"
+  echo "scripts/measure.sh: DTM_MEASURE_CORES=\"$cores\": not two cores this machine can run on ($usable)" >&2
   exit 2
 fi
-bash scripts/setup.sh test
+bash scripts/setup.sh test || {
+  status=$?
+  echo "scripts/measure.sh: installing the test packages failed (exit status $status)" >&2
+  exit 1
+}
 
 work="$(mktemp -d)"
-trap 'rm -rf -- "$work"' EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
 clone="$work/clone"
+running=""
+# Ends the run on a signal: the step under way stops, with all it started, before its clone goes.
+stop() {
+  if [ -n "$running" ]; then
+    kill -TERM -- "-$running" 2>/dev/null || true
+    wait "$running" 2>/dev/null || true
+  fi
+  exit "$1"
+}
+trap 'rm -rf -- "$work"' EXIT
+trap 'stop 129' HUP
+trap 'stop 130' INT
+trap 'stop 141' PIPE
+trap 'stop 143' TERM
 
-# step WHAT COMMAND...: runs COMMAND in the clone, its output kept aside;
+# step WHAT COMMAND...: runs COMMAND in the clone, its output kept aside, in a
+# process group of its own, so that a signal to this script alone stops it;
 # where it fails, says so with the end of that output, and ends the run.
 step() {
   local what="$1" status=0
   shift
-  (cd "$clone" && "$@") >"$work/output" 2>&1 || status=$?
+  setsid bash -c 'cd "$1" && shift && exec "$@"' step "$clone" "$@" </dev/null >"$work/output" 2>&1 &
+  running=$!
+  wait "$running" || status=$?
+  running=""
   if [ "$status" -ne 0 ]; then
     { echo "scripts/measure.sh: $what failed (exit status $status); the end of its output:"; tail -n 20 "$work/output"; } >&2
     exit 1
