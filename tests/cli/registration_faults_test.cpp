@@ -193,9 +193,12 @@ void inParallel(const TempRegistry& store, std::size_t count,
     std::vector<std::thread> workers;
     for (unsigned worker = 0; worker < kWorkers; ++worker) {
         const fs::path own = store.outside() / ("worker" + std::to_string(worker));
-        // Linked, not copied: the store replaces a value file, never writes into it.
+        // Linked, not copied: the store replaces a value file, never writes into it. But for
+        // the lock file, which it writes: shared, the workers would wait for each other.
         fs::copy(store.root(), own,
                  fs::copy_options::recursive | fs::copy_options::copy_symlinks | fs::copy_options::create_hard_links);
+        fs::remove(own / "lock");
+        fs::copy_file(store.root() / "lock", own / "lock");
         workers.emplace_back([&, own] {
             for (std::size_t item; (item = next++) < count;) check(item, own);
         });
